@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class TypeInfo;
+
+// Shared between an object and the handles to it; cleared when the object is destroyed, so every
+// handle sees the destruction at once.
+struct Lifeline {
+    class Object* object = nullptr;
+};
+
+// Base of everything that can be destroyed and looked up by name.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& GetName() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+    std::uint64_t GetInstanceID() const { return instanceId_; }
+    // Registered type of this object (most derived), or none for unregistered types.
+    virtual const TypeInfo* GetType() const { return nullptr; }
+
+    const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline_; }
+    // True once Destroy was asked for (the object still lives until the end of the frame).
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    void MarkDestroyRequested() { destroyRequested_ = true; }
+
+private:
+    std::string name_;
+    std::uint64_t instanceId_;
+    std::shared_ptr<Lifeline> lifeline_;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine

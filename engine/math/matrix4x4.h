@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+// Column-major 4x4 matrix (m[column][row]), the layout OpenGL takes.
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Matrix4x4 Identity() { return {}; }
+    static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+    static Matrix4x4 Translate(Vector3 position);
+    static Matrix4x4 Rotate(Quaternion rotation);
+    static Matrix4x4 Scale(Vector3 scale);
+    static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    // View matrix of a camera at `eye` with `rotation` (looking down +z in its own space).
+    static Matrix4x4 View(Vector3 eye, Quaternion rotation);
+
+    Matrix4x4 Inverse() const;
+    Matrix4x4 Transpose() const;
+    Vector3 MultiplyPoint(Vector3 p) const;        // with perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const;     // affine
+    Vector3 MultiplyVector(Vector3 v) const;       // no translation
+    Vector4 operator*(Vector4 v) const;
+    Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
+    const float* Data() const { return &m[0][0]; }
+};
+
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+
+}  // namespace engine
