@@ -21,7 +21,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& GetName() const { return name_; }
+    const std::string& Name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
     std::uint64_t GetInstanceID() const { return instanceId_; }
     // Registered type of this object (most derived), or none for unregistered types.
@@ -31,6 +31,8 @@ public:
     // True once Destroy was asked for (the object still lives until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
     void MarkDestroyRequested() { destroyRequested_ = true; }
+    // Every handle reads none from now on (the memory may live a little longer).
+    void ClearLifeline();
 
 private:
     std::string name_;

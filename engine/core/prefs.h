@@ -5,16 +5,23 @@ namespace engine {
 
 // The key-value preference store: one SQLite database in WAL mode, one row per key, every write
 // committed at once so that a kill at any moment loses no value that was set.
-// A store that cannot be opened or is corrupt is logged and set aside (renamed, never deleted); the
-// game then runs on an empty store.
+// A corrupt store is logged and set aside (renamed, never deleted); the game then runs on an empty
+// store. A store that cannot be reached at all (folder not creatable, file busy or unreadable) is
+// logged and left untouched, and the game runs on values kept in memory only.
+// Nothing here throws; failures become log lines. Meant for the main thread.
 class Prefs {
 public:
-    // Opens (or creates) the store in `dataDir` ("prefs.db"). Closes any store already open.
+    // Opens (or creates) the store in `dataDir` ("prefs.db"), creating the folder if missing.
+    // Closes any store already open. True when a store is open afterwards, including a fresh one
+    // that replaced a corrupt store.
     static bool Open(const std::string& dataDir);
     static void Close();
     static bool IsOpen();
     // The folder the store lives in (the data folder of the game), empty when none is open.
     static const std::string& DataDir();
+    // The data folder to use when none is given: $XDG_DATA_HOME/missions, else
+    // ~/.local/share/missions; empty when no home folder can be found.
+    static std::string DefaultDataDir();
 
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);

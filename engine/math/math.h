@@ -1,5 +1,6 @@
 #pragma once
 // The engine's maths in one include.
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"

@@ -13,12 +13,13 @@ struct Matrix4x4 {
     static Matrix4x4 Translate(Vector3 position);
     static Matrix4x4 Rotate(Quaternion rotation);
     static Matrix4x4 Scale(Vector3 scale);
+    // OpenGL clip space, vertical field of view; identity for a degenerate setting (zero aspect, zNear == zFar...).
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
     // View matrix of a camera at `eye` with `rotation` (looking down +z in its own space).
     static Matrix4x4 View(Vector3 eye, Quaternion rotation);
 
-    Matrix4x4 Inverse() const;
+    Matrix4x4 Inverse() const;  // the zero matrix when this one has no inverse
     Matrix4x4 Transpose() const;
     Vector3 MultiplyPoint(Vector3 p) const;        // with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;     // affine

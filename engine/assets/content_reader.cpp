@@ -1,0 +1,266 @@
+#include "engine/assets/content_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+ContentReader::ContentReader(std::string fileLabel) : file_(std::move(fileLabel)) {}
+
+bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error(file_ + ": file not found (" + path + ")");
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    out = nlohmann::json::parse(buffer.str(), nullptr, false, true);
+    if (out.is_discarded() || !out.is_object()) {
+        Log::Error(file_ + ": malformed content file, nothing loaded");
+        return false;
+    }
+    return true;
+}
+
+int ContentReader::CountObjects(const nlohmann::json& node) {
+    int count = 1;
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (auto& child : *it) count += CountObjects(child);
+    return count;
+}
+
+std::string ContentReader::PathOf(const GameObject* object) const {
+    std::string path = object->Name();
+    for (Transform* t = object->transform->Parent(); t; t = t->Parent()) path = t->gameObject->Name() + "/" + path;
+    return path;
+}
+
+void ContentReader::Warn(const std::string& message) {
+    Log::Warning(file_ + ": " + (objectPath_.empty() ? std::string("(file)") : objectPath_) + ": " + message);
+}
+
+GameObject* ContentReader::BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent) {
+    if (!node.is_object()) {
+        Warn("an object entry is not an object; skipped");
+        return nullptr;
+    }
+    GameObject* object = nullptr;
+    if (auto prefab = node.find("prefab"); prefab != node.end()) {
+        GameObject* original = prefab->is_string() ? Resources::Load<GameObject>(prefab->get<std::string>()) : nullptr;
+        if (!original) {
+            Warn("prefab " + prefab->dump() + " not found; instance skipped");
+            return nullptr;
+        }
+        object = InstantiateInto(original, scene, parent);
+    } else {
+        auto owned = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+        object = owned.get();
+        scene->Adopt(std::move(owned));
+        if (parent) object->transform->SetParent(parent, false);
+    }
+    if (!object) return nullptr;
+    std::string savedPath = objectPath_;
+    if (node.contains("name") && node["name"].is_string()) object->SetName(node["name"].get<std::string>());
+    objectPath_ = PathOf(object);
+
+    if (auto id = node.find("id"); id != node.end() && id->is_string()) {
+        if (ids_.count(id->get<std::string>())) Warn("id " + id->get<std::string>() + " used twice; the first one holds");
+        else ids_[id->get<std::string>()] = object;
+    }
+    ApplyObjectSettings(object, node);
+    ApplyTransform(object, node);
+    if (auto components = node.find("components"); components != node.end()) ApplyComponents(object, *components, true);
+    if (auto overrides = node.find("overrides"); overrides != node.end()) ApplyOverrides(object, *overrides);
+    if (auto children = node.find("children"); children != node.end()) {
+        if (!children->is_array()) Warn("children is not a list");
+        else
+            for (auto& child : *children) BuildObject(child, scene, object->transform);
+    }
+    objectPath_ = savedPath;
+    return object;
+}
+
+void ContentReader::ApplyObjectSettings(GameObject* object, const nlohmann::json& node) {
+    if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) object->SetTag(tag->get<std::string>());
+    if (auto layer = node.find("layer"); layer != node.end()) {
+        if (layer->is_number_integer()) object->SetLayer(layer->get<int>());
+        else if (layer->is_string()) {
+            int number = LayerMask::NameToLayer(layer->get<std::string>());
+            if (number < 0) Warn("unknown layer " + layer->get<std::string>());
+            else object->SetLayer(number);
+        }
+    }
+    if (auto active = node.find("active"); active != node.end() && active->is_boolean()) object->SetActive(active->get<bool>());
+}
+
+void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& node) {
+    if (auto rect = node.find("rect"); rect != node.end()) {
+        const TypeInfo* rectType = TypeRegistry::Find("RectTransform");
+        if (!rectType || !rectType->factory) {
+            Warn("RectTransform is not available; rect ignored");
+        } else {
+            if (!object->transform->GetType()->IsA(rectType)) object->AddComponent(rectType->factory());
+            ApplyFields(*object->transform, rectType, *rect);
+        }
+    }
+    auto t = node.find("transform");
+    if (t == node.end()) return;
+    if (!t->is_object()) return Warn("transform is not an object");
+    Vector3 v;
+    Quaternion q;
+    if (auto p = t->find("position"); p != t->end() && detail::ReadFloats(*p, &v.x, 3, *this)) object->transform->SetLocalPosition(v);
+    if (auto r = t->find("rotation"); r != t->end() && detail::ReadRotation(*r, q, *this)) object->transform->SetLocalRotation(q);
+    if (auto s = t->find("scale"); s != t->end()) {
+        v = Vector3::One();
+        if (s->is_number()) v = Vector3::One() * s->get<float>();
+        else if (!detail::ReadFloats(*s, &v.x, 3, *this)) return;
+        object->transform->SetLocalScale(v);
+    }
+}
+
+void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields) {
+    if (!fields.is_object()) return Warn(type->name + ": fields are not an object");
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type" || key == "enabled") continue;
+        const FieldInfo* field = type->FindField(key);
+        if (!field) {
+            Warn(type->name + ": unknown field " + key + "; skipped");
+            continue;
+        }
+        field->read(target, it.value(), *this);
+    }
+}
+
+void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& components, bool add) {
+    auto applyOne = [&](const std::string& typeName, const nlohmann::json& fields) {
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type) return Warn("unknown component type " + typeName + "; skipped");
+        Component* component = add ? nullptr : object->GetComponent(typeName);
+        if (!component) {
+            if (!type->factory) return Warn("component type " + typeName + " cannot be made; skipped");
+            if (type->IsA(Transform::StaticType())) return Warn("use \"rect\" or \"transform\" for " + typeName);
+            component = object->AddComponent(type->factory());
+        }
+        if (auto enabled = fields.find("enabled"); enabled != fields.end() && enabled->is_boolean())
+            if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled->get<bool>());
+        ApplyFields(*component, type, fields);
+    };
+    if (components.is_array()) {
+        for (auto& entry : components) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+                Warn("a component entry has no type; skipped");
+                continue;
+            }
+            applyOne(entry["type"].get<std::string>(), entry);
+        }
+    } else if (components.is_object()) {  // overrides: {"TypeName": {fields}}
+        for (auto it = components.begin(); it != components.end(); ++it) applyOne(it.key(), it.value());
+    } else {
+        Warn("components is neither a list nor an object");
+    }
+}
+
+void ContentReader::ApplyOverrides(GameObject* root, const nlohmann::json& overrides) {
+    if (!overrides.is_object()) return Warn("overrides is not an object");
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        const std::string& path = it.key();
+        Transform* target = path.empty() || path == "." ? root->transform : root->transform->Find(path);
+        if (!target) {
+            Warn("override target " + path + " not found; skipped");
+            continue;
+        }
+        const nlohmann::json& change = it.value();
+        if (!change.is_object()) continue;
+        std::string savedPath = objectPath_;
+        objectPath_ = PathOf(target->gameObject);
+        if (change.contains("name") && change["name"].is_string()) target->gameObject->SetName(change["name"]);
+        ApplyObjectSettings(target->gameObject, change);
+        ApplyTransform(target->gameObject, change);
+        if (auto components = change.find("components"); components != change.end()) {
+            bool asList = components->is_array();
+            ApplyComponents(target->gameObject, *components, asList);
+        }
+        objectPath_ = savedPath;
+    }
+}
+
+void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget& target,
+                              std::function<void(Object*)> assign) {
+    if (value.is_object() && value.contains("asset")) {
+        const auto& asset = value["asset"];
+        Object* loaded = asset.is_string() ? Resources::LoadAny(asset.get<std::string>(), target.assetType) : nullptr;
+        if (!loaded && asset.is_string() && target.assetType != typeid(GameObject)) {
+            // A field of a component type may name a prefab: take that component of its root.
+            if (auto* prefab = Resources::Load<GameObject>(asset.get<std::string>()))
+                for (auto& c : prefab->Components())
+                    if (c && target.cast(c.get())) loaded = c.get();
+        }
+        if (!loaded) Warn("asset " + asset.dump() + " not found");
+        assign(loaded ? target.cast(loaded) : nullptr);
+        return;
+    }
+    if (!value.is_object() || !value.contains("ref")) {
+        Warn("a reference must be {\"ref\": id} or {\"asset\": path}");
+        assign(nullptr);
+        return;
+    }
+    pending_.push_back({value, target, std::move(assign), objectPath_});
+}
+
+Object* ContentReader::Resolve(const PendingReference& reference) {
+    const auto& value = reference.value;
+    const auto& idValue = value["ref"];
+    auto found = idValue.is_string() ? ids_.find(idValue.get<std::string>()) : ids_.end();
+    if (found == ids_.end()) {
+        Warn("reference to unknown id " + idValue.dump());
+        return nullptr;
+    }
+    GameObject* object = found->second;
+    if (auto path = value.find("path"); path != value.end() && path->is_string()) {
+        Transform* t = object->transform->Find(path->get<std::string>());
+        if (!t) {
+            Warn("reference path " + path->get<std::string>() + " not found under " + idValue.dump());
+            return nullptr;
+        }
+        object = t->gameObject;
+    }
+    if (reference.target.wantsGameObject) return object;
+    const TypeInfo* named = nullptr;
+    if (auto component = value.find("component"); component != value.end() && component->is_string()) {
+        named = TypeRegistry::Find(component->get<std::string>());
+        if (!named) {
+            Warn("reference names unknown component type " + component->get<std::string>());
+            return nullptr;
+        }
+    }
+    for (auto& c : object->Components()) {
+        if (!c || (named && !(c->GetType() && c->GetType()->IsA(named)))) continue;
+        if (Object* cast = reference.target.cast(c.get())) return cast;
+    }
+    if (!named)
+        if (Object* cast = reference.target.cast(object)) return cast;
+    Warn("referenced object " + idValue.dump() + " has no component of the field's type");
+    return nullptr;
+}
+
+void ContentReader::ResolveReferences() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& reference : pending) {
+        std::string savedPath = objectPath_;
+        objectPath_ = reference.objectPath;
+        reference.assign(Resolve(reference));
+        objectPath_ = savedPath;
+    }
+}
+
+}  // namespace engine

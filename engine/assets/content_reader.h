@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// Reads scene and prefab files (see content/README.md): builds objects with their components and
+// fields, instantiates prefabs with overrides, and resolves references by local id once every
+// object of the file exists. Problems are logged with the file and object path and skipped.
+class ContentReader : public ReadContext {
+public:
+    explicit ContentReader(std::string fileLabel);
+
+    // Reads and parses a file (comments allowed); false and one log line when missing or malformed.
+    bool ParseFile(const std::string& path, nlohmann::json& out);
+    // Builds one object node (and its children) into `scene`, under `parent` when given.
+    GameObject* BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent);
+    // Resolves the references gathered so far; call once the whole file is built.
+    void ResolveReferences();
+    static int CountObjects(const nlohmann::json& node);
+
+    void Reference(const nlohmann::json& value, const ReferenceTarget& target,
+                   std::function<void(Object*)> assign) override;
+    void Warn(const std::string& message) override;
+
+private:
+    struct PendingReference {
+        nlohmann::json value;
+        ReferenceTarget target;
+        std::function<void(Object*)> assign;
+        std::string objectPath;
+    };
+    void ApplyObjectSettings(GameObject* object, const nlohmann::json& node);
+    void ApplyTransform(GameObject* object, const nlohmann::json& node);
+    void ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields);
+    void ApplyComponents(GameObject* object, const nlohmann::json& components, bool add);
+    void ApplyOverrides(GameObject* root, const nlohmann::json& overrides);
+    Object* Resolve(const PendingReference& reference);
+    std::string PathOf(const GameObject* object) const;
+
+    std::string file_;
+    std::string objectPath_;
+    std::map<std::string, GameObject*> ids_;
+    std::vector<PendingReference> pending_;
+};
+
+}  // namespace engine

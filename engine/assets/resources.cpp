@@ -1,0 +1,120 @@
+#include "engine/assets/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/content_reader.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Resources::Loader loader;
+};
+
+std::map<std::type_index, LoaderEntry>& Loaders() {
+    static std::map<std::type_index, LoaderEntry> loaders;
+    return loaders;
+}
+
+// Loaded assets of one world. Prefab templates live in a scene that is never loaded, so they
+// never run.
+struct ResourceCache {
+    std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>> assets;
+    std::map<std::string, GameObject*> prefabs;
+    Scene prefabScene{"Prefabs", -1};
+};
+
+std::string ResourceRoot() { return World::Current().ContentDir() + "/Resources/"; }
+
+std::unique_ptr<Object> LoadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto asset = std::make_unique<TextAsset>();
+    asset->text = buffer.str();
+    return asset;
+}
+
+const bool kTextLoader = [] {
+    Resources::RegisterLoader(typeid(TextAsset), {".json", ".txt", ".bytes", ".csv"}, LoadText);
+    return true;
+}();
+
+GameObject* LoadPrefab(ResourceCache& cache, const std::string& path) {
+    auto known = cache.prefabs.find(path);
+    if (known != cache.prefabs.end()) return known->second;
+    std::string file = Resources::Locate(path, {".prefab.json"});
+    GameObject* root = nullptr;
+    if (!file.empty()) {
+        ContentReader reader("Resources/" + path + ".prefab.json");
+        nlohmann::json document;
+        if (reader.ParseFile(file, document)) {
+            root = reader.BuildObject(document, &cache.prefabScene, nullptr);
+            reader.ResolveReferences();
+        }
+    }
+    cache.prefabs[path] = root;  // a broken prefab is reported once
+    return root;
+}
+
+}  // namespace
+
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+    Loaders()[type] = {std::move(extensions), std::move(loader)};
+}
+
+std::string Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!World::Exists() || path.empty() || path.find("..") != std::string::npos) return {};
+    for (auto& extension : extensions) {
+        std::string file = ResourceRoot() + path + extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return {};
+}
+
+Object* Resources::LoadAny(const std::string& path, std::type_index type) {
+    if (!World::Exists()) return nullptr;
+    auto& cache = World::Current().Extension<ResourceCache>();
+    if (type == typeid(GameObject) || type == typeid(Object)) {
+        if (GameObject* prefab = LoadPrefab(cache, path)) return prefab;
+        if (type == typeid(GameObject)) {
+            Log::Warning("Resource not found: " + path);
+            return nullptr;
+        }
+    }
+    auto key = std::make_pair(type, path);
+    auto cached = cache.assets.find(key);
+    if (cached != cache.assets.end()) return cached->second.get();
+    for (auto& [loaderType, entry] : Loaders()) {
+        if (loaderType != type && type != typeid(Object)) continue;
+        std::string file = Locate(path, entry.extensions);
+        if (file.empty()) continue;
+        auto asset = entry.loader(file);
+        if (!asset) {
+            Log::Error("Resource could not be read: " + file);
+            continue;
+        }
+        asset->SetName(std::filesystem::path(path).filename().string());
+        Object* raw = asset.get();
+        cache.assets[key] = std::move(asset);
+        return raw;
+    }
+    Log::Warning("Resource not found: " + path);
+    return nullptr;
+}
+
+void Resources::UnloadUnusedAssets() {
+    if (World::Exists()) World::Current().Extension<ResourceCache>().assets.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+// A text or JSON file from the resources.
+class TextAsset : public Object {
+public:
+    std::string text;
+};
+
+// Loads from content/Resources/ by path without extension: prefabs (.prefab.json, as templates to
+// Instantiate), text assets (.json, .txt), and whatever a backend registered a loader for
+// (textures, sounds, fonts). A missing resource yields none and a log line. Loaded assets are kept
+// for the life of the world.
+class Resources {
+public:
+    template <typename T>
+    static T* Load(const std::string& path) {
+        return dynamic_cast<T*>(LoadAny(path, typeid(T)));
+    }
+    static Object* LoadAny(const std::string& path, std::type_index type);
+    // Full path of the first file for `path` with one of `extensions`, or empty.
+    static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
+
+    using Loader = std::function<std::unique_ptr<Object>(const std::string& filePath)>;
+    // Registers how assets of one type are read; later registrations replace earlier ones.
+    static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+    // Drops every loaded asset but the prefabs (for tools; the game never needs it).
+    static void UnloadUnusedAssets();
+};
+
+}  // namespace engine

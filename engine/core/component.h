@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_info.h"
+#include "engine/core/variant.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+// Something attached to a GameObject. The engine calls the callbacks below; a component overrides
+// only what it uses. Order within a frame: Start (once, before the first Update), input,
+// FixedUpdate with contacts, Update, due routines and delayed calls, LateUpdate, OnGUI, render,
+// end-of-frame routines, pending destruction.
+class Component : public Object {
+public:
+    // The owner and its transform; set by the engine, valid for the component's whole life.
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+
+    static const TypeInfo* StaticType();
+    const TypeInfo* GetType() const override { return StaticType(); }
+
+    const std::string& Name() const;
+    void SetName(std::string name) override;
+    const std::string& Tag() const;
+    bool CompareTag(const std::string& tag) const;
+    // Active in hierarchy and, for behaviours, enabled.
+    virtual bool IsActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    void SendMessage(const std::string& method, const Variant& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+    void SendMessageUpwards(const std::string& method, const Variant& argument = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+    void BroadcastMessage(const std::string& method, const Variant& argument = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    // Engine bookkeeping of the lifecycle; not for game code.
+    struct LifecycleState {
+        bool awoken = false;
+        bool enabledDelivered = false;  // OnEnable called, OnDisable not yet
+        bool started = false;
+        bool destroyed = false;
+    };
+    LifecycleState lifecycle;
+};
+
+}  // namespace engine

@@ -1,0 +1,568 @@
+#include "engine/core/prefs.h"
+
+#include "engine/core/log.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "prefs.db";
+constexpr const char* kGameFolder = "missions";
+// A second copy of the game may hold the write lock for a moment; wait rather than lose the write.
+constexpr int kBusyTimeoutMs = 1000;
+// Files SQLite keeps beside a database. They belong to it: a stale log left behind would be
+// replayed into the fresh store, so they move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// The numbers are stored on disk: never renumber them.
+enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+using Value = std::variant<int, float, std::string>;
+using ValueMap = std::unordered_map<std::string, Value>;
+
+Kind KindOf(const Value& value) { return static_cast<Kind>(value.index() + 1); }
+
+bool IsCorruption(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+enum class OpenStatus { Ok, Corrupt, Failed };
+
+struct OpenOutcome {
+    OpenStatus status = OpenStatus::Ok;
+    std::string reason;
+};
+
+// The first problem of an integrity report, which lists one a line: the log line stays one line.
+std::string FirstProblem(const std::string& report) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(start, end - start);
+        if (!line.empty() && !line.starts_with("***")) lines.push_back(line);
+        start = end + 1;
+    }
+    if (lines.empty()) return "no details";
+    return lines.size() == 1 ? lines[0] : lines[0] + " and " + std::to_string(lines.size() - 1) + " more";
+}
+
+// A one-off query, finalized when it goes out of scope.
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) { prepareRc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Query() { sqlite3_finalize(stmt_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // SQLITE_ROW, SQLITE_DONE, or the error of preparing or stepping.
+    int Step() { return prepareRc_ == SQLITE_OK ? sqlite3_step(stmt_) : prepareRc_; }
+    sqlite3_stmt* Get() const { return stmt_; }
+    std::string Text(int column) const {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int prepareRc_ = SQLITE_OK;
+};
+
+// Reads the value of a row of the prefs table; none when the kind is unknown or the value does not
+// fit it (the file was edited by hand, or written by something else).
+std::optional<Value> DecodeValue(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+    auto kind = static_cast<Kind>(sqlite3_column_int64(row, 1));
+    int type = sqlite3_column_type(row, 2);
+    switch (kind) {
+        case Kind::Int: {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+            return Value(static_cast<int>(value));
+        }
+        case Kind::Float: {
+            // SQLite stores a NaN as NULL.
+            if (type == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+            if (type != SQLITE_FLOAT) return std::nullopt;
+            double value = sqlite3_column_double(row, 2);
+            if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+            return Value(static_cast<float>(value));
+        }
+        case Kind::String: {
+            if (type != SQLITE_TEXT) return std::nullopt;
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+            return Value(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+        }
+    }
+    return std::nullopt;
+}
+
+// The SQLite side of the store: the connection and its prepared statements.
+class Database {
+public:
+    Database() = default;
+    ~Database() { Close(); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // On success `values` holds every readable row and `skippedRows` counts the unreadable ones.
+    // On failure the connection is closed, leaving the files as they were found.
+    OpenOutcome Open(const std::string& path, ValueMap& values, int& skippedRows) {
+        Close();
+        OpenOutcome outcome = OpenSteps(path, values, skippedRows);
+        if (outcome.status != OpenStatus::Ok) Close(true);
+        return outcome;
+    }
+
+    bool IsOpen() const { return db_ != nullptr; }
+
+    // Each returns false and fills `error` when SQLite refuses; the write is then lost.
+    bool Write(const std::string& key, const Value& value, std::string& error) {
+        int rc = BindKey(upsert_, key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(KindOf(value)));
+        if (rc == SQLITE_OK) {
+            if (auto* i = std::get_if<int>(&value)) rc = sqlite3_bind_int(upsert_, 3, *i);
+            else if (auto* f = std::get_if<float>(&value)) rc = sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+            else {
+                auto& s = std::get<std::string>(value);
+                rc = sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        }
+        return Run(upsert_, rc, error);
+    }
+
+    bool Delete(const std::string& key, std::string& error) { return Run(delete_, BindKey(delete_, key), error); }
+
+    bool DeleteAll(std::string& error) { return Run(deleteAll_, SQLITE_OK, error); }
+
+    // `leaveFilesAlone` skips the checkpoint on close, so a store about to be set aside keeps its
+    // files exactly as found.
+    void Close(bool leaveFilesAlone = false) {
+        for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_}) {
+            sqlite3_finalize(*stmt);
+            *stmt = nullptr;
+        }
+        if (!db_) return;
+        if (leaveFilesAlone) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    OpenOutcome OpenSteps(const std::string& path, ValueMap& values, int& skippedRows) {
+        int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Failure(rc);
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+        // Checked before anything is written, so that a store set aside is the file as it was.
+        OpenOutcome outcome = CheckIntegrity();
+        if (outcome.status != OpenStatus::Ok) return outcome;
+        bool hasTable = false;
+        outcome = CheckSchema(hasTable);
+        if (outcome.status != OpenStatus::Ok) return outcome;
+
+        Query wal(db_, "PRAGMA journal_mode=WAL");
+        rc = wal.Step();
+        if (rc != SQLITE_ROW) return Failure(rc);
+        if (wal.Text(0) != "wal") return {OpenStatus::Failed, "the journal stays in " + wal.Text(0) + " mode"};
+        // In WAL mode a commit is in the log before the write returns: a killed process loses nothing.
+        if (rc = Exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return Failure(rc);
+        if (!hasTable) {
+            rc = Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+            if (rc != SQLITE_OK) return Failure(rc);
+        }
+
+        if ((rc = Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                          "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                          upsert_)) != SQLITE_OK ||
+            (rc = Prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
+            (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK)
+            return Failure(rc);
+
+        ValueMap loaded;
+        skippedRows = 0;
+        Query rows(db_, "SELECT key, kind, value FROM prefs");
+        while ((rc = rows.Step()) == SQLITE_ROW) {
+            std::optional<Value> value = DecodeValue(rows.Get());
+            if (value && sqlite3_column_type(rows.Get(), 0) == SQLITE_TEXT)
+                loaded.insert_or_assign(rows.Text(0), std::move(*value));
+            else
+                ++skippedRows;
+        }
+        if (rc != SQLITE_DONE) return Failure(rc);
+        values = std::move(loaded);
+        return {};
+    }
+
+    OpenOutcome CheckIntegrity() {
+        Query check(db_, "PRAGMA quick_check");
+        int rc = check.Step();
+        if (rc != SQLITE_ROW) return Failure(rc);
+        std::string report = check.Text(0);
+        if (report == "ok") return {};
+        return {OpenStatus::Corrupt, "integrity check failed: " + FirstProblem(report)};
+    }
+
+    // The file holds the prefs table as this code creates it, and nothing else.
+    OpenOutcome CheckSchema(bool& hasTable) {
+        hasTable = false;
+        Query objects(db_, "SELECT type, name FROM sqlite_master");
+        int rc;
+        while ((rc = objects.Step()) == SQLITE_ROW) {
+            std::string name = objects.Text(1);
+            // SQLite's own objects (the index of a primary key, statistics) go with their tables.
+            if (name.starts_with("sqlite_")) continue;
+            if (objects.Text(0) == "table" && name == "prefs") hasTable = true;
+            else return {OpenStatus::Corrupt, "unexpected " + objects.Text(0) + " \"" + name + "\""};
+        }
+        if (rc != SQLITE_DONE) return Failure(rc);
+        if (!hasTable) return {};
+
+        struct Column {
+            std::string name, type;
+            int primaryKey;
+            bool operator==(const Column&) const = default;
+        };
+        const std::vector<Column> expected = {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}};
+        std::vector<Column> found;
+        Query columns(db_, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid");
+        while ((rc = columns.Step()) == SQLITE_ROW)
+            found.push_back({columns.Text(0), columns.Text(1), sqlite3_column_int(columns.Get(), 2)});
+        if (rc != SQLITE_DONE) return Failure(rc);
+        if (found != expected) return {OpenStatus::Corrupt, "the prefs table has the wrong columns"};
+
+        Query table(db_, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs'");
+        if ((rc = table.Step()) != SQLITE_ROW) return Failure(rc);
+        if (sqlite3_column_int(table.Get(), 0) != 1) return {OpenStatus::Corrupt, "the prefs table has row ids"};
+        return {};
+    }
+
+    OpenOutcome Failure(int rc) const {
+        std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) message = "unexpected result";
+        return {IsCorruption(rc) ? OpenStatus::Corrupt : OpenStatus::Failed, message};
+    }
+
+    int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+    int Prepare(const char* sql, sqlite3_stmt*& stmt) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    }
+
+    // Bound without a copy: the statement is reset and its bindings cleared before the caller's
+    // string can go away.
+    static int BindKey(sqlite3_stmt* stmt, const std::string& key) {
+        return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    bool Run(sqlite3_stmt* stmt, int bindRc, std::string& error) {
+        int rc = bindRc == SQLITE_OK ? sqlite3_step(stmt) : bindRc;
+        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+struct PrefsState {
+    Database database;
+    // Every value of the open store (reads never touch the disk), or the values kept in memory
+    // while no store is open.
+    ValueMap values;
+    std::string dataDir;
+    // The "in memory only" situation is logged once, not on every read of every frame.
+    bool memoryOnlyLogged = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+// Nothing escapes the store: an unexpected exception (out of memory, mostly) becomes a log line.
+template <typename Body>
+void Guard(const char* action, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        try {
+            Log::Error(std::string("prefs: cannot ") + action + ": " + e.what());
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            Log::Error(std::string("prefs: cannot ") + action);
+        } catch (...) {
+        }
+    }
+}
+
+void NoteMemoryOnly(PrefsState& state) {
+    if (state.database.IsOpen() || state.memoryOnlyLogged) return;
+    state.memoryOnlyLogged = true;
+    Log::Warning("prefs: no store is open; preferences are kept in memory only");
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool ExistsWithCompanions(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) return true;
+    for (const char* suffix : kCompanionSuffixes)
+        if (fs::exists(fs::symlink_status(path + suffix, ec))) return true;
+    return false;
+}
+
+// Renames the store and its companions to a name no earlier set-aside store uses; false (with the
+// reason) when a rename fails.
+bool SetAside(const std::string& path, std::string& setAsidePath, std::string& error) {
+    const std::string base = path + ".corrupt-" + Timestamp();
+    setAsidePath = base;
+    for (int n = 2; ExistsWithCompanions(setAsidePath); ++n) setAsidePath = base + "-" + std::to_string(n);
+
+    std::error_code ec;
+    fs::rename(path, setAsidePath, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        if (!fs::exists(fs::symlink_status(path + suffix, ec))) continue;
+        fs::rename(path + suffix, setAsidePath + suffix, ec);
+        if (ec) {
+            error = std::string("cannot move its ") + suffix + " file: " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OpenStore(PrefsState& state, const std::string& dataDir) {
+    // Every way this can fail logs its own line, which also says the game runs in memory.
+    state.memoryOnlyLogged = true;
+    const std::string inMemory = "; preferences are kept in memory only";
+    if (dataDir.empty()) {
+        Log::Error("prefs: no data folder given" + inMemory);
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir, ec)) {
+        Log::Error("prefs: cannot create the data folder \"" + dataDir + "\": " +
+                   (ec ? ec.message() : std::string("not a folder")) + inMemory);
+        return false;
+    }
+
+    const std::string path = (fs::path(dataDir) / kFileName).string();
+    int skippedRows = 0;
+    OpenOutcome outcome = state.database.Open(path, state.values, skippedRows);
+    if (outcome.status == OpenStatus::Corrupt) {
+        std::string setAsidePath, error;
+        if (!SetAside(path, setAsidePath, error)) {
+            Log::Error("prefs: store \"" + path + "\" is corrupt (" + outcome.reason + ") and cannot be set aside: " +
+                       error + inMemory);
+            return false;
+        }
+        Log::Error("prefs: store \"" + path + "\" is corrupt (" + outcome.reason + "); set aside as \"" +
+                   setAsidePath + "\", starting an empty store");
+        outcome = state.database.Open(path, state.values, skippedRows);
+        if (outcome.status != OpenStatus::Ok) {
+            Log::Error("prefs: cannot create a fresh store \"" + path + "\": " + outcome.reason + inMemory);
+            return false;
+        }
+    } else if (outcome.status == OpenStatus::Failed) {
+        Log::Error("prefs: cannot open store \"" + path + "\": " + outcome.reason + inMemory);
+        return false;
+    }
+    if (skippedRows > 0)
+        Log::Warning("prefs: ignored " + std::to_string(skippedRows) + " unreadable entries in \"" + path + "\"");
+    state.dataDir = dataDir;
+    state.memoryOnlyLogged = false;
+    return true;
+}
+
+void Store(const std::string& key, Value value) {
+    auto& state = State();
+    if (state.database.IsOpen()) {
+        std::string error;
+        if (!state.database.Write(key, value, error)) Log::Error("prefs: cannot save \"" + key + "\": " + error);
+    } else {
+        NoteMemoryOnly(state);
+    }
+    // Kept for this run even when the disk refused it.
+    state.values.insert_or_assign(key, std::move(value));
+}
+
+template <typename T>
+const T* Find(const std::string& key) {
+    auto& state = State();
+    NoteMemoryOnly(state);
+    auto it = state.values.find(key);
+    return it == state.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+bool Prefs::Open(const std::string& dataDir) {
+    bool opened = false;
+    Guard("open the store", [&] {
+        Close();
+        opened = OpenStore(State(), dataDir);
+    });
+    // An exception half-way must not leave a store open behind a false.
+    if (!opened) Guard("close the store", [] {
+        auto& state = State();
+        state.database.Close(true);
+        state.values.clear();
+        state.dataDir.clear();
+    });
+    return opened;
+}
+
+void Prefs::Close() {
+    Guard("close the store", [] {
+        auto& state = State();
+        state.database.Close();
+        state.values.clear();
+        state.dataDir.clear();
+        state.memoryOnlyLogged = false;
+    });
+}
+
+bool Prefs::IsOpen() { return State().database.IsOpen(); }
+
+const std::string& Prefs::DataDir() { return State().dataDir; }
+
+std::string Prefs::DefaultDataDir() {
+    std::string folder;
+    Guard("find the data folder", [&] {
+        // Relative values are invalid by the XDG rules and ignored.
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+            folder = (fs::path(xdg) / kGameFolder).string();
+            return;
+        }
+        if (std::string home = HomeFolder(); !home.empty())
+            folder = (fs::path(home) / ".local" / "share" / kGameFolder).string();
+    });
+    return folder;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    Guard("save a preference", [&] { Store(key, value); });
+}
+
+void Prefs::SetFloat(const std::string& key, float value) {
+    Guard("save a preference", [&] { Store(key, value); });
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Guard("save a preference", [&] { Store(key, value); });
+}
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    int result = defaultValue;
+    Guard("read a preference", [&] {
+        if (auto* value = Find<int>(key)) result = *value;
+    });
+    return result;
+}
+
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    float result = defaultValue;
+    Guard("read a preference", [&] {
+        if (auto* value = Find<float>(key)) result = *value;
+    });
+    return result;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    std::string result;
+    Guard("read a preference", [&] {
+        auto* value = Find<std::string>(key);
+        result = value ? *value : defaultValue;
+    });
+    return result;
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    bool found = false;
+    Guard("read a preference", [&] {
+        auto& state = State();
+        NoteMemoryOnly(state);
+        found = state.values.count(key) > 0;
+    });
+    return found;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    Guard("delete a preference", [&] {
+        auto& state = State();
+        std::string error;
+        if (state.database.IsOpen() && !state.database.Delete(key, error))
+            Log::Error("prefs: cannot delete \"" + key + "\": " + error);
+        NoteMemoryOnly(state);
+        state.values.erase(key);
+    });
+}
+
+void Prefs::DeleteAll() {
+    Guard("delete the preferences", [] {
+        auto& state = State();
+        std::string error;
+        if (state.database.IsOpen() && !state.database.DeleteAll(error))
+            Log::Error("prefs: cannot delete the preferences: " + error);
+        NoteMemoryOnly(state);
+        state.values.clear();
+    });
+}
+
+void Prefs::Save() {
+    Guard("save the preferences", [] { NoteMemoryOnly(State()); });
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/variant.h"
+
+namespace engine {
+
+class Object;
+class Component;
+class ReadContext;
+class CopyContext;
+template <typename T>
+class TypeBuilder;
+
+// A field that scene files can set and Instantiate copies.
+struct FieldInfo {
+    std::string name;
+    std::function<bool(Object& target, const nlohmann::json& value, ReadContext& context)> read;
+    std::function<void(const Object& source, Object& target, CopyContext& context)> copy;
+};
+
+// A method callable by name (messages, delayed calls, the bus, events bound in content).
+struct MethodInfo {
+    std::string name;
+    bool takesArgument = false;
+    std::function<void(Object& target, const Variant& argument)> invoke;
+};
+
+// What the engine knows of one component type: its name, base, factory, fields and methods.
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
+    std::vector<FieldInfo> fields;
+    std::unordered_map<std::string, MethodInfo> methods;
+
+    // Both look through the base types too; the most derived wins.
+    const FieldInfo* FindField(const std::string& fieldName) const;
+    const MethodInfo* FindMethod(const std::string& methodName) const;
+    bool IsA(const TypeInfo* other) const;
+    // Calls `visit` for every field of this type and its bases, bases first.
+    void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
+};
+
+// Component types by name.
+class TypeRegistry {
+public:
+    static TypeInfo& Register(const std::string& name);
+    static const TypeInfo* Find(const std::string& name);
+    static std::vector<const TypeInfo*> All();
+};
+
+}  // namespace engine
+
+// Inside a component class: declares its reflection. The .cpp then says ENGINE_REGISTER(Type) and
+// defines `void Type::Reflect(engine::TypeBuilder<Type>& t)`.
+#define ENGINE_COMPONENT(Type, BaseType)                                  \
+public:                                                                   \
+    using Base = BaseType;                                                \
+    static const ::engine::TypeInfo* StaticType();                        \
+    const ::engine::TypeInfo* GetType() const override { return StaticType(); } \
+    static void Reflect(::engine::TypeBuilder<Type>& t);                  \
+                                                                          \
+private:

@@ -1,0 +1,382 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/assets/scene_loader.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/type_info.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+
+bool IsEnabledComponent(const Component* c) {
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    return !b || b->Enabled();
+}
+}  // namespace
+
+World::World(std::string contentDir)
+    : contentDir_(std::move(contentDir)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      routines_(std::make_unique<RoutineScheduler>()) {
+    if (current) Log::Error("A second World was made while one exists; the newest one is current");
+    current = this;
+    Time::Reset();
+    persistent_->SetLoaded(true);
+    loader_ = std::make_unique<SceneLoader>(*this);
+    auto untitled = std::make_unique<Scene>("Untitled", -1);
+    untitled->SetLoaded(true);
+    activeScene_ = untitled.get();
+    scenes_.push_back(std::move(untitled));
+}
+
+World::~World() {
+    // Everything is destroyed with its callbacks, the persistent objects last.
+    while (!scenes_.empty()) UnloadScene(scenes_.back().get());
+    UnloadScene(persistent_.get());
+    loader_.reset();
+    graveyard_.clear();
+    extensions_.clear();
+    routines_.reset();
+    deadScenes_.clear();
+    scenes_.clear();
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() { return *current; }
+bool World::Exists() { return current != nullptr; }
+
+void World::AddSystem(EngineSystem* system) {
+    systems_.push_back(system);
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+}
+
+void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+std::vector<Scene*> World::LiveScenes() const {
+    std::vector<Scene*> live;
+    for (auto& scene : scenes_)
+        if (scene->IsLoaded()) live.push_back(scene.get());
+    live.push_back(persistent_.get());
+    return live;
+}
+
+bool World::IsLive(const GameObject* object) const {
+    Scene* scene = object ? object->GetScene() : nullptr;
+    return scene && scene->IsLoaded() && !object->lifecycleDead_;
+}
+
+template <typename F>
+void World::ForEachLiveComponent(F&& call) {
+    for (Scene* scene : LiveScenes()) {
+        auto& objects = scene->MutableObjects();
+        // By index: callbacks may create objects (they run from the next frame on).
+        size_t count = objects.size();
+        for (size_t i = 0; i < count && i < objects.size(); ++i) {
+            GameObject* object = objects[i].get();
+            if (!object || !object->ActiveInHierarchy() || object->lifecycleDead_) continue;
+            auto& components = object->components_;
+            for (size_t k = 0; k < components.size(); ++k) {
+                Component* c = components[k].get();
+                if (!c || c->lifecycle.destroyed || !c->lifecycle.started || !IsEnabledComponent(c)) continue;
+                call(c);
+                if (!objects[i] || objects[i].get() != object || !object->ActiveInHierarchy()) break;
+            }
+        }
+    }
+}
+
+void World::Step(double realDeltaSeconds) {
+    inFrame_ = true;
+    ++Time::frameCount;
+    float realDelta = static_cast<float>(std::max(0.0, realDeltaSeconds));
+    Time::unscaledDeltaTime = realDelta;
+    Time::realtimeSinceStartup += realDelta;
+    Time::unscaledTime += realDelta;
+    float scaledDelta = std::min(realDelta, Time::maximumDeltaTime) * Time::timeScale;
+    double frameTime = Time::time + scaledDelta;
+
+    RunStarts();
+    for (auto* s : systems_) s->EarlyUpdate();
+
+    // Fixed steps catch up with scaled time, at most maximumDeltaTime of it per frame.
+    Time::inFixedTimeStep = true;
+    while (Time::fixedDeltaTime > 0 && Time::fixedTime + Time::fixedDeltaTime <= frameTime + 1e-9) {
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::time = Time::fixedTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        for (auto* s : systems_) s->FixedStep();
+    }
+    Time::inFixedTimeStep = false;
+    Time::time = frameTime;
+    Time::deltaTime = scaledDelta;
+
+    RunStarts();
+    ForEachLiveComponent([](Component* c) { c->Update(); });
+    routines_->Resume(RoutineScheduler::Phase::Update);
+    RunInvokes();
+    for (auto* s : systems_) s->AfterUpdate();
+    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    for (auto* s : systems_) s->LateFrame();
+    for (auto* s : systems_) s->Render();
+    routines_->Resume(RoutineScheduler::Phase::EndOfFrame);
+    for (auto* s : systems_) s->EndOfFrame();
+
+    RunPendingDestroys();
+    loader_->Advance();
+    RunPendingDestroys();
+    FreeGraveyard();
+    inFrame_ = false;
+}
+
+void World::CallOnGUI() {
+    ForEachLiveComponent([](Component* c) { c->OnGUI(); });
+}
+
+void World::RunStarts() {
+    // Start may enable more components: those start in this same pass.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].Get();
+        if (!c || c->lifecycle.started || !c->IsActiveAndEnabled()) continue;
+        c->lifecycle.started = true;
+        c->Start();
+    }
+    pendingStarts_.clear();
+}
+
+void World::QueueStart(Component* component) {
+    if (!component->lifecycle.started) pendingStarts_.emplace_back(component);
+}
+
+void World::ActivateTree(GameObject* root) {
+    if (!root->ActiveInHierarchy() || !IsLive(root)) return;
+    Ref<GameObject> self(root);
+    auto& components = root->components_;
+    for (size_t k = 0; k < components.size() && self; ++k) {
+        Component* c = components[k].get();
+        if (!c || c->lifecycle.destroyed) continue;
+        if (!c->lifecycle.awoken) {
+            c->lifecycle.awoken = true;
+            c->Awake();
+            if (!self || !root->ActiveInHierarchy()) return;
+        }
+        if (!c->lifecycle.destroyed && IsEnabledComponent(c)) EnableComponent(c);
+        if (!self || !root->ActiveInHierarchy()) return;
+    }
+    if (!self) return;
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
+    for (auto& child : children)
+        if (child) ActivateTree(child.Get());
+}
+
+void World::DeactivateTree(GameObject* root) {
+    if (!root->ActiveInHierarchy()) return;
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
+    for (auto& c : root->components_)
+        if (c && c->lifecycle.enabledDelivered) DisableComponent(c.get());
+    for (auto& child : children)
+        if (child) DeactivateTree(child.Get());
+}
+
+void World::EnableComponent(Component* component) {
+    if (component->lifecycle.enabledDelivered || component->lifecycle.destroyed) return;
+    if (!component->lifecycle.awoken) {
+        component->lifecycle.awoken = true;
+        component->Awake();
+    }
+    component->lifecycle.enabledDelivered = true;
+    QueueStart(component);
+    component->OnEnable();
+}
+
+void World::DisableComponent(Component* component) {
+    if (!component->lifecycle.enabledDelivered) return;
+    component->lifecycle.enabledDelivered = false;
+    if (auto* b = dynamic_cast<Behaviour*>(component)) routines_->StopAll(b);
+    component->OnDisable();
+}
+
+void World::RequestDestroy(Object* object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), Time::time + delaySeconds});
+        return;
+    }
+    if (object->IsDestroyRequested()) return;
+    object->MarkDestroyRequested();
+    if (auto* go = dynamic_cast<GameObject*>(object)) go->destroyQueued_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::RunPendingDestroys() {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (!delayedDestroys_[i].object) {
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else if (delayedDestroys_[i].due <= Time::time) {
+            Object* o = delayedDestroys_[i].object.Get();
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            DestroyNow(o);
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may ask for more destruction: those go in this same pass.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (Object* o = destroyQueue_[i].Get()) DestroyNow(o);
+    destroyQueue_.clear();
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+    else object->ClearLifeline();
+}
+
+void World::DestroyComponentNow(Component* component) {
+    if (component->lifecycle.destroyed) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject", component->gameObject);
+        return;
+    }
+    DisableComponent(component);
+    component->lifecycle.destroyed = true;
+    if (component->lifecycle.awoken) component->OnDestroy();
+    CancelInvoke(dynamic_cast<Behaviour*>(component), nullptr);
+    component->ClearLifeline();
+    for (auto& slot : component->gameObject->components_)
+        if (slot.get() == component) graveyard_.push_back(std::move(slot));
+}
+
+void World::DestroyGameObjectNow(GameObject* object) {
+    if (object->lifecycleDead_) return;
+    std::vector<GameObject*> subtree;
+    object->CollectSubtree(subtree);
+    bool live = IsLive(object);
+    if (live && object->ActiveInHierarchy()) DeactivateTree(object);
+    for (GameObject* member : subtree) {
+        member->lifecycleDead_ = true;
+        for (auto& c : member->components_) {
+            if (!c || c->lifecycle.destroyed) continue;
+            c->lifecycle.destroyed = true;
+            if (c->lifecycle.awoken) c->OnDestroy();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvoke(b, nullptr);
+        }
+    }
+    Transform* parent = object->transform->Parent();
+    for (GameObject* member : subtree) {
+        for (auto& c : member->components_)
+            if (c) c->ClearLifeline();
+        member->ClearLifeline();
+    }
+    if (parent) {
+        object->transform->DetachFromParentForDestroy();
+        for (auto& c : parent->gameObject->components_)
+            if (c && !c->lifecycle.destroyed) c->OnTransformChildrenChanged();
+    }
+    for (GameObject* member : subtree) member->transform->DetachFromParentForDestroy();
+    for (GameObject* member : subtree) {
+        Scene* scene = member->GetScene();
+        if (!scene) continue;
+        if (auto owned = scene->Release(member)) graveyard_.push_back(std::move(owned));
+    }
+}
+
+void World::FreeGraveyard() {
+    for (auto& scene : scenes_) scene->Compact();
+    persistent_->Compact();
+    for (auto& scene : LiveScenes())
+        for (auto& object : scene->MutableObjects())
+            if (object) object->RemoveDestroyedComponents();
+    graveyard_.clear();
+    deadScenes_.clear();
+}
+
+void World::MoveToScene(GameObject* object, Scene* scene) {
+    std::vector<GameObject*> subtree;
+    object->CollectSubtree(subtree);
+    for (GameObject* member : subtree) {
+        Scene* from = member->GetScene();
+        if (from == scene) continue;
+        std::unique_ptr<GameObject> owned = from ? from->Release(member) : nullptr;
+        if (owned) scene->Adopt(std::move(owned));
+        else member->SetSceneInternal(scene);
+    }
+}
+
+Scene* World::AddLoadedScene(std::unique_ptr<Scene> scene) {
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    raw->SetLoaded(true);
+    return raw;
+}
+
+void World::UnloadScene(Scene* scene) {
+    if (!scene) return;
+    for (GameObject* root : scene->RootGameObjects()) DestroyGameObjectNow(root);
+    // Objects released from the scene are in the graveyard; free the rest with the scene.
+    scene->SetLoaded(false);
+    if (scene == persistent_.get()) return;
+    for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
+        if (it->get() == scene) {
+            deadScenes_.push_back(std::move(*it));
+            scenes_.erase(it);
+            break;
+        }
+    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+void World::Invoke(Behaviour* owner, const std::string& method, float delaySeconds, float repeatSeconds) {
+    invokes_.push_back({Ref<Behaviour>(owner), method, Time::time + delaySeconds, repeatSeconds});
+}
+
+void World::CancelInvoke(const Behaviour* owner, const std::string* method) {
+    if (!owner) return;
+    for (auto& invoke : invokes_)
+        if (invoke.owner.Get() == owner && (!method || invoke.method == *method)) invoke.owner = nullptr;
+}
+
+bool World::IsInvoking(const Behaviour* owner, const std::string* method) const {
+    for (auto& invoke : invokes_)
+        if (invoke.owner.Get() == owner && (!method || invoke.method == *method)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    // Calls added while this runs wait for the next frame.
+    size_t count = invokes_.size();
+    for (size_t i = 0; i < count && i < invokes_.size(); ++i) {
+        Behaviour* owner = invokes_[i].owner.Get();
+        if (!owner || invokes_[i].due > Time::time) continue;
+        std::string method = invokes_[i].method;
+        if (invokes_[i].repeat > 0) invokes_[i].due += invokes_[i].repeat;
+        else invokes_[i].owner = nullptr;
+        const MethodInfo* m = owner->GetType() ? owner->GetType()->FindMethod(method) : nullptr;
+        if (!m) {
+            Log::Error("Trying to Invoke method: " + method + " couldn't be called.", owner);
+            continue;
+        }
+        m->invoke(*owner, Variant());
+    }
+    std::erase_if(invokes_, [](const PendingInvoke& i) { return !i.owner; });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    ForEachLiveComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+void World::SendApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+void World::SendApplicationQuit() {
+    ForEachLiveComponent([](Component* c) { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Scene;
+class RoutineScheduler;
+class SceneLoader;
+
+// The running engine: scenes, the frame loop's phases, lifecycles, routines, delayed calls and
+// pending destruction. One exists at a time (the application's, or a test fixture's).
+class World {
+public:
+    // `contentDir` holds build.json, scenes/ and Resources/.
+    explicit World(std::string contentDir);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    const std::string& ContentDir() const { return contentDir_; }
+
+    // One frame of `realDeltaSeconds` of real time (the stepped clock's step in tests and headless).
+    void Step(double realDeltaSeconds);
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+    template <typename T>
+    T* FindSystem() const {
+        for (auto* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+
+    Scene* ActiveScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    Scene* PersistentScene() const { return persistent_.get(); }
+    // Scenes whose objects live and run: the loaded ones, then the persistent one.
+    std::vector<Scene*> LiveScenes() const;
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
+    SceneLoader& Loader() { return *loader_; }
+    // Per-world state of an engine module (resource cache, input state...), made on first use and
+    // dropped with the world after its scenes.
+    template <typename T>
+    T& Extension() {
+        auto& slot = extensions_[typeid(T)];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    RoutineScheduler& Routines() { return *routines_; }
+
+    // Lifecycle, called by GameObject, Behaviour and the scene loader.
+    bool IsLive(const GameObject* object) const;
+    void ActivateTree(GameObject* root);  // Awake/OnEnable where due, parent before children
+    void DeactivateTree(GameObject* root);
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+    void QueueStart(Component* component);
+    void RequestDestroy(Object* object, float delaySeconds);
+    void DestroyNow(Object* object);
+    void MoveToScene(GameObject* object, Scene* scene);
+    Scene* AddLoadedScene(std::unique_ptr<Scene> scene);
+    void UnloadScene(Scene* scene);
+
+    // Delayed calls by method name on scaled time.
+    void Invoke(Behaviour* owner, const std::string& method, float delaySeconds, float repeatSeconds);
+    void CancelInvoke(const Behaviour* owner, const std::string* method);
+    bool IsInvoking(const Behaviour* owner, const std::string* method) const;
+
+    // Application events for every live component.
+    void SendApplicationFocus(bool focused);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Backends draw here; OnGUI of every live component runs inside it.
+    void CallOnGUI();
+
+private:
+    struct PendingInvoke {
+        Ref<Behaviour> owner;
+        std::string method;
+        double due;
+        float repeat;
+    };
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double due;
+    };
+
+    template <typename F>
+    void ForEachLiveComponent(F&& call);
+    void RunStarts();
+    void RunInvokes();
+    void RunPendingDestroys();
+    void FreeGraveyard();
+    void DestroyGameObjectNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+
+    std::string contentDir_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* activeScene_ = nullptr;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<SceneLoader> loader_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed now, freed at the end of the frame
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

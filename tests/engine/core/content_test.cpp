@@ -1,0 +1,143 @@
+// Scene and prefab files: fields, references, prefab instances with overrides, errors skipped
+// and logged; Instantiate copies with internal references remapped.
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/reflection.h"
+#include "engine/core/transform.h"
+#include "tests/support/scene_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Preset {
+    std::string name;
+    float distance = 0;
+    Ref<GameObject> target;
+    static void Reflect(RecordBuilder<Preset>& r) {
+        r.Field("name", &Preset::name).Field("distance", &Preset::distance).Field("target", &Preset::target);
+    }
+};
+
+class Holder : public Behaviour {
+    ENGINE_COMPONENT(Holder, Behaviour)
+public:
+    int count = 0;
+    float speed = 0;
+    std::string title;
+    Vector3 offset;
+    Color tint;
+    Quaternion turn;
+    std::vector<int> numbers;
+    std::vector<Preset> presets;
+    Ref<GameObject> other;
+    Ref<Holder> peer;
+    Ref<Transform> anchor;
+    Ref<TextAsset> note;
+};
+
+ENGINE_REGISTER(Holder)
+void Holder::Reflect(TypeBuilder<Holder>& t) {
+    t.Field("count", &Holder::count)
+        .Field("speed", &Holder::speed)
+        .Field("title", &Holder::title)
+        .Field("offset", &Holder::offset)
+        .Field("tint", &Holder::tint)
+        .Field("turn", &Holder::turn)
+        .Field("numbers", &Holder::numbers)
+        .Field("presets", &Holder::presets)
+        .Field("other", &Holder::other)
+        .Field("peer", &Holder::peer)
+        .Field("anchor", &Holder::anchor)
+        .Field("note", &Holder::note);
+}
+
+class ContentTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        MakeWorld(testing_support::SourceDir() + "/tests/engine/core/content");
+    }
+};
+
+TEST_F(ContentTest, SceneFile_SetsFieldsAndResolvesReferencesByLocalId) {
+    LoadScene("Fields");
+    auto* a = GameObject::Find("A")->GetComponent<Holder>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->count, 3);
+    EXPECT_FLOAT_EQ(a->speed, 1.5f);
+    EXPECT_EQ(a->title, "Hello \"world\"");
+    EXPECT_EQ(a->offset, Vector3(1, 2, 3));
+    EXPECT_EQ(a->tint, Color(1, 0, 0, 1));
+    EXPECT_EQ(a->turn, Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(a->numbers, (std::vector<int>{4, 5}));
+    ASSERT_EQ(a->presets.size(), 2u);
+    EXPECT_EQ(a->presets[1].name, "Far");
+    EXPECT_EQ(a->presets[1].target.Get(), GameObject::Find("B"));
+    EXPECT_EQ(a->other.Get(), GameObject::Find("B"));
+    EXPECT_EQ(a->peer.Get(), GameObject::Find("B")->GetComponent<Holder>());
+    EXPECT_EQ(a->anchor.Get(), GameObject::Find("B/Child")->transform);
+    ASSERT_TRUE(a->note != nullptr);
+    EXPECT_NE(a->note->text.find("note"), std::string::npos);
+    auto* b = GameObject::Find("B");
+    EXPECT_EQ(b->Tag(), "Player");
+    EXPECT_EQ(b->Layer(), 5);
+    EXPECT_EQ(b->transform->LocalPosition(), Vector3(0, 1, 0));
+}
+
+TEST_F(ContentTest, SceneFile_UnknownTypesFieldsAndReferencesAreLoggedAndSkipped) {
+    LoadScene("Faulty");
+    EXPECT_TRUE(Logged().Contains("Faulty.scene.json: Good: unknown component type NoSuchType"));
+    EXPECT_TRUE(Logged().Contains("Holder: unknown field bogus"));
+    EXPECT_TRUE(Logged().Contains("reference to unknown id \"missing\""));
+    auto* good = GameObject::Find("Good");
+    ASSERT_NE(good, nullptr);
+    auto* holder = good->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->count, 9);  // the rest of the object still loads
+    EXPECT_TRUE(holder->other == nullptr);
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
+TEST_F(ContentTest, PrefabInstance_AppliesOverridesAndKeepsInternalReferences) {
+    LoadScene("Prefabs");
+    auto* instance = GameObject::Find("Popup");
+    ASSERT_NE(instance, nullptr);
+    auto* root = instance->GetComponent<Holder>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->title, "Overridden");
+    EXPECT_EQ(root->count, 1);  // from the prefab
+    Transform* button = instance->transform->Find("Panel/Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject->ActiveSelf());
+    EXPECT_EQ(root->anchor.Get(), button);  // internal reference points into this instance
+    auto* user = GameObject::Find("User")->GetComponent<Holder>();
+    EXPECT_EQ(user->other.Get(), button->gameObject);  // a scene reference into the instance
+}
+
+TEST_F(ContentTest, Instantiate_CopiesFieldsAndRemapsReferencesInsideTheTree) {
+    auto* prefab = Resources::Load<GameObject>("Popup");
+    ASSERT_NE(prefab, nullptr);
+    auto* outside = Create("Outside");
+    prefab->GetComponent<Holder>()->other = outside;
+    GameObject* a = Instantiate(prefab);
+    GameObject* b = Instantiate(prefab);
+    ASSERT_NE(a, nullptr);
+    auto* ha = a->GetComponent<Holder>();
+    EXPECT_EQ(a->Name(), "Popup(Clone)");
+    EXPECT_EQ(ha->count, 1);
+    EXPECT_EQ(ha->anchor.Get(), a->transform->Find("Panel/Button"));
+    EXPECT_NE(ha->anchor.Get(), b->GetComponent<Holder>()->anchor.Get());
+    EXPECT_EQ(ha->other.Get(), outside);  // references out of the tree stay as they are
+    EXPECT_TRUE(a->ActiveInHierarchy());
+}
+
+TEST_F(ContentTest, Resources_MissingResourceIsNoneAndLogged) {
+    EXPECT_EQ(Resources::Load<GameObject>("NoSuchPrefab"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("../secret"), nullptr);
+    EXPECT_TRUE(Logged().Contains("Resource not found: NoSuchPrefab"));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "tests/support/scene_fixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/assets/scene_loader.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene_manager.h"
+
+namespace testing_support {
+
+std::string SourceDir() { return MISSIONS_SOURCE_DIR; }
+
+std::string MakeTempDir(const std::string& prefix) {
+    auto base = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    std::string pattern = base.string();
+    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+    return pattern;
+}
+
+void SceneFixture::SetUp() {
+    log_ = std::make_unique<engine::LogCapture>();
+    engine::Log::SetConsoleEnabled(false);
+    dataDir_ = MakeTempDir("missions-test");
+    engine::Prefs::Open(dataDir_);
+    MakeWorld(SourceDir() + "/content");
+}
+
+void SceneFixture::MakeWorld(const std::string& contentDir) {
+    world_.reset();
+    world_ = std::make_unique<engine::World>(contentDir);
+}
+
+void SceneFixture::TearDown() {
+    world_.reset();
+    engine::Prefs::Close();
+    std::error_code error;
+    std::filesystem::remove_all(dataDir_, error);
+    engine::Log::SetConsoleEnabled(true);
+    log_.reset();
+}
+
+void SceneFixture::LoadScene(const std::string& name) {
+    engine::SceneManager::LoadScene(name);
+    world_->Loader().Advance();
+}
+
+void SceneFixture::Step(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) world_->Step(frameSeconds);
+}
+
+void SceneFixture::StepSeconds(double seconds, double frameSeconds) {
+    int frames = static_cast<int>(seconds / frameSeconds + 0.5);
+    Step(frames, frameSeconds);
+}
+
+}  // namespace testing_support
