@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include "engine/input/input.h"
+
 #include <algorithm>
 
 #include "engine/assets/scene_loader.h"
@@ -28,6 +30,7 @@ World::World(std::string contentDir)
     if (current) Log::Error("A second World was made while one exists; the newest one is current");
     current = this;
     Time::Reset();
+    Input::Reset();
     persistent_->SetLoaded(true);
     loader_ = std::make_unique<SceneLoader>(*this);
     auto untitled = std::make_unique<Scene>("Untitled", -1);
@@ -104,7 +107,9 @@ void World::Step(double realDeltaSeconds) {
     double frameTime = Time::time + scaledDelta;
 
     RunStarts();
+    // Backends and input scripts feed the input before this point; this frame sees it all.
     for (auto* s : systems_) s->EarlyUpdate();
+    Input::BeginFrame();
 
     // Fixed steps catch up with scaled time, at most maximumDeltaTime of it per frame.
     Time::inFixedTimeStep = true;
