@@ -6,6 +6,7 @@
 
 #include "engine/assets/content_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -29,6 +30,7 @@ struct SceneLoader::Job {
 };
 
 SceneLoader::SceneLoader(World& world) : world_(world) {
+    ReadLayerNames(world.ContentDir() + "/layers.json");
     std::ifstream in(world.ContentDir() + "/build.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -42,6 +44,23 @@ SceneLoader::SceneLoader(World& world) : world_(world) {
 }
 
 SceneLoader::~SceneLoader() = default;
+
+void SceneLoader::ReadLayerNames(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return;  // the engine's default names stand
+    std::stringstream text;
+    text << in.rdbuf();
+    auto document = nlohmann::json::parse(text.str(), nullptr, false, true);
+    if (document.is_discarded() || !document.contains("layers") || !document["layers"].is_array() ||
+        document["layers"].size() != 32) {
+        Log::Error("content/layers.json is malformed: 32 layer names expected");
+        return;
+    }
+    std::string names[32];
+    for (int i = 0; i < 32; ++i)
+        if (document["layers"][i].is_string()) names[i] = document["layers"][i].get<std::string>();
+    LayerMask::SetNames(names);
+}
 
 int SceneLoader::BuildIndexOf(const std::string& name) const {
     for (size_t i = 0; i < buildScenes_.size(); ++i)

@@ -39,6 +39,7 @@ public:
 
 private:
     struct Job;
+    void ReadLayerNames(const std::string& path);
     bool Work(Job& job, bool wholeJob);
     void Activate(Job& job);
 
