@@ -31,9 +31,6 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& method) const;
 
-private:
-    friend class World;
-    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -82,6 +82,12 @@ public:
         bool destroyed = false;
     };
     LifecycleState lifecycle;
+    // The enabled switch of behaviours (always true for plain components); kept here so the frame
+    // loop reads it without a cast.
+    bool EnabledFlag() const { return enabled_; }
+
+protected:
+    bool enabled_ = true;
 };
 
 }  // namespace engine

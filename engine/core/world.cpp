@@ -17,10 +17,7 @@ namespace engine {
 namespace {
 World* current = nullptr;
 
-bool IsEnabledComponent(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !b || b->Enabled();
-}
+bool IsEnabledComponent(const Component* c) { return c->EnabledFlag(); }
 }  // namespace
 
 World::World(std::string contentDir)
