@@ -151,13 +151,14 @@ void SceneLoader::Advance() {
     // Synchronous loads finish now; an asynchronous one does one slice a frame, oldest first.
     while (!jobs_.empty()) {
         Job& job = *jobs_.front();
-        bool done = Work(job, !job.async);
+        bool async = job.async;
+        bool done = Work(job, !async);
         if (!done) {
-            if (!job.async) continue;
+            if (!async) continue;
             break;
         }
         jobs_.pop_front();
-        if (job.async) break;
+        if (async) break;
     }
 }
 

@@ -17,9 +17,9 @@ void LogFailure(const char* action, const std::string& key, const char* what) {
     Log::Error(std::string("Exception while ") + action + " the saved value \"" + key + "\": " + what);
 }
 
-// Runs a read of the store; a failing store logs and yields none.
+// Runs a read of the store; a failing store logs and reads as nothing saved.
 template <typename Read>
-auto GuardedRead(const std::string& key, Read read) -> decltype(read()) {
+bool GuardedRead(const std::string& key, Read read) {
     try {
         return read();
     } catch (const std::exception& e) {
@@ -27,7 +27,7 @@ auto GuardedRead(const std::string& key, Read read) -> decltype(read()) {
     } catch (...) {
         LogFailure("reading", key, "unknown error");
     }
-    return std::nullopt;
+    return false;
 }
 
 template <typename Write>
@@ -43,38 +43,43 @@ void GuardedWrite(const std::string& key, Write write) {
 
 }  // namespace
 
-std::optional<bool> DataPrefs::ReadBool(const std::string& key) {
-    return GuardedRead(key, [&]() -> std::optional<bool> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        return Prefs::GetInt(key, 0) == 1;
+// The store answers a read of another kind with the default it is given: the held value.
+bool DataPrefs::ReadBool(const std::string& key, bool& value) {
+    return GuardedRead(key, [&] {
+        if (!Prefs::HasKey(key)) return false;
+        value = Prefs::GetInt(key, value ? 1 : 0) == 1;
+        return true;
     });
 }
 
-std::optional<int> DataPrefs::ReadInt(const std::string& key) {
-    return GuardedRead(key, [&]() -> std::optional<int> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        return Prefs::GetInt(key, 0);
+bool DataPrefs::ReadInt(const std::string& key, int& value) {
+    return GuardedRead(key, [&] {
+        if (!Prefs::HasKey(key)) return false;
+        value = Prefs::GetInt(key, value);
+        return true;
     });
 }
 
-std::optional<float> DataPrefs::ReadFloat(const std::string& key) {
-    return GuardedRead(key, [&]() -> std::optional<float> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        return Prefs::GetFloat(key, 0.0f);
+bool DataPrefs::ReadFloat(const std::string& key, float& value) {
+    return GuardedRead(key, [&] {
+        if (!Prefs::HasKey(key)) return false;
+        value = Prefs::GetFloat(key, value);
+        return true;
     });
 }
 
-std::optional<std::string> DataPrefs::ReadString(const std::string& key) {
-    return GuardedRead(key, [&]() -> std::optional<std::string> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        return Prefs::GetString(key, "");
+bool DataPrefs::ReadString(const std::string& key, std::string& value) {
+    return GuardedRead(key, [&] {
+        if (!Prefs::HasKey(key)) return false;
+        value = Prefs::GetString(key, value);
+        return true;
     });
 }
 
-std::optional<std::vector<std::string>> DataPrefs::ReadStringList(const std::string& key) {
-    auto text = ReadString(key);
-    if (!text) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+bool DataPrefs::ReadStringList(const std::string& key, std::vector<std::string>& value) {
+    std::string text;
+    if (!ReadString(key, text)) return false;
+    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     std::vector<std::string> list;
     bool valid = parsed.is_array();
     if (valid)
@@ -87,17 +92,16 @@ std::optional<std::vector<std::string>> DataPrefs::ReadStringList(const std::str
         }
     if (!valid) {
         Log::Error("The saved value \"" + key + "\" is not a JSON array of strings; ignored");
-        return std::nullopt;
+        return false;
     }
-    return list;
+    value = std::move(list);
+    return true;
 }
 
-std::optional<Color> DataPrefs::ReadColor(const std::string& key) {
-    if (!ReadFloat(key + kChannels[0])) return std::nullopt;
-    Color color = Color::Black();
-    for (int i = 0; i < 4; ++i)
-        if (auto channel = ReadFloat(key + kChannels[i])) color[i] = *channel;
-    return color;
+bool DataPrefs::ReadColor(const std::string& key, Color& value) {
+    if (!GuardedRead(key, [&] { return Prefs::HasKey(key + kChannels[0]); })) return false;
+    for (int i = 0; i < 4; ++i) ReadFloat(key + kChannels[i], value[i]);
+    return true;
 }
 
 void DataPrefs::WriteBool(const std::string& key, bool value) {

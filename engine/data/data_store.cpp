@@ -95,16 +95,17 @@ std::optional<DataValue> Convert(const Json& value, DataFieldType type) {
     return std::nullopt;
 }
 
-const char* TypeText(DataFieldType type) {
-    switch (type) {
+// The type as the schema section writes it, for log lines.
+std::string TypeText(const DataFieldDef& def) {
+    switch (def.type) {
         case DataFieldType::Bool: return "bool";
         case DataFieldType::Int: return "int";
         case DataFieldType::Float: return "float";
         case DataFieldType::String: return "string";
         case DataFieldType::Color: return "color";
         case DataFieldType::StringList: return "string[]";
-        case DataFieldType::Reference: return "key";
-        case DataFieldType::ReferenceList: return "list of keys";
+        case DataFieldType::Reference: return def.referencedSchema;
+        case DataFieldType::ReferenceList: return def.referencedSchema + "[]";
     }
     return "?";
 }
@@ -223,7 +224,7 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
             }
             auto converted = Convert(value, def->type);
             if (!converted) {
-                Log::Warning(prefix + key + "." + fieldName + " is not a " + TypeText(def->type) + "; dropped");
+                Log::Warning(prefix + key + "." + fieldName + " should be " + TypeText(*def) + "; dropped");
                 continue;
             }
             loaded.Set(fieldName, std::move(*converted));

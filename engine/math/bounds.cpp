@@ -25,11 +25,13 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max) {
 bool Bounds::Contains(Vector3 point) const {
     const Vector3 low = Min();
     const Vector3 high = Max();
-    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-           point.z <= high.z;
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y &&
+           point.z >= low.z && point.z <= high.z;
 }
 
-void Bounds::Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+void Bounds::Encapsulate(Vector3 point) {
+    SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));

@@ -24,14 +24,16 @@ void AppendHex(std::string& out, std::uint8_t byte) {
     out += kDigits[byte & 15];
 }
 
-Vector4 AsVector(Color c) { return {c.r, c.g, c.b, c.a}; }
+Vector4 AsVector(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
 Color Color::Lerp(Color a, Color b, float t) {
     t = Mathf::Clamp01(t);
-    return {Mathf::LerpUnclamped(a.r, b.r, t), Mathf::LerpUnclamped(a.g, b.g, t), Mathf::LerpUnclamped(a.b, b.b, t),
-            Mathf::LerpUnclamped(a.a, b.a, t)};
+    return {Mathf::LerpUnclamped(a.r, b.r, t), Mathf::LerpUnclamped(a.g, b.g, t),
+            Mathf::LerpUnclamped(a.b, b.b, t), Mathf::LerpUnclamped(a.a, b.a, t)};
 }
 
 bool Color::TryParseHtml(const std::string& text, Color& out) {
@@ -64,14 +66,30 @@ std::string Color::ToHtmlRGBA() const {
     return out;
 }
 
-Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 Color32::From(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
-Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color operator*(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
-Color operator*(float s, Color a) { return a * s; }
-Color operator/(Color a, float s) { return {a.r / s, a.g / s, a.b / s, a.a / s}; }
-bool operator==(Color a, Color b) { return AsVector(a) == AsVector(b); }
+Color operator+(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+Color operator-(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color operator*(Color a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
+Color operator*(float s, Color a) {
+    return a * s;
+}
+Color operator/(Color a, float s) {
+    return {a.r / s, a.g / s, a.b / s, a.a / s};
+}
+bool operator==(Color a, Color b) {
+    return AsVector(a) == AsVector(b);
+}
 
 }  // namespace engine

@@ -13,15 +13,29 @@
 
 namespace engine {
 
-inline glm::vec3 ToGlm(Vector3 v) { return {v.x, v.y, v.z}; }
-inline glm::vec4 ToGlm(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
-inline glm::quat ToGlm(Quaternion q) { return glm::quat(q.w, q.x, q.y, q.z); }  // GLM takes w first
+inline glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec4 ToGlm(Vector4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
+inline glm::quat ToGlm(Quaternion q) {
+    return glm::quat(q.w, q.x, q.y, q.z);  // GLM takes w first
+}
 
-inline glm::mat4 ToGlm(const Matrix4x4& m) { return glm::make_mat4(m.Data()); }
+inline glm::mat4 ToGlm(const Matrix4x4& m) {
+    return glm::make_mat4(m.Data());
+}
 
-inline Vector3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline Vector4 FromGlm(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
-inline Quaternion FromGlm(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 FromGlm(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector4 FromGlm(glm::vec4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
+inline Quaternion FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 inline Matrix4x4 FromGlm(const glm::mat4& g) {
     // Both are sixteen column-major floats.

@@ -20,14 +20,26 @@ int SaturatingToInt(float f) {
 
 }  // namespace
 
-float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+float InverseLerp(float a, float b, float value) {
+    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
+}
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
@@ -35,7 +47,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (Abs(target - current) <= maxDelta) return target;
@@ -48,14 +62,16 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
     return detail::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime,
                               [](float a, float b) { return a * b; });
 }
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                       float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed,
+                      deltaTime);
 }
 
 float SmoothStep(float from, float to, float t) {
@@ -78,13 +94,23 @@ bool Approximately(float a, float b) {
     return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
 }
 
-float Sign(float f) { return f >= 0 ? 1.0f : -1.0f; }
+float Sign(float f) {
+    return f >= 0 ? 1.0f : -1.0f;
+}
 
 // nearbyint in the default rounding mode sends halves to the even neighbour.
-float Round(float f) { return std::nearbyint(f); }
-int RoundToInt(float f) { return SaturatingToInt(Round(f)); }
-int FloorToInt(float f) { return SaturatingToInt(Floor(f)); }
-int CeilToInt(float f) { return SaturatingToInt(Ceil(f)); }
+float Round(float f) {
+    return std::nearbyint(f);
+}
+int RoundToInt(float f) {
+    return SaturatingToInt(Round(f));
+}
+int FloorToInt(float f) {
+    return SaturatingToInt(Floor(f));
+}
+int CeilToInt(float f) {
+    return SaturatingToInt(Ceil(f));
+}
 
 namespace {
 
@@ -109,21 +135,23 @@ struct Permutation {
 };
 constexpr Permutation kPermutation;
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Dot of one of eight unit gradients, picked by the hash, with the offset (x, y).
 float Gradient(std::uint8_t hash, float x, float y) {
     constexpr float kDiagonal = 0.70710678f;
-    switch (hash & 7) {
-        case 0: return x;
-        case 1: return -x;
-        case 2: return y;
-        case 3: return -y;
-        case 4: return (x + y) * kDiagonal;
-        case 5: return (-x + y) * kDiagonal;
-        case 6: return (x - y) * kDiagonal;
-        default: return (-x - y) * kDiagonal;
-    }
+    constexpr float kGradients[8][2] = {{1, 0},
+                                        {-1, 0},
+                                        {0, 1},
+                                        {0, -1},
+                                        {kDiagonal, kDiagonal},
+                                        {-kDiagonal, kDiagonal},
+                                        {kDiagonal, -kDiagonal},
+                                        {-kDiagonal, -kDiagonal}};
+    const float* g = kGradients[hash & 7];
+    return g[0] * x + g[1] * y;
 }
 
 // Wraps a lattice coordinate into the table, for any finite value however large.

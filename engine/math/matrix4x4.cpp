@@ -17,9 +17,13 @@ Matrix4x4 Matrix4x4::Translate(Vector3 position) {
     return FromGlm(glm::translate(glm::mat4(1.0f), ToGlm(position)));
 }
 
-Matrix4x4 Matrix4x4::Rotate(Quaternion rotation) { return FromGlm(glm::mat4_cast(ToGlm(rotation))); }
+Matrix4x4 Matrix4x4::Rotate(Quaternion rotation) {
+    return FromGlm(glm::mat4_cast(ToGlm(rotation)));
+}
 
-Matrix4x4 Matrix4x4::Scale(Vector3 scale) { return FromGlm(glm::scale(glm::mat4(1.0f), ToGlm(scale))); }
+Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
+    return FromGlm(glm::scale(glm::mat4(1.0f), ToGlm(scale)));
+}
 
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) {
     // A camera with a broken setting draws nothing sensible either way; identity at least stays finite.
@@ -34,16 +38,17 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
 
 Matrix4x4 Matrix4x4::View(Vector3 eye, Quaternion rotation) {
     // The world looks down +z, OpenGL's eye space down -z: flip z after undoing the camera's pose.
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), ToGlm(eye)) * glm::mat4_cast(ToGlm(rotation));
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), ToGlm(eye)) * glm::mat4_cast(ToGlm(rotation));
     const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
     return FromGlm(flipZ * glm::inverse(cameraToWorld));
 }
 
 Matrix4x4 Matrix4x4::Inverse() const {
-    const glm::mat4 g = ToGlm(*this);
-    const glm::mat4 inverse = glm::inverse(g);
+    // GLM divides by the determinant: a singular matrix comes back infinite or NaN.
+    const glm::mat4 inverse = glm::inverse(ToGlm(*this));
     const float* values = glm::value_ptr(inverse);
-    bool finite = glm::determinant(g) != 0;
+    bool finite = true;
     for (int i = 0; i < 16 && finite; ++i) finite = std::isfinite(values[i]);
     if (!finite) {
         Matrix4x4 zero;
@@ -54,7 +59,9 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return FromGlm(inverse);
 }
 
-Matrix4x4 Matrix4x4::Transpose() const { return FromGlm(glm::transpose(ToGlm(*this))); }
+Matrix4x4 Matrix4x4::Transpose() const {
+    return FromGlm(glm::transpose(ToGlm(*this)));
+}
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     const Vector4 h = *this * Vector4(p, 1);
@@ -73,8 +80,12 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
     return {h.x, h.y, h.z};
 }
 
-Vector4 Matrix4x4::operator*(Vector4 v) const { return FromGlm(ToGlm(*this) * ToGlm(v)); }
+Vector4 Matrix4x4::operator*(Vector4 v) const {
+    return FromGlm(ToGlm(*this) * ToGlm(v));
+}
 
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    return FromGlm(ToGlm(a) * ToGlm(b));
+}
 
 }  // namespace engine

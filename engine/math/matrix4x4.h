@@ -13,7 +13,7 @@ struct Matrix4x4 {
     static Matrix4x4 Translate(Vector3 position);
     static Matrix4x4 Rotate(Quaternion rotation);
     static Matrix4x4 Scale(Vector3 scale);
-    // OpenGL clip space, vertical field of view; identity for a degenerate setting (zero aspect, zNear == zFar...).
+    // OpenGL clip space, vertical field of view; identity for a degenerate setting (no aspect, zNear == zFar).
     static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
     // View matrix of a camera at `eye` with `rotation` (looking down +z in its own space).

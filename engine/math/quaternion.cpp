@@ -34,14 +34,14 @@ Vector3 Quaternion::EulerAngles() const {
     // Read the angles back from the rotation matrix R = Ry * Rx * Rz, in double for accuracy
     // near the poles.
     const Quaternion q = Normalized();
-    const double x2 = q.x, y2 = q.y, z2 = q.z, w2 = q.w;
-    const double r02 = 2 * (x2 * z2 + w2 * y2);
-    const double r22 = 1 - 2 * (x2 * x2 + y2 * y2);
-    const double r10 = 2 * (x2 * y2 + w2 * z2);
-    const double r11 = 1 - 2 * (x2 * x2 + z2 * z2);
-    const double r12 = 2 * (y2 * z2 - w2 * x2);
-    const double r00 = 1 - 2 * (y2 * y2 + z2 * z2);
-    const double r20 = 2 * (x2 * z2 - w2 * y2);
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    const double r02 = 2 * (qx * qz + qw * qy);
+    const double r22 = 1 - 2 * (qx * qx + qy * qy);
+    const double r10 = 2 * (qx * qy + qw * qz);
+    const double r11 = 1 - 2 * (qx * qx + qz * qz);
+    const double r12 = 2 * (qy * qz - qw * qx);
+    const double r00 = 1 - 2 * (qy * qy + qz * qz);
+    const double r20 = 2 * (qx * qz - qw * qy);
 
     const double sinPitch = std::fmax(-1.0, std::fmin(1.0, -r12));
     const double pitch = std::asin(sinPitch);
@@ -89,7 +89,9 @@ Quaternion Quaternion::Inverse(Quaternion q) {
     return {-q.x / sqrLength, -q.y / sqrLength, -q.z / sqrLength, q.w / sqrLength};
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     // GLM's slerp takes the shorter arc; its nearly-equal branch is a plain lerp, hence the normalise.
@@ -100,7 +102,8 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
     const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
     const Quaternion mixed{Mathf::LerpUnclamped(a.x, sign * b.x, t), Mathf::LerpUnclamped(a.y, sign * b.y, t),
-                           Mathf::LerpUnclamped(a.z, sign * b.z, t), Mathf::LerpUnclamped(a.w, sign * b.w, t)};
+                           Mathf::LerpUnclamped(a.z, sign * b.z, t),
+                           Mathf::LerpUnclamped(a.w, sign * b.w, t)};
     return mixed.Normalized();
 }
 
@@ -133,9 +136,13 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     axis = Vector3{q.x, q.y, q.z} / sinHalf;
 }
 
-Quaternion operator*(Quaternion a, Quaternion b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
+Quaternion operator*(Quaternion a, Quaternion b) {
+    return FromGlm(ToGlm(a) * ToGlm(b));
+}
 
-Vector3 operator*(Quaternion q, Vector3 v) { return FromGlm(ToGlm(q) * ToGlm(v)); }
+Vector3 operator*(Quaternion q, Vector3 v) {
+    return FromGlm(ToGlm(q) * ToGlm(v));
+}
 
 bool operator==(Quaternion a, Quaternion b) {
     return Mathf::Abs(Quaternion::Dot(a, b)) > 1.0f - kSameRotationEpsilon;

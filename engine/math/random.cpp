@@ -45,7 +45,9 @@ Generator& State() {
 
 }  // namespace
 
-void InitState(std::uint32_t seed) { State().Seed(seed); }
+void InitState(std::uint32_t seed) {
+    State().Seed(seed);
+}
 
 int Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -60,6 +62,8 @@ float Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * t);
 }
 
-float Value() { return static_cast<float>(State().Next() / 4294967295.0); }
+float Value() {
+    return static_cast<float>(State().Next() / 4294967295.0);
+}
 
 }  // namespace engine::Random

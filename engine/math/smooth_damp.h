@@ -7,7 +7,7 @@ namespace engine::detail {
 // `dot` is the inner product of V (plain multiplication for floats).
 template <class V, class Dot>
 V SmoothDamp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float deltaTime, Dot dot) {
-    // A paused frame moves nothing; dividing by it below would turn the velocity into NaN.
+    // A paused frame, or a clock gone backwards, moves nothing and keeps the velocity for later.
     if (!(deltaTime > 0)) return current;
     smoothTime = std::fmax(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -53,39 +53,65 @@ Vector3 RotateDirection(Vector3 from, Vector3 to, float radians) {
 
 }  // namespace
 
-float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-Vector2 Vector2::Normalized() const { return NormalizedOf(*this); }
-float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpOf(a, b, Mathf::Clamp01(t)); }
-Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) { return LerpOf(a, b, t); }
+float Vector2::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
+Vector2 Vector2::Normalized() const {
+    return NormalizedOf(*this);
+}
+float Vector2::Distance(Vector2 a, Vector2 b) {
+    return (a - b).Magnitude();
+}
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    return LerpOf(a, b, Mathf::Clamp01(t));
+}
+Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) {
+    return LerpOf(a, b, t);
+}
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
     return MoveTowardsOf(current, target, maxDelta);
 }
-Vector2 Vector2::Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-Vector2 Vector2::Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+Vector2 Vector2::Min(Vector2 a, Vector2 b) {
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+}
+Vector2 Vector2::Max(Vector2 a, Vector2 b) {
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+}
 
 // atan2 of cross and dot stays accurate for nearly parallel vectors, where acos does not.
-float Vector2::Angle(Vector2 from, Vector2 to) { return Mathf::Abs(SignedAngle(from, to)); }
+float Vector2::Angle(Vector2 from, Vector2 to) {
+    return Mathf::Abs(SignedAngle(from, to));
+}
 float Vector2::SignedAngle(Vector2 from, Vector2 to) {
     const float cross = from.x * to.y - from.y * to.x;
     return std::atan2(cross, Dot(from, to)) * Mathf::Rad2Deg;
 }
 
-Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     return SmoothDampOf(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-Vector3 Vector3::Normalized() const { return NormalizedOf(*this); }
+float Vector3::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
+Vector3 Vector3::Normalized() const {
+    return NormalizedOf(*this);
+}
 
 Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpOf(a, b, Mathf::Clamp01(t)); }
-Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) { return LerpOf(a, b, t); }
+float Vector3::Distance(Vector3 a, Vector3 b) {
+    return (a - b).Magnitude();
+}
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpOf(a, b, Mathf::Clamp01(t));
+}
+Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return LerpOf(a, b, t);
+}
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
@@ -102,7 +128,8 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     return MoveTowardsOf(current, target, maxDelta);
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     const float lengthCurrent = current.Magnitude();
     const float lengthTarget = target.Magnitude();
     if (lengthCurrent < kNormalizeEpsilon || lengthTarget < kNormalizeEpsilon)
@@ -129,9 +156,13 @@ Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     return onNormal * (Dot(v, onNormal) / sqrLength);
 }
 
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
-Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2.0f * Dot(normal, direction)); }
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
+    return direction - normal * (2.0f * Dot(normal, direction));
+}
 
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     const float sqrLength = v.SqrMagnitude();
@@ -147,36 +178,82 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float deltaTime) {
     return SmoothDampOf(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Vector4::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) { return LerpOf(a, b, Mathf::Clamp01(t)); }
+float Vector4::Magnitude() const {
+    return std::sqrt(SqrMagnitude());
+}
+Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {
+    return LerpOf(a, b, Mathf::Clamp01(t));
+}
 
-Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
-Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-Vector2 operator*(float s, Vector2 a) { return a * s; }
-Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
-bool operator==(Vector2 a, Vector2 b) { return ApproximatelyEqual(a, b); }
+Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Vector2 operator-(Vector2 a) {
+    return {-a.x, -a.y};
+}
+Vector2 operator*(Vector2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+Vector2 operator*(float s, Vector2 a) {
+    return a * s;
+}
+Vector2 operator/(Vector2 a, float s) {
+    return {a.x / s, a.y / s};
+}
+bool operator==(Vector2 a, Vector2 b) {
+    return ApproximatelyEqual(a, b);
+}
 
-Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
-Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-Vector3 operator*(float s, Vector3 a) { return a * s; }
-Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-bool operator==(Vector3 a, Vector3 b) { return ApproximatelyEqual(a, b); }
+Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vector3 operator-(Vector3 a) {
+    return {-a.x, -a.y, -a.z};
+}
+Vector3 operator*(Vector3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+Vector3 operator*(float s, Vector3 a) {
+    return a * s;
+}
+Vector3 operator/(Vector3 a, float s) {
+    return {a.x / s, a.y / s, a.z / s};
+}
+bool operator==(Vector3 a, Vector3 b) {
+    return ApproximatelyEqual(a, b);
+}
 
-Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
-Vector4 operator*(Vector4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-Vector4 operator*(float s, Vector4 a) { return a * s; }
-Vector4 operator/(Vector4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
-bool operator==(Vector4 a, Vector4 b) { return ApproximatelyEqual(a, b); }
+Vector4 operator+(Vector4 a, Vector4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+Vector4 operator-(Vector4 a, Vector4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+Vector4 operator-(Vector4 a) {
+    return {-a.x, -a.y, -a.z, -a.w};
+}
+Vector4 operator*(Vector4 a, float s) {
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+Vector4 operator*(float s, Vector4 a) {
+    return a * s;
+}
+Vector4 operator/(Vector4 a, float s) {
+    return {a.x / s, a.y / s, a.z / s, a.w / s};
+}
+bool operator==(Vector4 a, Vector4 b) {
+    return ApproximatelyEqual(a, b);
+}
 
 }  // namespace engine
