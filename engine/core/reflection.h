@@ -296,6 +296,11 @@ const TypeInfo* RegisterType(const char* name) {
     info.base = T::Base::StaticType();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.factory = [] { return std::unique_ptr<Component>(new T()); };
+    using Plain = void (Component::*)();
+    info.callbacks = (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0u : kCallsFixedUpdate) |
+                     (std::is_same_v<decltype(&T::Update), Plain> ? 0u : kCallsUpdate) |
+                     (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0u : kCallsLateUpdate) |
+                     (std::is_same_v<decltype(&T::OnGUI), Plain> ? 0u : kCallsOnGUI);
     TypeBuilder<T> builder(info);
     T::Reflect(builder);
     return &info;

@@ -15,6 +15,7 @@ const TypeInfo* Transform::StaticType() {
         TypeInfo& t = TypeRegistry::Register("Transform");
         t.base = Component::StaticType();
         t.factory = [] { return std::unique_ptr<Component>(new Transform()); };
+        t.callbacks = 0;
         return &t;
     }();
     return info;

@@ -31,6 +31,15 @@ struct MethodInfo {
     std::function<void(Object& target, const Variant& argument)> invoke;
 };
 
+// The per-frame callbacks a type overrides; the frame loop skips the others.
+enum CallbackBits : unsigned {
+    kCallsFixedUpdate = 1u << 0,
+    kCallsUpdate = 1u << 1,
+    kCallsLateUpdate = 1u << 2,
+    kCallsOnGUI = 1u << 3,
+    kCallsEverything = ~0u,
+};
+
 // What the engine knows of one component type: its name, base, factory, fields and methods.
 class TypeInfo {
 public:
@@ -39,6 +48,7 @@ public:
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract types
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
+    unsigned callbacks = kCallsEverything;
 
     // Both look through the base types too; the most derived wins.
     const FieldInfo* FindField(const std::string& fieldName) const;

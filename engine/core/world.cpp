@@ -74,7 +74,7 @@ bool World::IsLive(const GameObject* object) const {
 }
 
 template <typename F>
-void World::ForEachLiveComponent(F&& call) {
+void World::ForEachLiveComponent(unsigned callback, F&& call) {
     for (Scene* scene : LiveScenes()) {
         auto& objects = scene->MutableObjects();
         // By index: callbacks may create objects (they run from the next frame on).
@@ -86,6 +86,8 @@ void World::ForEachLiveComponent(F&& call) {
             for (size_t k = 0; k < components.size(); ++k) {
                 Component* c = components[k].get();
                 if (!c || c->lifecycle.destroyed || !c->lifecycle.started || !IsEnabledComponent(c)) continue;
+                const TypeInfo* type = c->GetType();
+                if (type && !(type->callbacks & callback)) continue;
                 call(c);
                 if (!objects[i] || objects[i].get() != object || !object->ActiveInHierarchy()) break;
             }
@@ -114,7 +116,7 @@ void World::Step(double realDeltaSeconds) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         Time::deltaTime = Time::fixedDeltaTime;
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        ForEachLiveComponent(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         for (auto* s : systems_) s->FixedStep();
     }
     Time::inFixedTimeStep = false;
@@ -122,11 +124,11 @@ void World::Step(double realDeltaSeconds) {
     Time::deltaTime = scaledDelta;
 
     RunStarts();
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    ForEachLiveComponent(kCallsUpdate, [](Component* c) { c->Update(); });
     routines_->Resume(RoutineScheduler::Phase::Update);
     RunInvokes();
     for (auto* s : systems_) s->AfterUpdate();
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    ForEachLiveComponent(kCallsLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto* s : systems_) s->LateFrame();
     for (auto* s : systems_) s->Render();
     routines_->Resume(RoutineScheduler::Phase::EndOfFrame);
@@ -140,7 +142,7 @@ void World::Step(double realDeltaSeconds) {
 }
 
 void World::CallOnGUI() {
-    ForEachLiveComponent([](Component* c) { c->OnGUI(); });
+    ForEachLiveComponent(kCallsOnGUI, [](Component* c) { c->OnGUI(); });
 }
 
 void World::RunStarts() {
@@ -372,13 +374,13 @@ void World::RunInvokes() {
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachLiveComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachLiveComponent(kCallsEverything, [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 void World::SendApplicationPause(bool paused) {
-    ForEachLiveComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachLiveComponent(kCallsEverything, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void World::SendApplicationQuit() {
-    ForEachLiveComponent([](Component* c) { c->OnApplicationQuit(); });
+    ForEachLiveComponent(kCallsEverything, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -104,7 +104,7 @@ private:
     };
 
     template <typename F>
-    void ForEachLiveComponent(F&& call);
+    void ForEachLiveComponent(unsigned callback, F&& call);
     void RunStarts();
     void RunInvokes();
     void RunPendingDestroys();

@@ -11,13 +11,12 @@ namespace {
 TEST(Mathf, AnglesTakeTheShorterArc) {
     struct Case {
         float a, b;
-        float delta;     // DeltaAngle(a, b), in (-180, 180]
-        float halfway;   // LerpAngle(a, b, 0.5), up to whole turns
+        float delta;    // DeltaAngle(a, b), in (-180, 180]
+        float halfway;  // LerpAngle(a, b, 0.5), up to whole turns
     };
     const Case cases[] = {
-        {350, 10, 20, 0},   {10, 350, -20, 0},  {0, 190, -170, 275}, {-30, 30, 60, 0},
-        {0, 180, 180, 90},  {180, 0, 180, 270}, {0, -180, 180, 90},  {720, 0, 0, 0},
-        {-725, 5, 10, 0},   {90, 90, 0, 90},
+        {350, 10, 20, 0},   {10, 350, -20, 0},  {0, 190, -170, 275}, {-30, 30, 60, 0}, {0, 180, 180, 90},
+        {180, 0, 180, 270}, {0, -180, 180, 90}, {720, 0, 0, 0},      {-725, 5, 10, 0}, {90, 90, 0, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " -> " << c.b);
@@ -71,10 +70,19 @@ TEST(Mathf, RoundingSendsHalvesToEvenAndSaturates) {
         int round, floor, ceil;
     };
     const Case cases[] = {
-        {0.5f, 0, 0, 1},     {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},    {-0.5f, 0, -1, 0},
-        {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.6f, 3, 2, 3},    {-2.4f, -2, -3, -2},
-        {0.49999997f, 0, 0, 1}, {7, 7, 7, 7},
-        {1e20f, INT_MAX, INT_MAX, INT_MAX}, {-1e20f, INT_MIN, INT_MIN, INT_MIN}, {NAN, 0, 0, 0},
+        {0.5f, 0, 0, 1},
+        {1.5f, 2, 1, 2},
+        {2.5f, 2, 2, 3},
+        {-0.5f, 0, -1, 0},
+        {-1.5f, -2, -2, -1},
+        {-2.5f, -2, -3, -2},
+        {2.6f, 3, 2, 3},
+        {-2.4f, -2, -3, -2},
+        {0.49999997f, 0, 0, 1},
+        {7, 7, 7, 7},
+        {1e20f, INT_MAX, INT_MAX, INT_MAX},
+        {-1e20f, INT_MIN, INT_MIN, INT_MIN},
+        {NAN, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value);
@@ -92,8 +100,8 @@ TEST(Mathf, RepeatPingPongAndInverseLerpStayInRange) {
         float t, length, repeat, pingPong;
     };
     const Case cases[] = {
-        {0, 3, 0, 0},       {1, 3, 1, 1},      {3, 3, 0, 3},    {4, 3, 1, 2},      {7, 3, 1, 1},
-        {-1, 3, 2, 1},      {-4, 3, 2, 2},     {5.5f, 2, 1.5f, 1.5f}, {2.5f, 0, 0, 0},
+        {0, 3, 0, 0},  {1, 3, 1, 1},  {3, 3, 0, 3},          {4, 3, 1, 2},    {7, 3, 1, 1},
+        {-1, 3, 2, 1}, {-4, 3, 2, 2}, {5.5f, 2, 1.5f, 1.5f}, {2.5f, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t=" << c.t << " length=" << c.length);
@@ -139,6 +147,20 @@ TEST(Mathf, PerlinNoiseIsRepeatableSmoothAndWithinZeroToOne) {
             ASSERT_LT(Mathf::Abs(Mathf::PerlinNoise(x, y + 0.01f) - n), 0.03f) << x << ", " << y;
             lowest = Mathf::Min(lowest, n);
             highest = Mathf::Max(highest, n);
+        }
+    }
+    // Smooth across lattice lines too: the slope does not jump there (a straight blend would kink).
+    for (int cell = -20; cell < 20; ++cell) {
+        for (int j = 0; j < 40; ++j) {
+            const float h = 0.01f;
+            const float x = static_cast<float>(cell);
+            const float y = -7.3f + j * 0.37f;
+            const float across =
+                Mathf::PerlinNoise(x + h, y) - 2 * Mathf::PerlinNoise(x, y) + Mathf::PerlinNoise(x - h, y);
+            const float along =
+                Mathf::PerlinNoise(y, x + h) - 2 * Mathf::PerlinNoise(y, x) + Mathf::PerlinNoise(y, x - h);
+            ASSERT_LT(Mathf::Abs(across), 1e-3f) << x << ", " << y;
+            ASSERT_LT(Mathf::Abs(along), 1e-3f) << y << ", " << x;
         }
     }
     // It varies over most of its range rather than hovering near one value.

@@ -101,9 +101,11 @@ TEST(Matrix4x4, ViewAndPerspectivePutWhatTheCameraSeesInClipSpace) {
         EXPECT_TRUE(Near(viewProjection.MultiplyPoint(inCamera({0, 0, zNear})), {0, 0, -1}, 1e-3f));
         EXPECT_TRUE(Near(viewProjection.MultiplyPoint(inCamera({0, 0, zFar})), {0, 0, 1}, 1e-2f));
         // Top edge of the vertical field of view: tan(30 degrees) up per unit ahead.
-        const Vector3 top = viewProjection.MultiplyPoint(inCamera({0, 10 * std::tan(30 * Mathf::Deg2Rad), 10}));
+        const Vector3 top =
+            viewProjection.MultiplyPoint(inCamera({0, 10 * std::tan(30 * Mathf::Deg2Rad), 10}));
         EXPECT_NEAR(top.y, 1, 1e-3f);
-        const Vector3 right = viewProjection.MultiplyPoint(inCamera({10 * std::tan(30 * Mathf::Deg2Rad) * 16 / 9, 0, 10}));
+        const Vector3 right =
+            viewProjection.MultiplyPoint(inCamera({10 * std::tan(30 * Mathf::Deg2Rad) * 16 / 9, 0, 10}));
         EXPECT_NEAR(right.x, 1, 1e-3f);
         // Behind the camera: negative w, so GL clips it.
         EXPECT_LT((viewProjection * Vector4(inCamera({0, 0, -5}), 1)).w, 0);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-inline std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& out, Vector2 v) {
+    return out << "(" << v.x << ", " << v.y << ")";
+}
 inline std::ostream& operator<<(std::ostream& out, Vector3 v) {
     return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
@@ -25,7 +27,8 @@ inline std::ostream& operator<<(std::ostream& out, Quaternion q) {
 
 namespace mathtest {
 
-inline testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-4f) {
+inline testing::AssertionResult Near(engine::Vector3 actual, engine::Vector3 expected,
+                                     float tolerance = 1e-4f) {
     if ((actual - expected).Magnitude() <= tolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }

@@ -63,7 +63,8 @@ TEST(Quaternion, EulerAnglesInvertEulerWithinZeroTo360) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(angles[i], 0.0f);
             EXPECT_LT(angles[i], 360.0f);
-            EXPECT_NEAR(Mathf::DeltaAngle(angles[i], c.expected[i]), 0.0f, 0.05f) << "axis " << i << " " << angles;
+            EXPECT_NEAR(Mathf::DeltaAngle(angles[i], c.expected[i]), 0.0f, 0.05f)
+                << "axis " << i << " " << angles;
         }
         EXPECT_TRUE(SameRotation(Quaternion::Euler(angles), q));
     }
@@ -75,8 +76,8 @@ TEST(Quaternion, LookRotationPointsForwardWithUpAsCloseAsPossible) {
         Vector3 up;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 1, 0}},   {{1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}},
-        {{3, 3, 3}, {0, 1, 0}},   {{0, 0, 1}, {1, 0, 0}},  {{0.2f, -5, 1}, {0, 2, 0}},
+        {{0, 0, 1}, {0, 1, 0}},     {{1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},
+        {{3, 3, 3}, {0, 1, 0}},     {{0, 0, 1}, {1, 0, 0}}, {{0.2f, -5, 1}, {0, 2, 0}},
         {{-1, 0.5f, 2}, {1, 1, 0}},
     };
     for (const Case& c : cases) {
@@ -90,7 +91,8 @@ TEST(Quaternion, LookRotationPointsForwardWithUpAsCloseAsPossible) {
         EXPECT_TRUE(Near(q * Vector3::Right(), Vector3::Cross(up, forward)));
     }
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Right()), Quaternion::Euler(0, 90, 0)));
-    EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Forward(), Vector3::Right()), Quaternion::Euler(0, 0, -90)));
+    EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Forward(), Vector3::Right()),
+                             Quaternion::Euler(0, 0, -90)));
 }
 
 TEST(Quaternion, LookRotationSurvivesDegenerateDirections) {
@@ -122,8 +124,10 @@ TEST(Quaternion, InterpolationsTakeShorterArcAndClamp) {
         {"Slerp", Quaternion::Slerp, yaw10, yaw350, 0.25f, Quaternion::Euler(0, 5, 0)},
         {"Slerp", Quaternion::Slerp, Quaternion::Identity(), yaw40, 2.0f, yaw40},
         {"Slerp", Quaternion::Slerp, Quaternion::Identity(), yaw40, -1.0f, Quaternion::Identity()},
-        {"SlerpUnclamped", Quaternion::SlerpUnclamped, Quaternion::Identity(), yaw40, 2.0f, Quaternion::Euler(0, 80, 0)},
-        {"SlerpUnclamped", Quaternion::SlerpUnclamped, Quaternion::Identity(), yaw40, -0.5f, Quaternion::Euler(0, -20, 0)},
+        {"SlerpUnclamped", Quaternion::SlerpUnclamped, Quaternion::Identity(), yaw40, 2.0f,
+         Quaternion::Euler(0, 80, 0)},
+        {"SlerpUnclamped", Quaternion::SlerpUnclamped, Quaternion::Identity(), yaw40, -0.5f,
+         Quaternion::Euler(0, -20, 0)},
         {"Lerp", Quaternion::Lerp, yaw10, yaw350, 0.5f, Quaternion::Identity()},
         {"Lerp", Quaternion::Lerp, yaw10, yaw350Flipped, 0.5f, Quaternion::Identity()},
         {"Lerp", Quaternion::Lerp, Quaternion::Identity(), yaw40, 3.0f, yaw40},
@@ -159,7 +163,7 @@ TEST(Quaternion, FromToRotationTurnsOneDirectionOntoTheOther) {
         Vector3 from, to;
     };
     const Case cases[] = {
-        {{1, 0, 0}, {0, 1, 0}}, {{0, 0, 2}, {0, 0, 5}}, {{0, 0, 1}, {0, 0, -1}},
+        {{1, 0, 0}, {0, 1, 0}},    {{0, 0, 2}, {0, 0, 5}},  {{0, 0, 1}, {0, 0, -1}},
         {{1, 2, 3}, {-1, -2, -3}}, {{1, 1, 0}, {0, -3, 4}},
     };
     for (const Case& c : cases) {
@@ -167,8 +171,10 @@ TEST(Quaternion, FromToRotationTurnsOneDirectionOntoTheOther) {
         EXPECT_TRUE(Near(Quaternion::FromToRotation(c.from, c.to) * c.from.Normalized(), c.to.Normalized()));
     }
     // Turned right round, a horizontal direction turns about up and keeps the world's up.
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Forward(), {0, 0, -3}) * Vector3::Up(), Vector3::Up()));
-    EXPECT_TRUE(SameRotation(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Forward(), {0, 0, -3}) * Vector3::Up(), Vector3::Up()));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity()));
 }
 
 TEST(Quaternion, AngleAxisInverseAndEqualityAgree) {
@@ -188,7 +194,8 @@ TEST(Quaternion, AngleAxisInverseAndEqualityAgree) {
         EXPECT_TRUE(SameRotation(q * Quaternion::Inverse(q), Quaternion::Identity()));
         EXPECT_EQ(q, (Quaternion{-q.x, -q.y, -q.z, -q.w}));
         EXPECT_NE(q, q * Quaternion::AngleAxis(0.5f, Vector3::Up()));
-        EXPECT_NEAR(Quaternion::Angle(q, Quaternion::Identity()), c.degrees > 180 ? 360 - c.degrees : c.degrees, 1e-2f);
+        EXPECT_NEAR(Quaternion::Angle(q, Quaternion::Identity()),
+                    c.degrees > 180 ? 360 - c.degrees : c.degrees, 1e-2f);
     }
 }
 

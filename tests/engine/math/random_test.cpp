@@ -34,7 +34,8 @@ TEST(Random, IntRangeExcludesItsMaximum) {
         bool everyValueSeen;  // small ranges: each value turns up in the draws
     };
     const Case cases[] = {
-        {0, 4, true}, {-3, 2, true}, {7, 8, true}, {0, 1000, false}, {INT_MIN, INT_MAX, false}, {-100, -50, true},
+        {0, 4, true},      {-3, 2, true}, {7, 8, true}, {0, 1000, false}, {INT_MIN, INT_MAX, false},
+        {-100, -50, true},
     };
     Random::InitState(1234);
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ TEST(Rect, ContainsMinEdgesButNotMaxEdges) {
         bool inside;
     };
     const Case cases[] = {
-        {{10, 20}, true},  {{25, 40}, true},  {{39.99f, 59.99f}, true}, {{40, 30}, false},
+        {{10, 20}, true},  {{25, 40}, true},     {{39.99f, 59.99f}, true}, {{40, 30}, false},
         {{20, 60}, false}, {{9.99f, 30}, false}, {{20, 19.99f}, false},
     };
     for (const Case& c : cases) {
@@ -27,9 +27,8 @@ TEST(Rect, OverlapsOnlyWithSharedArea) {
         bool overlaps;
     };
     const Case cases[] = {
-        {{5, 5, 10, 10}, true},   {{2, 2, 1, 1}, true},   {{-5, -5, 30, 30}, true},
-        {{10, 0, 5, 5}, false},   {{0, 10, 5, 5}, false}, {{-5, 3, 5, 1}, false},
-        {{20, 20, 1, 1}, false},
+        {{5, 5, 10, 10}, true}, {{2, 2, 1, 1}, true},   {{-5, -5, 30, 30}, true}, {{10, 0, 5, 5}, false},
+        {{0, 10, 5, 5}, false}, {{-5, 3, 5, 1}, false}, {{20, 20, 1, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(r.Overlaps(c.other), c.overlaps) << c.other.x << ", " << c.other.y;

@@ -27,7 +27,8 @@ TEST(Vector, LerpClampsItsFactorAndUnclampedDoesNot) {
         EXPECT_TRUE(Near(Vector3::Lerp(a, b, c.t), a + (b - a) * c.clamped));
         EXPECT_TRUE(Near(Vector3::LerpUnclamped(a, b, c.t), a + (b - a) * c.unclamped));
         EXPECT_TRUE(Near(Vector2::Lerp({0, 2}, {4, 6}, c.t), Vector2{4 * c.clamped, 2 + 4 * c.clamped}));
-        EXPECT_TRUE(Near(Vector2::LerpUnclamped({0, 2}, {4, 6}, c.t), Vector2{4 * c.unclamped, 2 + 4 * c.unclamped}));
+        EXPECT_TRUE(
+            Near(Vector2::LerpUnclamped({0, 2}, {4, 6}, c.t), Vector2{4 * c.unclamped, 2 + 4 * c.unclamped}));
         EXPECT_EQ(Vector4::Lerp({0, 0, 0, 0}, {2, 2, 2, 2}, c.t), Vector4::One() * (2 * c.clamped));
         EXPECT_FLOAT_EQ(Mathf::Lerp(10, 20, c.t), 10 + 10 * c.clamped);
         EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(10, 20, c.t), 10 + 10 * c.unclamped);
@@ -60,7 +61,8 @@ TEST(Vector, MoveTowardsStepsExactlyAndNeverOvershoots) {
             const float travelled = Mathf::Min(step * c.maxDelta, total);
             EXPECT_NEAR(Vector3::Distance(current, c.target), total - travelled, 1e-4f);
             // Still on the segment: never past the target, never off to the side.
-            EXPECT_NEAR(Vector3::Distance(c.start, current) + Vector3::Distance(current, c.target), total, 1e-4f);
+            EXPECT_NEAR(Vector3::Distance(c.start, current) + Vector3::Distance(current, c.target), total,
+                        1e-4f);
             EXPECT_LE(Mathf::Abs(current1 - c.target.x), Mathf::Abs(c.start.x - c.target.x));
         }
         EXPECT_EQ(current.x, c.target.x);
@@ -73,14 +75,14 @@ TEST(Vector, MoveTowardsStepsExactlyAndNeverOvershoots) {
 
 // One spring for every type: run it from rest and watch each frame.
 template <class V, class Step, class Distance>
-void ExpectSmoothDampConverges(V start, V target, float smoothTime, float maxSpeed, float deltaTime, Step step,
-                               Distance distance) {
+void ExpectSmoothDampConverges(V start, V target, float smoothTime, float maxSpeed, float deltaTime,
+                               Step step, Distance distance) {
     V current = start;
     V velocity{};
     float previousDistance = distance(current, target);
     const float startDistance = previousDistance;
-    const int frames =
-        static_cast<int>(10 * Mathf::Max(smoothTime, deltaTime) / deltaTime + startDistance / (maxSpeed * deltaTime));
+    const int frames = static_cast<int>(10 * Mathf::Max(smoothTime, deltaTime) / deltaTime +
+                                        startDistance / (maxSpeed * deltaTime));
     for (int frame = 0; frame < frames; ++frame) {
         const V next = step(current, target, velocity, smoothTime, maxSpeed, deltaTime);
         const float nextDistance = distance(next, target);
@@ -109,28 +111,35 @@ TEST(Vector, SmoothDampConvergesWithoutOvershootOrSpeeding) {
     };
     const auto vectorDistance = [](auto a, auto b) { return (a - b).Magnitude(); };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.start << " -> " << c.target << " smooth " << c.smoothTime << " max "
-                                        << c.maxSpeed << " dt " << c.deltaTime);
-        ExpectSmoothDampConverges(c.start, c.target, c.smoothTime, c.maxSpeed, c.deltaTime, Vector3::SmoothDamp,
-                                  vectorDistance);
+        SCOPED_TRACE(testing::Message() << c.start << " -> " << c.target << " smooth " << c.smoothTime
+                                        << " max " << c.maxSpeed << " dt " << c.deltaTime);
+        ExpectSmoothDampConverges(c.start, c.target, c.smoothTime, c.maxSpeed, c.deltaTime,
+                                  Vector3::SmoothDamp, vectorDistance);
         ExpectSmoothDampConverges(Vector2(c.start), Vector2(c.target), c.smoothTime, c.maxSpeed, c.deltaTime,
                                   Vector2::SmoothDamp, vectorDistance);
-        ExpectSmoothDampConverges(c.start.x, c.target.x, c.smoothTime, c.maxSpeed, c.deltaTime, Mathf::SmoothDamp,
-                                  [](float a, float b) { return Mathf::Abs(a - b); });
+        ExpectSmoothDampConverges(c.start.x, c.target.x, c.smoothTime, c.maxSpeed, c.deltaTime,
+                                  Mathf::SmoothDamp, [](float a, float b) { return Mathf::Abs(a - b); });
     }
 }
 
-TEST(Vector, SmoothDampHoldsStillOnAPausedFrame) {
-    // A paused game passes a zero delta; sitting on the target must not turn the velocity into NaN.
+TEST(Vector, SmoothDampHoldsStillWithoutTimeAndStopsOnTarget) {
+    // A paused game passes a zero delta: nothing moves and the velocity is kept, finite, for later.
     Vector3 velocity{1, 2, 3};
-    EXPECT_EQ(Vector3::SmoothDamp({1, 1, 1}, {1, 1, 1}, velocity, 0.3f, Mathf::Infinity, 0.0f), (Vector3{1, 1, 1}));
+    EXPECT_EQ(Vector3::SmoothDamp({1, 1, 1}, {1, 1, 1}, velocity, 0.3f, Mathf::Infinity, 0.0f),
+              (Vector3{1, 1, 1}));
     EXPECT_EQ(velocity, (Vector3{1, 2, 3}));
     float speed = 0;
     EXPECT_EQ(Mathf::SmoothDamp(5, 5, speed, 0.3f, Mathf::Infinity, 0.0f), 5.0f);
     EXPECT_EQ(speed, 0.0f);
+    // A clock gone backwards moves nothing either.
+    Vector3 still{};
+    EXPECT_EQ(Vector3::SmoothDamp({0, 0, 0}, {1, 0, 0}, still, 0.3f, Mathf::Infinity, -0.02f),
+              Vector3::Zero());
+    EXPECT_EQ(still, Vector3::Zero());
     // Thrown at the target fast enough to fly past it, it stops on it instead.
     Vector3 thrown{100, 0, 0};
-    EXPECT_EQ(Vector3::SmoothDamp({0, 0, 0}, {1, 0, 0}, thrown, 1.0f, Mathf::Infinity, 0.1f), (Vector3{1, 0, 0}));
+    EXPECT_EQ(Vector3::SmoothDamp({0, 0, 0}, {1, 0, 0}, thrown, 1.0f, Mathf::Infinity, 0.1f),
+              (Vector3{1, 0, 0}));
     EXPECT_EQ(thrown, Vector3::Zero());
     speed = 100;
     EXPECT_EQ(Mathf::SmoothDamp(0, 1, speed, 1.0f, Mathf::Infinity, 0.1f), 1.0f);
@@ -160,7 +169,8 @@ TEST(Vector, SignedAngleSignFollowsTheAxis) {
     }
     for (float yaw : {-170.0f, -45.0f, 10.0f, 179.0f}) {
         const Vector3 from{0.3f, 0, 1};
-        EXPECT_NEAR(Vector3::SignedAngle(from, Quaternion::Euler(0, yaw, 0) * from, Vector3::Up()), yaw, 1e-3f);
+        EXPECT_NEAR(Vector3::SignedAngle(from, Quaternion::Euler(0, yaw, 0) * from, Vector3::Up()), yaw,
+                    1e-3f);
     }
 
     struct Case2 {
@@ -168,9 +178,12 @@ TEST(Vector, SignedAngleSignFollowsTheAxis) {
         float expected;
     };
     const Case2 cases2[] = {
-        {Vector2::Right(), Vector2::Up(), 90},  {Vector2::Up(), Vector2::Right(), -90},
-        {{1, 0}, {1, 1}, 45},                   {{1, 0}, {-1, -1}, -135},
-        {{2, 0}, {-3, 0}, 180},                 {{1, 0}, {0, 0}, 0},
+        {Vector2::Right(), Vector2::Up(), 90},
+        {Vector2::Up(), Vector2::Right(), -90},
+        {{1, 0}, {1, 1}, 45},
+        {{1, 0}, {-1, -1}, -135},
+        {{2, 0}, {-3, 0}, 180},
+        {{1, 0}, {0, 0}, 0},
     };
     for (const Case2& c : cases2) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
