@@ -45,7 +45,8 @@ std::string DataItem::GetString(std::string_view name, const std::string& fallba
     return held ? *held : fallback;
 }
 
-std::vector<std::string> DataItem::GetStringList(std::string_view name, const std::vector<std::string>& fallback) const {
+std::vector<std::string> DataItem::GetStringList(std::string_view name,
+                                                 const std::vector<std::string>& fallback) const {
     auto* value = Find(name);
     auto* held = value ? std::get_if<std::vector<std::string>>(value) : nullptr;
     return held ? *held : fallback;

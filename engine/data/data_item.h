@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/math/color.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include "engine/math/color.h"
 
 namespace engine {
 
@@ -34,7 +34,8 @@ public:
     // Also the key a reference field names.
     std::string GetString(std::string_view name, const std::string& fallback = "") const;
     // Also the keys a list of references names.
-    std::vector<std::string> GetStringList(std::string_view name, const std::vector<std::string>& fallback = {}) const;
+    std::vector<std::string> GetStringList(std::string_view name,
+                                           const std::vector<std::string>& fallback = {}) const;
     Color GetColor(std::string_view name, Color fallback = Color::Black()) const;
 
     // Sets or replaces a field; used by the store while loading.

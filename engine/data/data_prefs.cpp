@@ -1,12 +1,12 @@
 #include "engine/data/data_prefs.h"
 
-#include <exception>
-#include <utility>
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
-#include "engine/core/prefs.h"
+#include <exception>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/math/color.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/math/color.h"
 
 namespace engine {
 

@@ -27,9 +27,9 @@ std::optional<DataFieldDef> ParseDataFieldType(const std::string& fieldName, con
         DataFieldType type;
     };
     static constexpr Plain kPlain[] = {
-        {"bool", DataFieldType::Bool},     {"int", DataFieldType::Int},
-        {"float", DataFieldType::Float},   {"string", DataFieldType::String},
-        {"color", DataFieldType::Color},   {"string[]", DataFieldType::StringList},
+        {"bool", DataFieldType::Bool},   {"int", DataFieldType::Int},
+        {"float", DataFieldType::Float}, {"string", DataFieldType::String},
+        {"color", DataFieldType::Color}, {"string[]", DataFieldType::StringList},
     };
     for (auto& plain : kPlain)
         if (typeText == plain.text) return DataFieldDef{fieldName, plain.type, {}};

@@ -1,14 +1,14 @@
 #include "engine/data/data_store.h"
 
+#include "engine/core/log.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,8 @@ std::optional<int> ToInt(const Json& value) {
         auto number = value.get<long long>();
         if (value.is_number_unsigned() && value.get<unsigned long long>() > std::numeric_limits<int>::max())
             return std::nullopt;
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(number);
     }
     if (value.is_number_float()) {
@@ -60,11 +61,16 @@ std::optional<Color> ToColor(const Json& value) {
     for (auto& [name, channel] : value.items()) {
         auto number = ToFloat(channel);
         if (!number) return std::nullopt;
-        if (name == "r") color.r = *number;
-        else if (name == "g") color.g = *number;
-        else if (name == "b") color.b = *number;
-        else if (name == "a") color.a = *number;
-        else return std::nullopt;
+        if (name == "r")
+            color.r = *number;
+        else if (name == "g")
+            color.g = *number;
+        else if (name == "b")
+            color.b = *number;
+        else if (name == "a")
+            color.a = *number;
+        else
+            return std::nullopt;
     }
     return color;
 }
@@ -98,14 +104,22 @@ std::optional<DataValue> Convert(const Json& value, DataFieldType type) {
 // The type as the schema section writes it, for log lines.
 std::string TypeText(const DataFieldDef& def) {
     switch (def.type) {
-        case DataFieldType::Bool: return "bool";
-        case DataFieldType::Int: return "int";
-        case DataFieldType::Float: return "float";
-        case DataFieldType::String: return "string";
-        case DataFieldType::Color: return "color";
-        case DataFieldType::StringList: return "string[]";
-        case DataFieldType::Reference: return def.referencedSchema;
-        case DataFieldType::ReferenceList: return def.referencedSchema + "[]";
+        case DataFieldType::Bool:
+            return "bool";
+        case DataFieldType::Int:
+            return "int";
+        case DataFieldType::Float:
+            return "float";
+        case DataFieldType::String:
+            return "string";
+        case DataFieldType::Color:
+            return "color";
+        case DataFieldType::StringList:
+            return "string[]";
+        case DataFieldType::Reference:
+            return def.referencedSchema;
+        case DataFieldType::ReferenceList:
+            return def.referencedSchema + "[]";
     }
     return "?";
 }
@@ -132,7 +146,8 @@ bool ReadSchemas(const Json& section, std::vector<DataSchema>& schemas, std::str
         }
         DataSchema schema{schemaName, {}};
         for (auto& [fieldName, typeText] : fields.items()) {
-            auto def = typeText.is_string() ? ParseDataFieldType(fieldName, typeText.get<std::string>()) : std::nullopt;
+            auto def = typeText.is_string() ? ParseDataFieldType(fieldName, typeText.get<std::string>())
+                                            : std::nullopt;
             if (fieldName.empty() || fieldName.front() == '_' || !def) {
                 error = "schema \"" + schemaName + "\" field \"" + fieldName + "\" has no valid type";
                 return false;
@@ -147,8 +162,8 @@ bool ReadSchemas(const Json& section, std::vector<DataSchema>& schemas, std::str
             bool known = false;
             for (auto& other : schemas) known = known || other.name == field.referencedSchema;
             if (!known) {
-                error = "schema \"" + schema.name + "\" field \"" + field.name + "\" refers to the unknown schema \"" +
-                        field.referencedSchema + "\"";
+                error = "schema \"" + schema.name + "\" field \"" + field.name +
+                        "\" refers to the unknown schema \"" + field.referencedSchema + "\"";
                 return false;
             }
         }
@@ -192,8 +207,9 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
         return false;
     }
     for (auto& [key, count] : keyCounts)
-        if (count > 1) Log::Warning(prefix + "item key \"" + key + "\" appears " + std::to_string(count) +
-                                    " times; the last one is used");
+        if (count > 1)
+            Log::Warning(prefix + "item key \"" + key + "\" appears " + std::to_string(count) +
+                         " times; the last one is used");
     schemas_ = std::move(schemas);
     for (auto& schema : schemas_) keysBySchema_[schema.name];
 
@@ -219,7 +235,8 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
             if (fieldName == kSchemaMember) continue;
             const DataFieldDef* def = schema->FindField(fieldName);
             if (!def) {
-                Log::Warning(prefix + key + "." + fieldName + " is not a field of " + schema->name + "; dropped");
+                Log::Warning(prefix + key + "." + fieldName + " is not a field of " + schema->name +
+                             "; dropped");
                 continue;
             }
             auto converted = Convert(value, def->type);

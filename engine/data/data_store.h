@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/data/data_item.h"
+#include "engine/data/data_schema.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/data/data_item.h"
-#include "engine/data/data_schema.h"
 
 namespace engine {
 

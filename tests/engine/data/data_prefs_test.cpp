@@ -1,5 +1,4 @@
 #include "engine/data/data_prefs.h"
-
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 
@@ -45,37 +44,68 @@ TEST_F(DataPrefsTest, DataPrefs_EveryKindRoundTripsThroughReopenedStore) {
     DataPrefs::WriteColor("k_colour", engine::Color(0.25f, 0.5f, 0.75f, 0.5f));
     Reopen();
 
-    EXPECT_EQ(DataPrefs::ReadBool("k_bool"), true);
-    EXPECT_EQ(DataPrefs::ReadInt("k_int"), -12);
-    EXPECT_EQ(DataPrefs::ReadFloat("k_float"), 2.5f);
-    EXPECT_EQ(DataPrefs::ReadString("k_string"), "Truck2");
-    EXPECT_EQ(DataPrefs::ReadStringList("k_list"), (std::vector<std::string>{"a", "b \"quoted\"", ""}));
-    auto colour = DataPrefs::ReadColor("k_colour");
-    ASSERT_TRUE(colour.has_value());
-    EXPECT_EQ(colour->r, 0.25f);
-    EXPECT_EQ(colour->b, 0.75f);
-    EXPECT_EQ(colour->a, 0.5f);
+    bool flag = false;
+    int number = 0;
+    float real = 0;
+    std::string text;
+    std::vector<std::string> list;
+    engine::Color colour;
+    EXPECT_TRUE(DataPrefs::ReadBool("k_bool", flag));
+    EXPECT_TRUE(DataPrefs::ReadInt("k_int", number));
+    EXPECT_TRUE(DataPrefs::ReadFloat("k_float", real));
+    EXPECT_TRUE(DataPrefs::ReadString("k_string", text));
+    EXPECT_TRUE(DataPrefs::ReadStringList("k_list", list));
+    EXPECT_TRUE(DataPrefs::ReadColor("k_colour", colour));
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(number, -12);
+    EXPECT_EQ(real, 2.5f);
+    EXPECT_EQ(text, "Truck2");
+    EXPECT_EQ(list, (std::vector<std::string>{"a", "b \"quoted\"", ""}));
+    EXPECT_EQ(colour.r, 0.25f);
+    EXPECT_EQ(colour.b, 0.75f);
+    EXPECT_EQ(colour.a, 0.5f);
     // The saved forms other code may read directly.
     EXPECT_EQ(Prefs::GetInt("k_bool"), 1);
     EXPECT_EQ(Prefs::GetString("k_list"), R"(["a","b \"quoted\"",""])");
     EXPECT_EQ(Prefs::GetFloat("k_colour_g"), 0.5f);
 }
 
-TEST_F(DataPrefsTest, DataPrefs_NothingSavedReadsNone) {
-    EXPECT_FALSE(DataPrefs::ReadBool("missing"));
-    EXPECT_FALSE(DataPrefs::ReadInt("missing"));
-    EXPECT_FALSE(DataPrefs::ReadFloat("missing"));
-    EXPECT_FALSE(DataPrefs::ReadString("missing"));
-    EXPECT_FALSE(DataPrefs::ReadStringList("missing"));
-    EXPECT_FALSE(DataPrefs::ReadColor("missing"));
-    DataPrefs::WriteBool("off", false);
-    EXPECT_EQ(DataPrefs::ReadBool("off"), false);  // saved false is not "nothing saved"
+TEST_F(DataPrefsTest, DataPrefs_NothingSavedOrAnotherKindKeepsTheValue) {
+    bool flag = true;
+    int number = 7;
+    float real = 1.5f;
+    std::string text = "held";
+    std::vector<std::string> list = {"held"};
+    engine::Color colour(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_FALSE(DataPrefs::ReadBool("missing", flag));
+    EXPECT_FALSE(DataPrefs::ReadInt("missing", number));
+    EXPECT_FALSE(DataPrefs::ReadFloat("missing", real));
+    EXPECT_FALSE(DataPrefs::ReadString("missing", text));
+    EXPECT_FALSE(DataPrefs::ReadStringList("missing", list));
+    EXPECT_FALSE(DataPrefs::ReadColor("missing", colour));
+
+    // Saved by other code in another kind: not this field's value.
+    Prefs::SetString("other", "text");
+    DataPrefs::ReadBool("other", flag);
+    DataPrefs::ReadInt("other", number);
+    DataPrefs::ReadFloat("other", real);
+    Prefs::SetInt("other_text", 3);
+    DataPrefs::ReadString("other_text", text);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(real, 1.5f);
+    EXPECT_EQ(text, "held");
+    EXPECT_EQ(list, std::vector<std::string>{"held"});
+    EXPECT_EQ(colour.g, 0.2f);
 }
 
 TEST_F(DataPrefsTest, DataPrefs_BoolIsTrueOnlyForOne) {
-    for (auto [saved, expected] : std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
+    for (auto [saved, expected] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
         Prefs::SetInt("flag", saved);
-        EXPECT_EQ(DataPrefs::ReadBool("flag"), expected) << saved;
+        bool value = !expected;
+        EXPECT_TRUE(DataPrefs::ReadBool("flag", value));
+        EXPECT_EQ(value, expected) << saved;
     }
 }
 
@@ -84,11 +114,15 @@ TEST_F(DataPrefsTest, DataPrefs_UnreadableListIsIgnoredWithLogLine) {
         SCOPED_TRACE(text);
         engine::LogCapture log;
         Prefs::SetString("list", text);
-        EXPECT_FALSE(DataPrefs::ReadStringList("list"));
+        std::vector<std::string> list = {"held"};
+        EXPECT_FALSE(DataPrefs::ReadStringList("list", list));
+        EXPECT_EQ(list, std::vector<std::string>{"held"});
         EXPECT_EQ(log.Count("is not a JSON array of strings"), 1);
     }
     Prefs::SetString("list", "[]");
-    EXPECT_EQ(DataPrefs::ReadStringList("list"), std::vector<std::string>{});
+    std::vector<std::string> list = {"held"};
+    EXPECT_TRUE(DataPrefs::ReadStringList("list", list));
+    EXPECT_TRUE(list.empty());
 }
 
 }  // namespace

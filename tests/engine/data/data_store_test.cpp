@@ -1,5 +1,4 @@
 #include "engine/data/data_store.h"
-
 #include "engine/core/log.h"
 
 #include <gtest/gtest.h>
@@ -60,19 +59,19 @@ TEST(DataStoreTest, DataStore_TypedReadsWithDefaults) {
     const engine::DataItem& truck3 = *store.FindItem("Truck3");
 
     EXPECT_TRUE(truck2.GetBool("isunlcok"));
-    EXPECT_FALSE(truck1.GetBool("isunlcok"));        // missing: the default
-    EXPECT_TRUE(truck1.GetBool("isunlcok", true));   // or the caller's fallback
+    EXPECT_FALSE(truck1.GetBool("isunlcok"));       // missing: the default
+    EXPECT_TRUE(truck1.GetBool("isunlcok", true));  // or the caller's fallback
     EXPECT_EQ(truck2.GetInt("money"), 3000);
-    EXPECT_EQ(truck1.GetInt("money"), 2);            // 2.0 is a whole number
-    EXPECT_FALSE(truck3.HasField("money"));          // 2.5 is not an int: dropped at load
+    EXPECT_EQ(truck1.GetInt("money"), 2);    // 2.0 is a whole number
+    EXPECT_FALSE(truck3.HasField("money"));  // 2.5 is not an int: dropped at load
     EXPECT_EQ(truck3.GetInt("money", -1), -1);
     EXPECT_FLOAT_EQ(truck2.GetFloat("speed"), 3.0f);
     EXPECT_FLOAT_EQ(truck1.GetFloat("speed"), 7.0f);
     EXPECT_FLOAT_EQ(truck2.GetFloat("money"), 3000.0f);  // an int reads as a float
     EXPECT_EQ(truck2.GetString("icon"), "T2");
     EXPECT_EQ(truck1.GetString("icon", "none"), "none");
-    EXPECT_EQ(truck2.GetInt("icon", 5), 5);               // another kind: the fallback
-    EXPECT_EQ(truck2.GetString("unlockType"), "Coin");    // a reference is its key
+    EXPECT_EQ(truck2.GetInt("icon", 5), 5);             // another kind: the fallback
+    EXPECT_EQ(truck2.GetString("unlockType"), "Coin");  // a reference is its key
     EXPECT_EQ(truck2.GetStringList("paint_list"), (std::vector<std::string>{"car1_Paint1", "car1_Paint2"}));
     EXPECT_TRUE(truck1.GetStringList("paint_list").empty());
 
@@ -108,7 +107,7 @@ TEST(DataStoreTest, DataStore_ItemAndFieldProblemsAreLoggedAndSkipped) {
     EXPECT_FALSE(store.FindItem("Truck1")->HasField("paint_list"));
     EXPECT_EQ(store.FindItem("Truck5")->GetInt("money"), 6);
 
-    for (const char* text : {"Truck1.money is not a int", "Truck1.paint_list is not a list of keys",
+    for (const char* text : {"Truck1.money should be int", "Truck1.paint_list should be Item[]",
                              "Truck1.colour is not a field of Car", "unknown schema \"Plane\"",
                              "\"Truck3\" has no \"_gdeSchema\"", "\"Truck4\" has no \"_gdeSchema\"",
                              "\"Truck5\" appears 2 times", "item key \"\" is not allowed"})
