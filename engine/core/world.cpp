@@ -87,13 +87,28 @@ void World::ForEachLiveComponent(unsigned callback, F&& call) {
                 Component* c = components[k].get();
                 if (!c || c->lifecycle.destroyed || !c->lifecycle.started || !IsEnabledComponent(c)) continue;
                 const TypeInfo* type = c->GetType();
-                if (type && !(type->callbacks & callback)) continue;
+                // Application events (kCallsEverything) reach every component, whatever it overrides.
+                if (type && callback != kCallsEverything && !(type->callbacks & callback)) continue;
                 call(c);
                 if (!objects[i] || objects[i].get() != object || !object->ActiveInHierarchy()) break;
             }
         }
     }
 }
+
+namespace {
+
+// Runs one phase over the systems there were when it began: a system made during the phase (a
+// click that starts the first tween) waits for the next phase, and one removed meanwhile is
+// skipped, so the list may change under the loop.
+template <typename F>
+void EachSystem(const std::vector<EngineSystem*>& systems, F&& call) {
+    const std::vector<EngineSystem*> snapshot = systems;
+    for (EngineSystem* s : snapshot)
+        if (std::find(systems.begin(), systems.end(), s) != systems.end()) call(s);
+}
+
+}  // namespace
 
 void World::Step(double realDeltaSeconds) {
     inFrame_ = true;
@@ -107,7 +122,7 @@ void World::Step(double realDeltaSeconds) {
 
     RunStarts();
     // Backends and input scripts feed the input before this point; this frame sees it all.
-    for (auto* s : systems_) s->EarlyUpdate();
+    EachSystem(systems_, [](EngineSystem* s) { s->EarlyUpdate(); });
     Input::BeginFrame();
 
     // Fixed steps catch up with scaled time, at most maximumDeltaTime of it per frame.
@@ -117,7 +132,7 @@ void World::Step(double realDeltaSeconds) {
         Time::time = Time::fixedTime;
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLiveComponent(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-        for (auto* s : systems_) s->FixedStep();
+        EachSystem(systems_, [](EngineSystem* s) { s->FixedStep(); });
     }
     Time::inFixedTimeStep = false;
     Time::time = frameTime;
@@ -127,12 +142,12 @@ void World::Step(double realDeltaSeconds) {
     ForEachLiveComponent(kCallsUpdate, [](Component* c) { c->Update(); });
     routines_->Resume(RoutineScheduler::Phase::Update);
     RunInvokes();
-    for (auto* s : systems_) s->AfterUpdate();
+    EachSystem(systems_, [](EngineSystem* s) { s->AfterUpdate(); });
     ForEachLiveComponent(kCallsLateUpdate, [](Component* c) { c->LateUpdate(); });
-    for (auto* s : systems_) s->LateFrame();
-    for (auto* s : systems_) s->Render();
+    EachSystem(systems_, [](EngineSystem* s) { s->LateFrame(); });
+    EachSystem(systems_, [](EngineSystem* s) { s->Render(); });
     routines_->Resume(RoutineScheduler::Phase::EndOfFrame);
-    for (auto* s : systems_) s->EndOfFrame();
+    EachSystem(systems_, [](EngineSystem* s) { s->EndOfFrame(); });
 
     RunPendingDestroys();
     loader_->Advance();
