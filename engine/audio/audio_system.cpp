@@ -1,0 +1,78 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AudioBackend>& CurrentBackend() {
+    static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
+    return backend;
+}
+
+template <typename T>
+void AddOnce(std::vector<Ref<T>>& list, T* item) {
+    if (std::none_of(list.begin(), list.end(), [item](const Ref<T>& r) { return r.Get() == item; }))
+        list.emplace_back(item);
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem() {
+    World::Current().AddSystem(this);
+}
+
+AudioSystem::~AudioSystem() {
+    if (World::Exists()) World::Current().RemoveSystem(this);
+}
+
+AudioSystem& AudioSystem::Get() {
+    return World::Current().Extension<AudioSystem>();
+}
+
+void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
+    CurrentBackend() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+}
+
+AudioBackend& AudioSystem::Backend() {
+    return *CurrentBackend();
+}
+
+void AudioSystem::LateFrame() {
+    AudioBackend& backend = Backend();
+    for (auto& listener : listeners_) {
+        if (!listener || !listener->IsActiveAndEnabled()) continue;
+        backend.SetListener(listener->transform->Position(), listener->transform->Rotation());
+        break;
+    }
+    // Advancing may stop sources whose owners then disable others: walk a copy.
+    auto sources = sources_;
+    for (auto& source : sources)
+        if (source) source->Advance(Time::unscaledDeltaTime, backend);
+    std::erase_if(sources_, [](const Ref<AudioSource>& s) { return s == nullptr; });
+    std::erase_if(listeners_, [](const Ref<AudioListener>& l) { return l == nullptr; });
+}
+
+void AudioSystem::Register(AudioSource* source) {
+    AddOnce(sources_, source);
+}
+
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase_if(sources_, [source](const Ref<AudioSource>& s) { return s.Get() == source; });
+}
+
+void AudioSystem::RegisterListener(AudioListener* listener) {
+    AddOnce(listeners_, listener);
+}
+
+void AudioSystem::UnregisterListener(AudioListener* listener) {
+    std::erase_if(listeners_, [listener](const Ref<AudioListener>& l) { return l.Get() == listener; });
+}
+
+}  // namespace engine
