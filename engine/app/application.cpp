@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input_script.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,7 @@ int Application::Run(const AppOptions& options, Backend& backend) {
     {
         World world(options.contentDir);
         for (auto& hook : StartHooks()) hook(world, options);
+        if (!options.inputScript.empty()) world.Extension<InputScript>().Load(options.inputScript);
         std::string first = options.scene.empty() ? SceneManager::BuildSceneName(0) : options.scene;
         SceneManager::LoadScene(first);
         world.Loader().Advance();

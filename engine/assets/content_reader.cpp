@@ -130,7 +130,7 @@ void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nloh
     if (!fields.is_object()) return Warn(type->name + ": fields are not an object");
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "type" || key == "enabled") continue;
+        if (key == "enabled" || key == "component" || (key == "type" && !fields.contains("component"))) continue;
         const FieldInfo* field = type->FindField(key);
         if (!field) {
             Warn(type->name + ": unknown field " + key + "; skipped");
@@ -156,11 +156,13 @@ void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& co
     };
     if (components.is_array()) {
         for (auto& entry : components) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            // "component" names the type where the component has a field called "type" of its own.
+            const char* typeKey = entry.is_object() && entry.contains("component") ? "component" : "type";
+            if (!entry.is_object() || !entry.contains(typeKey) || !entry[typeKey].is_string()) {
                 Warn("a component entry has no type; skipped");
                 continue;
             }
-            applyOne(entry["type"].get<std::string>(), entry);
+            applyOne(entry[typeKey].get<std::string>(), entry);
         }
     } else if (components.is_object()) {  // overrides: {"TypeName": {fields}}
         for (auto it = components.begin(); it != components.end(); ++it) applyOne(it.key(), it.value());

@@ -1,24 +1,53 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_axis_config.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
 namespace {
 
+struct Finger {
+    Vector2 position;
+    Vector2 lastFramePosition;
+    bool began = true;
+    bool ended = false;
+};
+
+struct ButtonEdges {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+};
+
 struct InputState {
     std::set<std::string> held, down, up, pendingDown, pendingUp;
     std::map<std::string, float> axisOverrides;
+    std::map<std::string, float> sticks;
     bool mouse[3] = {false, false, false};
     bool mouseDown[3] = {false, false, false};
     bool mouseUp[3] = {false, false, false};
     bool pendingMouseDown[3] = {false, false, false};
     bool pendingMouseUp[3] = {false, false, false};
     Vector2 mousePosition;
-    Vector3 acceleration{0, -1, 0};
+    std::optional<Vector3> accelerationOverride;
+    std::map<int, Finger> fingers;
+    bool manualTouches = false;
     std::vector<Touch> touches;
+
+    bool configLoaded = false;
+    InputAxisConfig config;
+    std::vector<float> smoothed;  // per entry of config.axes
+    std::map<std::string, ButtonEdges> buttons;
+    std::set<std::string> reportedUnknownAxes;
 };
 
 InputState& State() {
@@ -26,19 +55,128 @@ InputState& State() {
     return state;
 }
 
-// Keyboard stand-ins of the named axes the game reads, until content maps them otherwise.
-float KeyAxis(const std::string& axis) {
+// The axes of the running world's content (content/input.json), read on first use; a new world
+// resets the input, so it reads its own.
+InputState& Configured() {
     auto& s = State();
-    auto pair = [&](const char* negative, const char* positive, const char* negative2, const char* positive2) {
-        float v = 0;
-        if (s.held.count(positive) || s.held.count(positive2)) v += 1;
-        if (s.held.count(negative) || s.held.count(negative2)) v -= 1;
-        return v;
-    };
-    if (axis == "Horizontal") return pair("Left", "Right", "A", "D");
-    if (axis == "Vertical") return pair("Down", "Up", "S", "W");
-    if (axis == "Jump") return s.held.count("Space") ? 1.0f : 0.0f;
+    if (!s.configLoaded) {
+        s.config = World::Exists() ? InputAxisConfig::Load(World::Current().ContentDir() + "/input.json")
+                                   : InputAxisConfig::Defaults();
+        s.configLoaded = true;
+        s.smoothed.assign(s.config.axes.size(), 0.0f);
+        s.buttons.clear();
+    }
+    return s;
+}
+
+bool Held(const InputState& s, const std::string& key) { return !key.empty() && s.held.count(key) > 0; }
+bool WentDown(const InputState& s, const std::string& key) { return !key.empty() && s.down.count(key) > 0; }
+
+float RawOf(const InputState& s, const InputAxisDef& axis) {
+    float value = 0;
+    if (!axis.stick.empty()) {
+        auto it = s.sticks.find(axis.stick);
+        value = it == s.sticks.end() ? 0.0f : Mathf::Clamp(it->second, -1.0f, 1.0f);
+        if (std::fabs(value) < axis.dead) value = 0;
+    } else {
+        if (Held(s, axis.positiveButton) || Held(s, axis.altPositiveButton)) value += 1;
+        if (Held(s, axis.negativeButton) || Held(s, axis.altNegativeButton)) value -= 1;
+    }
+    return axis.invert ? -value : value;
+}
+
+// The value farthest from rest among the entries named `name`; none when no entry has the name.
+template <typename ValueOf>
+std::optional<float> Combine(const InputState& s, const std::string& name, ValueOf valueOf) {
+    std::optional<float> result;
+    for (size_t i = 0; i < s.config.axes.size(); ++i) {
+        if (s.config.axes[i].name != name) continue;
+        float v = valueOf(i);
+        if (!result || std::fabs(v) > std::fabs(*result)) result = v;
+    }
+    return result;
+}
+
+std::optional<float> ReadAxis(const std::string& name, bool raw) {
+    auto& s = Configured();
+    auto it = s.axisOverrides.find(name);
+    if (it != s.axisOverrides.end()) return Mathf::Clamp(it->second, -1.0f, 1.0f);
+    return Combine(s, name, [&](size_t i) { return raw ? RawOf(s, s.config.axes[i]) : s.smoothed[i]; });
+}
+
+float ReadNamedAxis(const std::string& name, bool raw) {
+    if (auto value = ReadAxis(name, raw)) return *value;
+    auto& s = State();
+    if (s.reportedUnknownAxes.insert(name).second) Log::Warning("Input axis " + name + " is not set up in input.json");
     return 0;
+}
+
+bool IsAxisName(const std::string& name) {
+    auto& s = Configured();
+    if (s.axisOverrides.count(name)) return true;
+    for (auto& axis : s.config.axes)
+        if (axis.name == name) return true;
+    return false;
+}
+
+bool AnyButtonOfAxisWentDown(const InputState& s, const std::string& name) {
+    for (auto& axis : s.config.axes)
+        if (axis.name == name && (WentDown(s, axis.positiveButton) || WentDown(s, axis.altPositiveButton) ||
+                                  WentDown(s, axis.negativeButton) || WentDown(s, axis.altNegativeButton)))
+            return true;
+    return false;
+}
+
+void SmoothAxes(InputState& s, float dt) {
+    for (size_t i = 0; i < s.config.axes.size(); ++i) {
+        const auto& axis = s.config.axes[i];
+        float target = RawOf(s, axis);
+        float& value = s.smoothed[i];
+        if (!axis.stick.empty()) {
+            value = target;
+        } else if (target != 0) {
+            if (axis.snap && value * target < 0) value = 0;
+            value = Mathf::MoveTowards(value, target, axis.sensitivity * dt);
+        } else {
+            value = Mathf::MoveTowards(value, 0.0f, axis.gravity * dt);
+        }
+    }
+}
+
+void UpdateButtonEdges(InputState& s) {
+    std::set<std::string> names;
+    for (auto& axis : s.config.axes) names.insert(axis.name);
+    for (auto& [name, value] : s.axisOverrides) names.insert(name);
+    for (auto& name : names) {
+        auto& edges = s.buttons[name];
+        float raw = ReadAxis(name, true).value_or(0.0f);
+        bool held = raw != 0;
+        bool pressedKey = AnyButtonOfAxisWentDown(s, name);
+        edges.down = (held && !edges.held) || pressedKey;
+        edges.up = !held && (edges.held || pressedKey);
+        edges.held = held;
+    }
+}
+
+void UpdateTouches(InputState& s) {
+    if (s.manualTouches) return;
+    s.touches.clear();
+    for (auto it = s.fingers.begin(); it != s.fingers.end();) {
+        Finger& f = it->second;
+        Touch touch;
+        touch.fingerId = it->first;
+        touch.position = f.position;
+        touch.deltaPosition = f.began ? Vector2::Zero() : f.position - f.lastFramePosition;
+        if (f.began) touch.phase = TouchPhase::Began;
+        else if (f.ended) touch.phase = TouchPhase::Ended;
+        else if (touch.deltaPosition.SqrMagnitude() > 0) touch.phase = TouchPhase::Moved;
+        else touch.phase = TouchPhase::Stationary;
+        s.touches.push_back(touch);
+        f.lastFramePosition = f.position;
+        bool finished = !f.began && f.ended;
+        f.began = false;
+        it = finished ? s.fingers.erase(it) : std::next(it);
+    }
 }
 
 }  // namespace
@@ -47,18 +185,26 @@ bool Input::GetKey(const std::string& key) { return State().held.count(key) > 0;
 bool Input::GetKeyDown(const std::string& key) { return State().down.count(key) > 0; }
 bool Input::GetKeyUp(const std::string& key) { return State().up.count(key) > 0; }
 
-float Input::GetAxis(const std::string& axis) { return GetAxisRaw(axis); }
+float Input::GetAxis(const std::string& axis) { return ReadNamedAxis(axis, false); }
+float Input::GetAxisRaw(const std::string& axis) { return ReadNamedAxis(axis, true); }
 
-float Input::GetAxisRaw(const std::string& axis) {
-    auto& s = State();
-    auto it = s.axisOverrides.find(axis);
-    if (it != s.axisOverrides.end()) return Mathf::Clamp(it->second, -1.0f, 1.0f);
-    return KeyAxis(axis);
+bool Input::GetButton(const std::string& button) {
+    if (!IsAxisName(button)) return GetKey(button);
+    return ReadAxis(button, true).value_or(0.0f) != 0;
 }
 
-bool Input::GetButton(const std::string& button) { return GetAxisRaw(button) != 0; }
 bool Input::GetButtonDown(const std::string& button) {
-    return button == "Jump" ? GetKeyDown("Space") : GetKeyDown(button);
+    if (!IsAxisName(button)) return GetKeyDown(button);
+    auto& s = Configured();
+    auto it = s.buttons.find(button);
+    return it != s.buttons.end() && it->second.down;
+}
+
+bool Input::GetButtonUp(const std::string& button) {
+    if (!IsAxisName(button)) return GetKeyUp(button);
+    auto& s = Configured();
+    auto it = s.buttons.find(button);
+    return it != s.buttons.end() && it->second.up;
 }
 
 bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && State().mouse[button]; }
@@ -70,7 +216,14 @@ Touch Input::GetTouch(int index) {
     auto& t = State().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[index] : Touch{};
 }
-Vector3 Input::Acceleration() { return State().acceleration; }
+
+Vector3 Input::Acceleration() {
+    auto& s = Configured();
+    if (s.accelerationOverride) return *s.accelerationOverride;
+    float x = ReadAxis(s.config.tiltX, false).value_or(0.0f) * s.config.tiltScale;
+    float z = ReadAxis(s.config.tiltZ, false).value_or(0.0f) * s.config.tiltScale;
+    return {x, -std::sqrt(std::max(0.0f, 1 - x * x - z * z)), z};
+}
 
 void Input::PressKey(const std::string& key, bool down) {
     auto& s = State();
@@ -85,6 +238,7 @@ void Input::PressKey(const std::string& key, bool down) {
 
 void Input::SetAxisOverride(const std::string& axis, float value) { State().axisOverrides[axis] = value; }
 void Input::ClearAxisOverride(const std::string& axis) { State().axisOverrides.erase(axis); }
+void Input::SetControllerAxis(const std::string& stick, float value) { State().sticks[stick] = value; }
 
 void Input::SetMouse(Vector2 position, int button, bool down) {
     auto& s = State();
@@ -94,11 +248,38 @@ void Input::SetMouse(Vector2 position, int button, bool down) {
     (down ? s.pendingMouseDown : s.pendingMouseUp)[button] = true;
 }
 
-void Input::SetAcceleration(Vector3 acceleration) { State().acceleration = acceleration; }
-void Input::SetTouches(std::vector<Touch> touches) { State().touches = std::move(touches); }
+void Input::SetAcceleration(Vector3 acceleration) { State().accelerationOverride = acceleration; }
+
+void Input::SetTouch(int fingerId, Vector2 position, bool down) {
+    auto& s = State();
+    s.manualTouches = false;
+    auto it = s.fingers.find(fingerId);
+    if (it == s.fingers.end() || it->second.ended) {
+        if (!down) return;
+        if (it != s.fingers.end() && it->second.began) {
+            // Lifted and pressed again between two frames: one touch that began this frame.
+            it->second.ended = false;
+            it->second.position = position;
+            return;
+        }
+        Finger finger;
+        finger.position = finger.lastFramePosition = position;
+        s.fingers[fingerId] = finger;
+        return;
+    }
+    it->second.position = position;
+    if (!down) it->second.ended = true;
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+    auto& s = State();
+    s.touches = std::move(touches);
+    s.fingers.clear();
+    s.manualTouches = true;
+}
 
 void Input::BeginFrame() {
-    auto& s = State();
+    auto& s = Configured();
     s.down = std::move(s.pendingDown);
     s.up = std::move(s.pendingUp);
     s.pendingDown.clear();
@@ -108,6 +289,9 @@ void Input::BeginFrame() {
         s.mouseUp[i] = s.pendingMouseUp[i];
         s.pendingMouseDown[i] = s.pendingMouseUp[i] = false;
     }
+    SmoothAxes(s, Time::unscaledDeltaTime);
+    UpdateButtonEdges(s);
+    UpdateTouches(s);
 }
 
 void Input::Reset() { State() = InputState{}; }

@@ -17,7 +17,10 @@ struct Touch {
 
 // What the player does, read once a frame. Fed by the window backend's events or by the headless
 // input script; game code cannot tell them apart. Keys are named ("Escape", "Space", "A", "Left",
-// "Up"...); named axes come from content/input.json.
+// "Up", "Return", "LeftShift", "F1"...; controller buttons "ButtonA", "ButtonB", "ButtonStart",
+// "DPadUp"...). Named axes come from content/input.json (see InputAxisConfig): GetAxisRaw reads
+// the buttons and sticks as they are, GetAxis moves towards them at the axis' sensitivity and
+// back at its gravity, on unscaled time, so menus still steer while the game is paused.
 class Input {
 public:
     static bool GetKey(const std::string& key);
@@ -25,24 +28,33 @@ public:
     static bool GetKeyUp(const std::string& key);    // went up this frame
     static float GetAxis(const std::string& axis);   // -1..1
     static float GetAxisRaw(const std::string& axis);
+    // A named axis used as a button: held while away from rest; "down"/"up" on the frames it
+    // leaves and returns to rest. A name that is no axis reads the key of that name.
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
+    static bool GetButtonUp(const std::string& button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();  // pixels from the bottom left
     static int TouchCount();
     static Touch GetTouch(int index);
-    static Vector3 Acceleration();  // the tilt stand-in: x right, y up, z forward, in g
+    // The tilt stand-in: x right, y up, z forward, in g. Flat and still reads (0, -1, 0); the
+    // tilt axes of the input file (keys or a stick) lean it, unless a backend set it.
+    static Vector3 Acceleration();
 
     // Feeding, for backends and input scripts.
     static void PressKey(const std::string& key, bool down);
     static void SetAxisOverride(const std::string& axis, float value);  // held until changed
     static void ClearAxisOverride(const std::string& axis);
+    static void SetControllerAxis(const std::string& stick, float value);  // -1..1, y up
     static void SetMouse(Vector2 position, int button, bool down);
     static void SetAcceleration(Vector3 acceleration);
+    // One finger going down, moving or lifting; phases and deltas follow from frame to frame.
+    static void SetTouch(int fingerId, Vector2 position, bool down);
+    // Replaces the touch list as it is, for tests (frames then leave it alone).
     static void SetTouches(std::vector<Touch> touches);
-    // Called by the engine at the start of each frame: "this frame" edges move on.
+    // Called by the engine at the start of each frame: "this frame" edges move on, axes smooth.
     static void BeginFrame();
     static void Reset();
 };

@@ -115,16 +115,29 @@ void RectTransform::SyncSelf() {
     // Someone moved the transform itself since the last placement: that move is the new offset.
     if (placed_ && (current.x != placedLocal_.x || current.y != placedLocal_.y))
         anchoredPosition += current - placedLocal_;
-    Vector2 wanted = anchoredPosition;
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent())) {
-        Rect parentRect = parent->GetRect();
-        Vector2 anchorPoint{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                            anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
-        wanted += parentRect.Position() + Vector2::Scale(parentRect.Size(), anchorPoint);
-    }
+    Vector2 wanted = anchoredPosition + AnchorReference();
     if (wanted.x != current.x || wanted.y != current.y) SetLocalPosition({wanted.x, wanted.y, local.z});
     placedLocal_ = wanted;
     placed_ = true;
+}
+
+Vector2 RectTransform::AnchorReference() {
+    auto* parent = dynamic_cast<RectTransform*>(Parent());
+    if (!parent) return {0, 0};
+    Rect parentRect = parent->GetRect();
+    Vector2 anchorPoint{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+                        anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    return parentRect.Position() + Vector2::Scale(parentRect.Size(), anchorPoint);
+}
+
+void RectTransform::OnTransformParentChanged() {
+    if (!placed_ || (gameObject && RootCanvasOn(gameObject))) return;
+    Vector3 local = LocalPosition();
+    if (local.x == placedLocal_.x && local.y == placedLocal_.y) return;
+    // Measured against the old parent, the new local position would read as a move and shift
+    // the rect by the difference of the two parents' anchor points.
+    placedLocal_ = {local.x, local.y};
+    anchoredPosition = placedLocal_ - AnchorReference();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {

@@ -66,8 +66,14 @@ public:
     // fields and the parents' rects. Every reader above does it; the layout pass does it for all.
     void SyncPlacement();
 
+    // A parent change that kept the world placement moved the local position: the anchored
+    // position takes it over against the new parent's rect.
+    void OnTransformParentChanged() override;
+
 private:
     void SyncSelf();
+    // Where a zero anchored position puts the pivot in the parent's local space.
+    Vector2 AnchorReference();
     // Offsets given in content are kept until the whole object is read, because they depend on
     // the pivot, which may come later in the file.
     Vector2 pendingOffsetMin_{kUnset, kUnset};

@@ -25,6 +25,7 @@ class Holder : public Behaviour {
     ENGINE_COMPONENT(Holder, Behaviour)
 public:
     int count = 0;
+    int type = 0;
     float speed = 0;
     std::string title;
     Vector3 offset;
@@ -41,6 +42,7 @@ public:
 ENGINE_REGISTER(Holder)
 void Holder::Reflect(TypeBuilder<Holder>& t) {
     t.Field("count", &Holder::count)
+        .Field("type", &Holder::type)
         .Field("speed", &Holder::speed)
         .Field("title", &Holder::title)
         .Field("offset", &Holder::offset)
@@ -85,6 +87,7 @@ TEST_F(ContentTest, SceneFile_SetsFieldsAndResolvesReferencesByLocalId) {
     EXPECT_EQ(b->Tag(), "Player");
     EXPECT_EQ(b->Layer(), 5);
     EXPECT_EQ(b->transform->LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(b->GetComponent<Holder>()->type, 4);  // a field named "type", with the type under "component"
 }
 
 TEST_F(ContentTest, SceneFile_UnknownTypesFieldsAndReferencesAreLoggedAndSkipped) {

@@ -1,0 +1,175 @@
+// Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): a scene
+// of 500 lit objects under 5 lights with a full user interface over it, drawn and presented; and
+// the same world stepped headless, for the engine's share. Without a graphics card the drawing is
+// Mesa's llvmpipe on LP_NUM_THREADS threads (4 unless set).
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/app/window/sdl_window_backend.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kObjects = 500;
+constexpr int kLights = 5;
+
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    auto* rect = GameObject::Create(name)->AddComponent<RectTransform>();
+    rect->SetParent(parent, false);
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+// 500 shapes on a grid in front of the camera with ten materials between them, a ground, a
+// directional light and four point lights.
+void BuildScene(std::vector<std::unique_ptr<Material>>& materials) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform->SetPosition({0, 12, -30});
+    eye->transform->SetEulerAngles({25, 0, 0});
+    eye->AddComponent<Camera>();
+    for (int i = 0; i < 10; ++i) {
+        materials.push_back(std::make_unique<Material>(i == 9 ? "Transparent" : "Standard"));
+        materials.back()->SetMainColor(Color(0.2f + 0.08f * i, 0.9f - 0.07f * i, 0.3f + 0.05f * (i % 3), i == 9 ? 0.5f : 1));
+    }
+    const char* shapes[] = {"Cube", "Sphere", "Cylinder", "Capsule"};
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject* object = GameObject::Create("Shape");
+        object->transform->SetPosition({(i % 25 - 12) * 2.0f, 0.5f, (i / 25) * 2.0f});
+        object->transform->SetEulerAngles({0, i * 17.0f, 0});
+        object->AddComponent<MeshFilter>()->builtin = shapes[i % 4];
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(materials[i % 10].get());
+    }
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform->SetLocalScale({6, 1, 6});
+    ground->AddComponent<MeshFilter>()->builtin = "Plane";
+    ground->AddComponent<MeshRenderer>();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    for (int i = 1; i < kLights; ++i) {
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform->SetPosition({(i - 2.5f) * 12, 3, 15});
+        auto* light = lamp->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->range = 15;
+        light->intensity = 2;
+    }
+}
+
+// A menu screen's worth of interface: a top bar, a grid of 24 cards each with an icon frame, a
+// sliced panel, a fill bar and two texts (one with colour tags), a faded group and a raw image.
+void BuildInterface() {
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    Transform* canvas = root->transform;
+    Rect("Bar", canvas, {0, 320}, {1280, 80})->gameObject->AddComponent<Image>()->color = Color(0.1f, 0.2f, 0.5f, 0.9f);
+    auto* title = Rect("Title", canvas, {0, 320}, {800, 80})->gameObject->AddComponent<Text>();
+    title->text = "Garage <color=#FFD23C>500</color> cars";
+    title->fontSize = 48;
+    title->alignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < 24; ++i) {
+        Vector2 at{(i % 6 - 2.5f) * 200, 180 - (i / 6) * 130.0f};
+        Transform* card = Rect("Card", canvas, at, {180, 115});
+        auto* back = card->gameObject->AddComponent<Image>();
+        back->color = Color(0.95f, 0.95f, 0.95f, 0.85f);
+        back->type = Image::Type::Sliced;
+        Rect("Icon", card, {-55, 10}, {60, 60})->gameObject->AddComponent<Image>()->color = Color(0.8f, 0.3f, 0.2f, 1);
+        auto* fill = Rect("Fill", card, {0, -45}, {160, 12})->gameObject->AddComponent<Image>();
+        fill->type = Image::Type::Filled;
+        fill->fillMethod = i % 2 ? Image::FillMethod::Horizontal : Image::FillMethod::Radial360;
+        fill->fillAmount = (i % 10) / 10.0f;
+        fill->color = Color(0.2f, 0.8f, 0.3f, 1);
+        auto* name = Rect("Name", card, {30, 20}, {110, 30})->gameObject->AddComponent<Text>();
+        name->text = "Truck " + std::to_string(i);
+        name->fontSize = 20;
+        name->color = Color(0.1f, 0.1f, 0.1f, 1);
+        auto* price = Rect("Price", card, {30, -10}, {110, 30})->gameObject->AddComponent<Text>();
+        price->text = "<color=#208020>$" + std::to_string(1000 + i * 250) + "</color>";
+        price->fontSize = 18;
+    }
+    auto* group = Rect("Faded", canvas, {0, -320}, {1280, 80})->gameObject;
+    group->AddComponent<CanvasGroup>()->alpha = 0.6f;
+    group->AddComponent<Image>()->color = Color(0, 0, 0, 0.7f);
+    auto* hint = Rect("Hint", group->transform, {0, 0}, {1000, 60})->gameObject->AddComponent<Text>();
+    hint->text = "Tap a card to drive it. <b>Hold</b> to see its parts.";
+    hint->fontSize = 28;
+    hint->alignment = TextAnchor::MiddleCenter;
+    Rect("Preview", canvas, {560, -240}, {120, 120})->gameObject->AddComponent<RawImage>();
+}
+
+void BM_WindowFrame500Objects5LightsFullInterface(benchmark::State& state) {
+    setenv("LP_NUM_THREADS", "4", 0);
+    Log::SetConsoleEnabled(false);
+    SdlWindowBackend window;
+    AppOptions options;
+    options.contentDir = MISSIONS_SOURCE_DIR "/content";
+    options.seconds = 1;
+    options.screenshot = "bench.png";
+    if (!window.Open(options)) {
+        state.SkipWithError("no OpenGL 3.3 window");
+        return;
+    }
+    int draws = 0;
+    {
+        World world(options.contentDir);
+        std::vector<std::unique_ptr<Material>> materials;
+        BuildScene(materials);
+        BuildInterface();
+        auto frame = [&] {
+            window.PollEvents();
+            world.Step(window.NextFrameSeconds());
+            window.Present();
+            // Wait for the drawing itself, not only for it to be queued.
+            glFinish();
+        };
+        for (int i = 0; i < 5; ++i) frame();
+        for (auto _ : state) frame();
+        draws = window.Renderer()->LastDrawCount();
+    }
+    window.Close();
+    state.counters["objects drawn"] = draws;
+}
+BENCHMARK(BM_WindowFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The same world stepped with nothing drawing it: what of the frame is the engine's own work.
+void BM_HeadlessFrame500Objects5LightsFullInterface(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    World world(MISSIONS_SOURCE_DIR "/content");
+    std::vector<std::unique_ptr<Material>> materials;
+    BuildScene(materials);
+    BuildInterface();
+    for (int i = 0; i < 5; ++i) world.Step(1.0 / 60);
+    for (auto _ : state) world.Step(1.0 / 60);
+}
+BENCHMARK(BM_HeadlessFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

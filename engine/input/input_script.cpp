@@ -1,0 +1,180 @@
+#include "engine/input/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kScriptScreenWidth = 1280;
+constexpr float kScriptScreenHeight = 720;
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ToNumber(const std::string& word, double& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, error] = std::from_chars(word.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+// The words from `first` to `last` (exclusive) joined by single spaces: object names may hold spaces.
+std::string Join(const std::vector<std::string>& words, size_t first, size_t last) {
+    std::string joined;
+    for (size_t i = first; i < last; ++i) joined += (joined.empty() ? "" : " ") + words[i];
+    return joined;
+}
+
+// Reads one line without its comment; an empty `error` and false for a blank line.
+bool ParseLine(const std::string& raw, InputScriptAction& action, std::string& error) {
+    std::string text = raw.substr(0, raw.find('#'));
+    auto words = Words(text);
+    if (words.empty()) return false;
+    if (!ToNumber(words[0], action.seconds) || !std::isfinite(action.seconds) || action.seconds < 0) {
+        error = "it must start with a time in seconds";
+        return false;
+    }
+    if (words.size() < 2) {
+        error = "no action after the time";
+        return false;
+    }
+    const std::string& verb = words[1];
+    auto numbers = [&](size_t first, size_t count, double* out) {
+        if (words.size() < first + count) return false;
+        for (size_t i = 0; i < count; ++i)
+            if (!ToNumber(words[words.size() - count + i], out[i]) || !std::isfinite(out[i])) return false;
+        return true;
+    };
+    double values[3] = {0, 0, 0};
+    if (verb == "tap") {
+        action.kind = InputScriptAction::Kind::Tap;
+        action.target = Join(words, 2, words.size());
+        if (action.target.empty()) error = "tap needs an object path";
+    } else if (verb == "tap-at") {
+        action.kind = InputScriptAction::Kind::TapAt;
+        if (words.size() != 4 || !numbers(2, 2, values)) error = "tap-at needs X and Y in pixels";
+        action.point = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+    } else if (verb == "key-down" || verb == "key-up") {
+        action.kind = verb == "key-down" ? InputScriptAction::Kind::KeyDown : InputScriptAction::Kind::KeyUp;
+        if (words.size() != 3) error = verb + " needs one key name";
+        else action.target = words[2];
+    } else if (verb == "axis") {
+        action.kind = InputScriptAction::Kind::Axis;
+        if (words.size() != 4 || !numbers(3, 1, values)) error = "axis needs a name and a value";
+        action.target = words.size() > 2 ? words[2] : "";
+        action.value = static_cast<float>(values[0]);
+    } else if (verb == "drag") {
+        action.kind = InputScriptAction::Kind::Drag;
+        if (words.size() < 6 || !numbers(3, 3, values) || values[2] < 0) {
+            error = "drag needs an object path, DX, DY and a duration in seconds";
+        } else {
+            action.target = Join(words, 2, words.size() - 3);
+            action.delta = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+            action.durationSeconds = static_cast<float>(values[2]);
+        }
+    } else {
+        error = "unknown action " + verb;
+    }
+    return error.empty();
+}
+
+// Script pixels (top left of a 1280x720 screen) to the screen's pixels from the bottom left.
+Vector2 FromScriptPixels(Vector2 point) {
+    float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    return {point.x * w / kScriptScreenWidth, h - point.y * h / kScriptScreenHeight};
+}
+
+Vector2 FromScriptDelta(Vector2 delta) {
+    float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    return {delta.x * w / kScriptScreenWidth, -delta.y * h / kScriptScreenHeight};
+}
+
+}  // namespace
+
+InputScript::InputScript() { World::Current().AddSystem(this); }
+
+InputScript::~InputScript() {
+    if (World::Exists()) World::Current().RemoveSystem(this);
+}
+
+std::vector<InputScriptAction> InputScript::Parse(const std::string& text, const std::string& label) {
+    std::vector<InputScriptAction> actions;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        InputScriptAction action;
+        std::string error;
+        if (ParseLine(line, action, error)) {
+            action.line = number;
+            actions.push_back(action);
+        } else if (!error.empty()) {
+            Log::Warning(label + " line " + std::to_string(number) + ": " + error + "; skipped");
+        }
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const InputScriptAction& a, const InputScriptAction& b) { return a.seconds < b.seconds; });
+    return actions;
+}
+
+bool InputScript::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Input script not found: " + file);
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Play(Parse(buffer.str(), file));
+    Log::Info("Input script " + file + ": " + std::to_string(actions_.size()) + " actions");
+    return true;
+}
+
+void InputScript::Play(std::vector<InputScriptAction> actions) {
+    actions_ = std::move(actions);
+    next_ = 0;
+}
+
+bool InputScript::Finished() const { return next_ >= actions_.size(); }
+
+void InputScript::EarlyUpdate() {
+    double now = Time::realtimeSinceStartup;
+    while (next_ < actions_.size() && actions_[next_].seconds <= now + 1e-9) Run(actions_[next_++]);
+}
+
+void InputScript::Run(const InputScriptAction& action) {
+    switch (action.kind) {
+        case InputScriptAction::Kind::KeyDown: Input::PressKey(action.target, true); return;
+        case InputScriptAction::Kind::KeyUp: Input::PressKey(action.target, false); return;
+        case InputScriptAction::Kind::Axis: Input::SetAxisOverride(action.target, action.value); return;
+        case InputScriptAction::Kind::TapAt: EventSystem::SimulateClickAt(FromScriptPixels(action.point)); return;
+        case InputScriptAction::Kind::Tap:
+        case InputScriptAction::Kind::Drag: break;
+    }
+    GameObject* object = GameObject::Find(action.target);
+    if (!object) {
+        Log::Warning("Input script line " + std::to_string(action.line) + ": no object at " + action.target +
+                     "; skipped");
+        return;
+    }
+    // Both log and do nothing for an object with no rect on screen.
+    if (action.kind == InputScriptAction::Kind::Tap) EventSystem::SimulateClick(object);
+    else EventSystem::SimulateDrag(object, FromScriptDelta(action.delta), action.durationSeconds);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/gl/gl_glyph_atlas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GlGlyphAtlas::~GlGlyphAtlas() {
+    for (auto& page : pages_) glDeleteTextures(1, &page.texture);
+}
+
+const GlGlyph& GlGlyphAtlas::Get(const FontKey& font, std::uint32_t codepoint) {
+    auto key = std::make_tuple(font.pixelSize, font.bold, font.italic, codepoint);
+    auto it = glyphs_.find(key);
+    if (it == glyphs_.end()) it = glyphs_.emplace(key, Rasterise(font, codepoint)).first;
+    return it->second;
+}
+
+bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {
+    if (width > kPageSize || height > kPageSize) return false;
+    if (pages_.empty() || [&] {
+            Page& last = pages_.back();
+            if (last.cursorX + width > kPageSize) {
+                last.shelfY += last.shelfHeight + 1;
+                last.shelfHeight = 0;
+                last.cursorX = 0;
+            }
+            return last.shelfY + height > kPageSize;
+        }()) {
+        Page fresh;
+        glGenTextures(1, &fresh.texture);
+        glBindTexture(GL_TEXTURE_2D, fresh.texture);
+        std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        pages_.push_back(fresh);
+    }
+    page = &pages_.back();
+    x = page->cursorX;
+    y = page->shelfY;
+    page->cursorX += width + 1;
+    page->shelfHeight = std::max(page->shelfHeight, height);
+    return true;
+}
+
+GlGlyph GlGlyphAtlas::Rasterise(const FontKey& font, std::uint32_t codepoint) {
+    GlGlyph glyph;
+    TTF_Font* face = fonts_.Font(font);
+    if (!face) return glyph;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return glyph;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface) return glyph;
+    // Keep only the inked box of the surface, whose top sits at the ascent above the baseline and
+    // whose left at the glyph's left bearing when that is negative.
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    SDL_LockSurface(surface);
+    auto alphaAt = [&](int x, int y) {
+        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24;
+    };
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (alphaAt(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    Page* page = nullptr;
+    int atlasX = 0, atlasY = 0;
+    int width = right - left + 1, height = bottom - top + 1;
+    if (right >= 0 && Reserve(width, height, page, atlasX, atlasY)) {
+        std::vector<std::uint8_t> alpha(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                alpha[static_cast<size_t>(y) * width + x] = static_cast<std::uint8_t>(alphaAt(left + x, top + y));
+        glBindTexture(GL_TEXTURE_2D, page->texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, atlasX, atlasY, width, height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        const float size = kPageSize;
+        glyph.texture = page->texture;
+        glyph.box = Rect(static_cast<float>(left + std::min(0, minX)),
+                         static_cast<float>(top - TTF_FontAscent(face)), static_cast<float>(width),
+                         static_cast<float>(height));
+        glyph.u0 = atlasX / size;
+        glyph.v0 = atlasY / size;
+        glyph.u1 = (atlasX + width) / size;
+        glyph.v1 = (atlasY + height) / size;
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return glyph;
+}
+
+}  // namespace engine

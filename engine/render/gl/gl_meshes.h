@@ -1,0 +1,42 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Mesh;
+
+// A mesh on the graphics card: positions, normals and texture coordinates interleaved, and its
+// triangles.
+struct GlMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t version = 0;
+    Ref<Mesh> mesh;
+};
+
+// Uploads meshes when first drawn and again when they change; forgets destroyed ones.
+class GlMeshes {
+public:
+    GlMeshes() = default;
+    ~GlMeshes();
+    GlMeshes(const GlMeshes&) = delete;
+    GlMeshes& operator=(const GlMeshes&) = delete;
+
+    // None for a mesh without triangles.
+    GlMesh* Get(Mesh* mesh);
+    // Frees the copies of meshes that are gone.
+    void Purge();
+
+private:
+    static void Free(GlMesh& entry);
+    std::unordered_map<const Mesh*, GlMesh> meshes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/render/gl/font_library.h"
+#include "engine/render/gl/gl_glyph_atlas.h"
+#include "engine/render/gl/gl_meshes.h"
+#include "engine/render/gl/gl_scene_renderer.h"
+#include "engine/render/gl/gl_textures.h"
+#include "engine/render/gl/gl_ui_renderer.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+// The OpenGL 3.3 renderer of the window: each frame it draws the world's cameras in depth order
+// (each into its target texture or its part of the frame), the user interface over them and the
+// overlay last, into a frame buffer of its own that stays readable after the frame (screen
+// captures, screenshots) and is copied onto the window to show it. Needs a current GL context.
+class GlRenderer : public RenderDevice {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False (and a log line) when the shaders do not build.
+    bool Init(int width, int height);
+    // Draws the current world's frame at `width` x `height`; the frame buffer stays bound, for
+    // whatever draws over it next (developer windows).
+    void DrawFrame(int width, int height);
+    // Copies the last frame onto `framebuffer` (the window's is 0) of `width` x `height`.
+    void PresentTo(GLuint framebuffer, int width, int height);
+    void BindFrame();
+    int FrameWidth() const { return frame_ ? frame_->Width() : 0; }
+    int FrameHeight() const { return frame_ ? frame_->Height() : 0; }
+    FontLibrary& Fonts() { return fonts_; }
+    int LastDrawCount() const { return drawCount_; }
+
+    void RenderCamera(Camera& camera) override;
+    bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) override;
+
+private:
+    void Resize(int width, int height);
+    // Binds the camera's target (or the frame) and draws it.
+    void DrawCamera(Camera& camera);
+
+    std::shared_ptr<bool> contextAlive_;
+    GlTextures textures_;
+    GlMeshes meshes_;
+    FontLibrary fonts_;
+    GlGlyphAtlas glyphs_;
+    GlSceneRenderer scene_;
+    GlUiRenderer ui_;
+    std::unique_ptr<RenderTexture> frame_;
+    int drawCount_ = 0;
+    int framesSincePurge_ = 0;
+};
+
+}  // namespace engine

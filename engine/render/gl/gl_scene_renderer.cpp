@@ -1,0 +1,372 @@
+#include "engine/render/gl/gl_scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/layer_mask.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_meshes.h"
+#include "engine/render/gl/gl_textures.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/render_settings.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxLights = 8;
+
+const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uMainTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
+// (w 1); colour rgb is colour times intensity, a the range.
+const char* kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform bool uFlipV;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uLightCount;
+uniform int uLightMask;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightColor[8];
+out vec4 fragColor;
+void main() {
+    vec2 uv = uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
+    vec4 base = uColor * texture(uMainTex, uv);
+    if (!uLit) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 light = uAmbient;
+    vec3 shine = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        if ((uLightMask & (1 << i)) == 0) continue;
+        vec3 l = uLightPosition[i].xyz;
+        float fade = 1.0;
+        if (uLightPosition[i].w > 0.5) {
+            vec3 d = uLightPosition[i].xyz - vWorld;
+            float distance = length(d);
+            l = d / max(distance, 1e-4);
+            float r = distance / max(uLightColor[i].a, 1e-4);
+            fade = clamp(1.0 - r * r, 0.0, 1.0);
+            fade *= fade;
+        }
+        float facing = max(dot(n, l), 0.0);
+        light += uLightColor[i].rgb * facing * fade;
+        if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
+    }
+    fragColor = vec4(base.rgb * light + shine, base.a);
+}
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTint;
+uniform float uExposure;
+uniform vec3 uSunDirection;
+uniform bool uHasSun;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 zenith = vec3(0.32, 0.52, 0.86);
+    vec3 horizon = vec3(0.78, 0.86, 0.95);
+    vec3 ground = vec3(0.37, 0.35, 0.33);
+    vec3 sky = dir.y >= 0.0 ? mix(horizon, zenith, pow(dir.y, 0.6)) : mix(horizon, ground, pow(-dir.y, 0.4));
+    if (uHasSun) {
+        float sun = max(dot(dir, uSunDirection), 0.0);
+        sky += vec3(1.0, 0.95, 0.85) * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
+    }
+    fragColor = vec4(sky * uTint * uExposure, 1.0);
+}
+)";
+
+enum class Blend { Opaque, Alpha, Additive };
+
+struct DrawCall {
+    const GlMesh* mesh;
+    const Material* material;
+    Matrix4x4 model;
+    int layer;
+    float distance;
+    Blend blend;
+    bool lit;
+};
+
+struct FrameLight {
+    Vector4 position;
+    Vector4 color;
+    int cullingMask;
+};
+
+// The six planes of the view volume from a view-projection matrix, pointing inwards.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& vp) {
+        auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
+        Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+    }
+    bool Sees(const Bounds& box) const {
+        for (const Vector4& p : planes) {
+            float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y + std::fabs(p.z) * box.extents.z;
+            if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0) return false;
+        }
+        return true;
+    }
+};
+
+Blend BlendOf(const std::string& shader) {
+    if (shader == "Transparent" || shader == "Unlit/Transparent") return Blend::Alpha;
+    if (shader == "Additive") return Blend::Additive;
+    return Blend::Opaque;
+}
+
+bool LitShader(const std::string& shader) {
+    return shader == "Standard" || shader == "Transparent" || !Material::IsKnownShader(shader);
+}
+
+void SetMatrix3(GLint location, const Matrix4x4& m) {
+    float values[9] = {m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2], m.m[2][0], m.m[2][1], m.m[2][2]};
+    glUniformMatrix3fv(location, 1, GL_FALSE, values);
+}
+
+float Determinant3(const Matrix4x4& m) {
+    return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[2][1] * m.m[1][2]) -
+           m.m[1][0] * (m.m[0][1] * m.m[2][2] - m.m[2][1] * m.m[0][2]) +
+           m.m[2][0] * (m.m[0][1] * m.m[1][2] - m.m[1][1] * m.m[0][2]);
+}
+
+std::vector<FrameLight> GatherLights() {
+    std::vector<FrameLight> lights;
+    // Directional lights first: they light everything, so they matter most when lights are many.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Light* light : Light::AllLights()) {
+            bool directional = light->type == LightType::Directional;
+            if (directional != (pass == 0) || static_cast<int>(lights.size()) >= kMaxLights) continue;
+            Color c = light->color * light->intensity;
+            Vector4 position = directional ? Vector4(-light->transform->Forward(), 0)
+                                           : Vector4(light->transform->Position(), 1);
+            lights.push_back({position, Vector4{c.r, c.g, c.b, light->range}, light->cullingMask});
+        }
+    }
+    return lights;
+}
+
+}  // namespace
+
+GlSceneRenderer::~GlSceneRenderer() {
+    if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
+    if (repeatSampler_) glDeleteSamplers(1, &repeatSampler_);
+}
+
+bool GlSceneRenderer::Init() {
+    if (!surface_.Build("Surface", kSurfaceVertex, kSurfaceFragment) || !sky_.Build("Sky", kSkyVertex, kSkyFragment))
+        return false;
+    glGenVertexArrays(1, &skyVertexArray_);
+    glGenSamplers(1, &repeatSampler_);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
+}
+
+void GlSceneRenderer::DrawSky(const Matrix4x4& inverseViewProjection) {
+    Material* skybox = RenderSettings::Skybox();
+    Color tint = skybox && skybox->HasProperty("_Tint") ? skybox->GetColor("_Tint") : Color::White();
+    float exposure = skybox && skybox->HasProperty("_Exposure") ? skybox->GetFloat("_Exposure") : 1.0f;
+    Light* sun = nullptr;
+    for (Light* light : Light::AllLights())
+        if (light->type == LightType::Directional) {
+            sun = light;
+            break;
+        }
+    sky_.Use();
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverseViewProjection.Data());
+    glUniform3f(sky_.Uniform("uTint"), tint.r, tint.g, tint.b);
+    glUniform1f(sky_.Uniform("uExposure"), exposure);
+    glUniform1i(sky_.Uniform("uHasSun"), sun ? 1 : 0);
+    if (sun) {
+        Vector3 towards = -sun->transform->Forward();
+        glUniform3f(sky_.Uniform("uSunDirection"), towards.x, towards.y, towards.z);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
+    lastDrawCount_ = 0;
+    Rect pixels = camera.PixelRect();
+    int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
+    int width = std::min(static_cast<int>(std::lround(pixels.width)), targetWidth - x);
+    int height = std::min(static_cast<int>(std::lround(pixels.height)), targetHeight - y);
+    if (width <= 0 || height <= 0) return;
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Color background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    const Matrix4x4 view = camera.WorldToCameraMatrix();
+    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
+
+    const Vector3 eye = camera.transform->Position();
+    const Frustum frustum(viewProjection);
+    std::vector<DrawCall> opaque, blended;
+    static const Material kDefault;
+    for (auto& entry : RenderRegistry::Current().renderers) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
+        if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
+        int layer = renderer->gameObject->Layer();
+        if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
+        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
+        if (!mesh) continue;
+        Bounds bounds = renderer->WorldBounds();
+        float distance = Vector3::Distance(eye, bounds.center);
+        if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
+        const Material* material = renderer->SharedMaterial();
+        if (!material) material = &kDefault;
+        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+                  BlendOf(material->Shader()), LitShader(material->Shader())};
+        (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
+    }
+    // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
+    std::stable_sort(blended.begin(), blended.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+
+    auto lights = GatherLights();
+    surface_.Use();
+    glUniformMatrix4fv(surface_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+    Color ambient = RenderSettings::AmbientLight();
+    glUniform3f(surface_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform3f(surface_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform1i(surface_.Uniform("uLightCount"), static_cast<int>(lights.size()));
+    for (size_t i = 0; i < lights.size(); ++i) {
+        std::string index = "[" + std::to_string(i) + "]";
+        glUniform4f(surface_.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x, lights[i].position.y,
+                    lights[i].position.z, lights[i].position.w);
+        glUniform4f(surface_.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
+                    lights[i].color.z, lights[i].color.w);
+    }
+    glUniform1i(surface_.Uniform("uMainTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, repeatSampler_);
+    const GLint model = surface_.Uniform("uModel"), normalMatrix = surface_.Uniform("uNormalMatrix");
+    const GLint color = surface_.Uniform("uColor"), st = surface_.Uniform("uMainTexST");
+    const GLint flip = surface_.Uniform("uFlipV"), lit = surface_.Uniform("uLit"), lightMask = surface_.Uniform("uLightMask");
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    auto drawAll = [&](const std::vector<DrawCall>& draws) {
+        for (const DrawCall& d : draws) {
+            glUniformMatrix4fv(model, 1, GL_FALSE, d.model.Data());
+            Matrix4x4 inverse = d.model.Inverse();
+            SetMatrix3(normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
+            Color c = d.material->GetColor("_Color") * d.material->GetColor("_TintColor");
+            glUniform4f(color, c.r, c.g, c.b, c.a);
+            Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
+            glUniform4f(st, scale.x, scale.y, offset.x, offset.y);
+            const GlTexture* texture = textures_.Get(d.material->MainTexture());
+            glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
+            glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
+            glUniform1i(lit, d.lit ? 1 : 0);
+            int mask = 0;
+            for (size_t i = 0; i < lights.size(); ++i)
+                if (LayerMask::Contains(lights[i].cullingMask, d.layer)) mask |= 1 << i;
+            glUniform1i(lightMask, mask);
+            // A mirrored object turns its faces around.
+            glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
+            glBindVertexArray(d.mesh->vertexArray);
+            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++lastDrawCount_;
+        }
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawAll(opaque);
+    // The sky goes behind what is drawn, only where nothing opaque is.
+    if (camera.clearFlags == CameraClearFlags::Skybox) {
+        DrawSky(viewProjection.Inverse());
+        surface_.Use();
+        glEnable(GL_CULL_FACE);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (Blend kind : {Blend::Alpha, Blend::Additive}) {
+        std::vector<DrawCall> these;
+        for (const DrawCall& d : blended)
+            if (d.blend == kind) these.push_back(d);
+        if (kind == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        drawAll(these);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glBindSampler(0, 0);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

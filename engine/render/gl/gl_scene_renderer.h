@@ -1,0 +1,41 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include "engine/render/gl/gl_program.h"
+
+namespace engine {
+
+class Camera;
+class GlMeshes;
+class GlTextures;
+struct Matrix4x4;
+
+// Draws what one camera sees into the framebuffer bound now: clearing (sky, colour, depth),
+// then the opaque renderers, then the blended ones back to front. Renderers outside the view,
+// off the camera's culling mask or beyond their layer's cull distance are skipped.
+class GlSceneRenderer {
+public:
+    GlSceneRenderer(GlMeshes& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
+
+    bool Init();
+    // `targetWidth` x `targetHeight` is the size of the bound framebuffer.
+    void Draw(Camera& camera, int targetWidth, int targetHeight);
+    // Objects drawn by the last Draw, for tests and figures.
+    int LastDrawCount() const { return lastDrawCount_; }
+
+private:
+    void DrawSky(const Matrix4x4& inverseViewProjection);
+
+    GlMeshes& meshes_;
+    GlTextures& textures_;
+    GlProgram surface_;
+    GlProgram sky_;
+    GLuint skyVertexArray_ = 0;
+    GLuint repeatSampler_ = 0;
+    int lastDrawCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/render/gl/gl_ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/sprite.h"
+#include "engine/math/mathf.h"
+#include "engine/render/gl/font_library.h"
+#include "engine/render/gl/gl_glyph_atlas.h"
+#include "engine/render/gl/gl_textures.h"
+#include "engine/ui/image.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine {
+namespace {
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uAlphaOnly;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = uAlphaOnly ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+}
+)";
+
+// Texture coordinates (0..1 from the bottom left of the picture) as OpenGL samples them: uploaded
+// pictures keep their rows from the top.
+GlUiRenderer::Uv ToGl(Rect r, const GlTexture* texture) {
+    if (!texture || texture->bottomUp) return {r.x, r.XMax(), r.y, r.YMax()};
+    return {r.x, r.XMax(), 1 - r.y, 1 - r.YMax()};
+}
+
+// The part of `uv` that the fractions (0..1 from the bottom left) of its box select.
+GlUiRenderer::Uv Within(GlUiRenderer::Uv uv, float x0, float x1, float y0, float y1) {
+    return {Mathf::LerpUnclamped(uv.left, uv.right, x0), Mathf::LerpUnclamped(uv.left, uv.right, x1),
+            Mathf::LerpUnclamped(uv.bottom, uv.top, y0), Mathf::LerpUnclamped(uv.bottom, uv.top, y1)};
+}
+
+// Where a ray from `from` at `degrees` leaves the rect (`from` lies inside or on it).
+Vector2 RayToEdge(Vector2 from, float degrees, Rect r) {
+    float radians = degrees * Mathf::Deg2Rad;
+    Vector2 dir{std::cos(radians), std::sin(radians)};
+    auto reach = [](float d, float start, float min, float max) {
+        if (d > 1e-6f) return (max - start) / d;
+        if (d < -1e-6f) return (min - start) / d;
+        return Mathf::Infinity;
+    };
+    float t = std::min(reach(dir.x, from.x, r.XMin(), r.XMax()), reach(dir.y, from.y, r.YMin(), r.YMax()));
+    return from + dir * std::max(t, 0.0f);
+}
+
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (clampSampler_) glDeleteSamplers(1, &clampSampler_);
+}
+
+bool GlUiRenderer::Init() {
+    if (!program_.Build("UI", kUiVertex, kUiFragment)) return false;
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    glGenSamplers(1, &clampSampler_);
+    glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(clampSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(clampSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
+}
+
+void GlUiRenderer::Use(GLuint texture, bool alphaOnly, const UIDrawItem& item) {
+    if (!batches_.empty()) {
+        const Batch& last = batches_.back();
+        bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clipRect);
+        if (last.texture == texture && last.alphaOnly == alphaOnly && sameClip) return;
+    }
+    batches_.push_back({texture, alphaOnly, item.clipped, item.clipRect, static_cast<GLsizei>(vertices_.size()), 0});
+}
+
+void GlUiRenderer::Quad(Rect s, Uv uv, Color c) {
+    if (s.width <= 0 || s.height <= 0) return;
+    Vertex bl{s.XMin(), s.YMin(), uv.left, uv.bottom, c.r, c.g, c.b, c.a};
+    Vertex br{s.XMax(), s.YMin(), uv.right, uv.bottom, c.r, c.g, c.b, c.a};
+    Vertex tr{s.XMax(), s.YMax(), uv.right, uv.top, c.r, c.g, c.b, c.a};
+    Vertex tl{s.XMin(), s.YMax(), uv.left, uv.top, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+    batches_.back().count += 6;
+}
+
+void GlUiRenderer::Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect s, Uv uv, Color c) {
+    auto vertex = [&](Vector2 p) {
+        float fx = s.width > 0 ? (p.x - s.x) / s.width : 0, fy = s.height > 0 ? (p.y - s.y) / s.height : 0;
+        return Vertex{p.x, p.y, Mathf::LerpUnclamped(uv.left, uv.right, fx), Mathf::LerpUnclamped(uv.bottom, uv.top, fy),
+                      c.r, c.g, c.b, c.a};
+    };
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        vertices_.insert(vertices_.end(), {vertex(centre), vertex(rim[i]), vertex(rim[i + 1])});
+        batches_.back().count += 3;
+    }
+}
+
+void GlUiRenderer::DrawSliced(Rect s, Uv uv, Vector4 border, Vector2 texturePixels, float pixelScale, Color c) {
+    // Borders keep their size on screen; when they do not fit the rect they shrink together.
+    float left = border.x * pixelScale, bottom = border.y * pixelScale;
+    float right = border.z * pixelScale, top = border.w * pixelScale;
+    if (left + right > s.width && left + right > 0) {
+        float k = s.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > s.height && bottom + top > 0) {
+        float k = s.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {s.XMin(), s.XMin() + left, s.XMax() - right, s.XMax()};
+    const float ys[4] = {s.YMin(), s.YMin() + bottom, s.YMax() - top, s.YMax()};
+    // The border as fractions of the sprite's own rect.
+    float spriteWidth = std::max(texturePixels.x, 1.0f), spriteHeight = std::max(texturePixels.y, 1.0f);
+    const float fx[4] = {0, border.x / spriteWidth, 1 - border.z / spriteWidth, 1};
+    const float fy[4] = {0, border.y / spriteHeight, 1 - border.w / spriteHeight, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            Quad(Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]),
+                 Within(uv, fx[column], fx[column + 1], fy[row], fy[row + 1]), c);
+}
+
+void GlUiRenderer::DrawTiled(Rect s, Uv uv, Vector2 tile, Color c) {
+    // Very small tiles would make a flood of quads: past that the sprite stretches instead.
+    if (tile.x < 1 || tile.y < 1 || (s.width / tile.x) * (s.height / tile.y) > 4096) {
+        Quad(s, uv, c);
+        return;
+    }
+    for (float y = s.YMin(); y < s.YMax() - 0.01f; y += tile.y) {
+        float h = std::min(tile.y, s.YMax() - y);
+        for (float x = s.XMin(); x < s.XMax() - 0.01f; x += tile.x) {
+            float w = std::min(tile.x, s.XMax() - x);
+            Quad(Rect(x, y, w, h), Within(uv, 0, w / tile.x, 0, h / tile.y), c);
+        }
+    }
+}
+
+void GlUiRenderer::DrawRadial(Image& image, Rect s, Uv uv, Color c) {
+    float amount = image.FillAmount();
+    if (amount <= 0) return;
+    int origin = ((image.fillOrigin % 4) + 4) % 4;
+    Vector2 centre = s.Center();
+    float start = 0, span = 360;
+    // The pivot of the sweep and the range of angles inside the rect, counter-clockwise from low.
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+        const float starts[4] = {270, 0, 90, 180};  // bottom, right, top, left
+        start = starts[origin];
+    } else if (image.fillMethod == Image::FillMethod::Radial180) {
+        span = 180;
+        const Vector2 pivots[4] = {{centre.x, s.YMin()}, {s.XMax(), centre.y}, {centre.x, s.YMax()}, {s.XMin(), centre.y}};
+        const float lows[4] = {0, 90, 180, 270};
+        centre = pivots[origin];
+        start = lows[origin];
+    } else {
+        span = 90;
+        const Vector2 pivots[4] = {{s.XMin(), s.YMin()}, {s.XMin(), s.YMax()}, {s.XMax(), s.YMax()}, {s.XMax(), s.YMin()}};
+        const float lows[4] = {0, 270, 180, 90};
+        centre = pivots[origin];
+        start = lows[origin];
+    }
+    // Clockwise sweeps start from the far end of the range and turn the other way.
+    bool clockwise = image.fillClockwise;
+    if (clockwise && span < 360) start += span;
+    float sweep = amount * span;
+    float direction = clockwise ? -1.0f : 1.0f;
+    std::vector<std::pair<float, Vector2>> rim;
+    rim.push_back({0, RayToEdge(centre, start, s)});
+    const Vector2 corners[4] = {{s.XMin(), s.YMin()}, {s.XMax(), s.YMin()}, {s.XMax(), s.YMax()}, {s.XMin(), s.YMax()}};
+    for (Vector2 corner : corners) {
+        Vector2 d = corner - centre;
+        if (d.SqrMagnitude() < 1e-6f) continue;
+        float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+        float along = std::fmod((angle - start) * direction + 720.0f, 360.0f);
+        if (along > 1e-3f && along < sweep - 1e-3f) rim.push_back({along, corner});
+    }
+    rim.push_back({sweep, RayToEdge(centre, start + direction * sweep, s)});
+    std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vector2> points;
+    for (auto& [along, point] : rim) points.push_back(point);
+    Fan(centre, points, s, uv, c);
+}
+
+void GlUiRenderer::DrawImage(Image& image, const UIDrawItem& item) {
+    Sprite* sprite = image.sprite.Get();
+    const GlTexture* texture = sprite ? textures_.Get(sprite->texture.Get()) : nullptr;
+    Use(texture ? texture->texture : textures_.White(), false, item);
+    Uv uv = ToGl(sprite && texture ? sprite->UvRect() : Rect(0, 0, 1, 1), texture);
+    Color c = item.color;
+    // Sprite pixels are canvas units: borders and tiles scale with the canvas.
+    float pixelScale = item.scaleFactor;
+    switch (image.type) {
+        case Image::Type::Sliced:
+            if (sprite && sprite->HasBorder()) {
+                DrawSliced(image.DrawScreenRect(), uv, sprite->border, sprite->rect.Size(), pixelScale, c);
+                return;
+            }
+            break;
+        case Image::Type::Tiled:
+            if (sprite) {
+                DrawTiled(image.DrawScreenRect(), uv, sprite->rect.Size() * pixelScale, c);
+                return;
+            }
+            break;
+        case Image::Type::Filled:
+            if (image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical) {
+                DrawRadial(image, image.DrawScreenRect(), uv, c);
+            } else {
+                Rect part;
+                Rect screen = image.FilledScreenRect(part);
+                Quad(screen, Within(uv, part.XMin(), part.XMax(), part.YMin(), part.YMax()), c);
+            }
+            return;
+        case Image::Type::Simple: break;
+    }
+    Quad(image.DrawScreenRect(), uv, c);
+}
+
+void GlUiRenderer::DrawRawImage(RawImage& image, const UIDrawItem& item) {
+    const GlTexture* texture = textures_.Get(image.texture.Get());
+    Use(texture ? texture->texture : textures_.White(), false, item);
+    Quad(item.screenRect, ToGl(image.uvRect, texture), item.color);
+}
+
+void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
+    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * item.scaleFactor)));
+    Rect r = item.screenRect;
+    auto glyphs = fonts_.Layout(text.Runs(), pixelSize, r.Size(), text.alignment, true);
+    // Whole pixels keep the glyphs crisp.
+    float left = std::round(r.XMin()), top = std::round(r.YMax());
+    for (const PlacedGlyph& placed : glyphs) {
+        const GlGlyph& glyph = glyphs_.Get(placed.font, placed.codepoint);
+        if (!glyph.texture) continue;
+        Use(glyph.texture, true, item);
+        float x = left + placed.pen.x + glyph.box.x;
+        float y = top - (placed.pen.y + glyph.box.y);
+        Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height),
+             {glyph.u0, glyph.u1, glyph.v1, glyph.v0}, placed.color);
+    }
+}
+
+void GlUiRenderer::Flush(int width, int height) {
+    if (vertices_.empty()) return;
+    program_.Use();
+    glUniform2f(program_.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    const GLint alphaOnly = program_.Uniform("uAlphaOnly");
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, clampSampler_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : batches_) {
+        if (batch.count == 0) continue;
+        if (batch.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            int x = static_cast<int>(std::floor(batch.clip.XMin())), y = static_cast<int>(std::floor(batch.clip.YMin()));
+            int x1 = static_cast<int>(std::ceil(batch.clip.XMax())), y1 = static_cast<int>(std::ceil(batch.clip.YMax()));
+            glScissor(x, y, std::max(0, x1 - x), std::max(0, y1 - y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glUniform1i(alphaOnly, batch.alphaOnly ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
+    glBindVertexArray(0);
+}
+
+void GlUiRenderer::Draw(int width, int height) {
+    vertices_.clear();
+    batches_.clear();
+    for (const UIDrawItem& item : CollectUIDrawList()) {
+        if (!item.visible || item.color.a <= 0 || !item.graphic) continue;
+        if (auto* image = dynamic_cast<Image*>(item.graphic)) DrawImage(*image, item);
+        else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) DrawRawImage(*raw, item);
+        else if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(*text, item);
+    }
+    UIDrawItem screen;
+    for (const OverlayCommand& command : Overlay::Commands()) {
+        if (command.color.a <= 0) continue;
+        Use(textures_.White(), false, screen);
+        Quad(command.screenRect, {0, 1, 0, 1}, command.color);
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Flush(width, height);
+}
+
+}  // namespace engine

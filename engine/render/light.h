@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+enum class LightType { Directional = 0, Point = 1 };
+
+// A light on the lit materials. A directional light shines along its transform's +z from
+// infinitely far; a point light shines from its position out to `range`, fading to nothing there.
+// Content sets the kind as "lightType" (0 directional, 1 point).
+class Light : public Behaviour {
+    ENGINE_COMPONENT(Light, Behaviour)
+public:
+    LightType type = LightType::Directional;
+    Color color = Color::White();
+    float intensity = 1;
+    float range = 10;
+    int cullingMask = -1;  // the layers it lights
+
+    // The enabled lights of the world, in the order they were enabled.
+    static std::vector<Light*> AllLights();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/render/mesh.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+struct PrimitiveMeshes {
+    std::array<std::unique_ptr<Mesh>, 6> meshes;
+};
+
+const char* const kPrimitiveNames[] = {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
+
+}  // namespace
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    vertices_ = std::move(vertices);
+    RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    normals_ = std::move(normals);
+    Changed();
+}
+
+void Mesh::SetUV(std::vector<Vector2> uv) {
+    uv_ = std::move(uv);
+    Changed();
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+    if (triangles.size() % 3 != 0) {
+        Log::Error("Mesh " + Name() + ": the triangle list is not whole triangles; left unchanged");
+        return;
+    }
+    for (int index : triangles) {
+        if (index < 0 || index >= static_cast<int>(vertices_.size())) {
+            Log::Error("Mesh " + Name() + ": a triangle names vertex " + std::to_string(index) + " of " +
+                       std::to_string(vertices_.size()) + "; left unchanged");
+            return;
+        }
+    }
+    triangles_ = std::move(triangles);
+    Changed();
+}
+
+void Mesh::Clear() {
+    vertices_.clear();
+    normals_.clear();
+    uv_.clear();
+    triangles_.clear();
+    bounds_ = Bounds();
+    Changed();
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> normals(vertices_.size());
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        int a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+        // Unnormalised, so larger faces weigh more.
+        Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (auto& n : normals) n = n.Normalized();
+    normals_ = std::move(normals);
+    Changed();
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices_.empty()) {
+        bounds_ = Bounds();
+        return;
+    }
+    Vector3 min = vertices_[0], max = vertices_[0];
+    for (auto& v : vertices_) {
+        min = Vector3::Min(min, v);
+        max = Vector3::Max(max, v);
+    }
+    bounds_.SetMinMax(min, max);
+}
+
+Mesh* Mesh::Primitive(PrimitiveType type) {
+    int index = static_cast<int>(type);
+    if (!World::Exists() || index < 0 || index >= 6) return nullptr;
+    auto& slot = World::Current().Extension<PrimitiveMeshes>().meshes[index];
+    if (!slot) {
+        slot = Build(type);
+        slot->SetName(kPrimitiveNames[index]);
+    }
+    return slot.get();
+}
+
+bool Mesh::TryParsePrimitive(const std::string& name, PrimitiveType& out) {
+    for (int i = 0; i < 6; ++i) {
+        if (name == kPrimitiveNames[i]) {
+            out = static_cast<PrimitiveType>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine

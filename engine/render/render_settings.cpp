@@ -1,0 +1,28 @@
+#include "engine/render/render_settings.h"
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+struct SceneLighting {
+    Color ambient{0.212f, 0.227f, 0.259f, 1};
+    Ref<Material> skybox;
+};
+
+SceneLighting& Current() { return World::Current().Extension<SceneLighting>(); }
+
+}  // namespace
+
+Color RenderSettings::AmbientLight() { return World::Exists() ? Current().ambient : SceneLighting{}.ambient; }
+void RenderSettings::SetAmbientLight(Color color) {
+    if (World::Exists()) Current().ambient = color;
+}
+Material* RenderSettings::Skybox() { return World::Exists() ? Current().skybox.Get() : nullptr; }
+void RenderSettings::SetSkybox(Material* material) {
+    if (World::Exists()) Current().skybox = material;
+}
+
+}  // namespace engine

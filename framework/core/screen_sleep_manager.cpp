@@ -1,0 +1,50 @@
+#include "framework/core/screen_sleep_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+
+ENGINE_REGISTER(ScreenSleepManager)
+void ScreenSleepManager::Reflect(engine::TypeBuilder<ScreenSleepManager>& t) {
+    t.Field("disableScreenSleepWhenFocuson", &ScreenSleepManager::disableScreenSleepWhenFocuson)
+        .Field("enableScreenSlepWhenQuit", &ScreenSleepManager::enableScreenSlepWhenQuit)
+        .Method("SetScreenNeverSleep", &ScreenSleepManager::SetScreenNeverSleep)
+        .Method("SetScreenSleepWithSystemSetting", &ScreenSleepManager::SetScreenSleepWithSystemSetting);
+}
+
+void ScreenSleepManager::Awake() {
+    if (_instance && _instance.Get() != this) {
+        engine::Destroy(gameObject);
+        return;
+    }
+    _instance = this;
+    engine::DontDestroyOnLoad(gameObject);
+    SetScreenNeverSleep();
+}
+
+void ScreenSleepManager::SetScreenNeverSleep() {
+    if (disableScreenSleepWhenFocuson) sleepTimeout = kNeverSleep;
+}
+
+void ScreenSleepManager::SetScreenSleepWithSystemSetting() {
+    if (enableScreenSlepWhenQuit) sleepTimeout = kSystemSetting;
+}
+
+void ScreenSleepManager::OnApplicationFocus(bool focused) {
+    if (focused) SetScreenNeverSleep();
+    else SetScreenSleepWithSystemSetting();
+    engine::Log::Info(std::string("OnApplicationFocus : ") + (focused ? "True" : "False") + " Sleep Time Out " +
+                      std::to_string(sleepTimeout));
+}
+
+void ScreenSleepManager::OnApplicationPause(bool paused) {
+    if (paused) SetScreenSleepWithSystemSetting();
+    else SetScreenNeverSleep();
+    engine::Log::Info(std::string("OnApplicationPause : ") + (paused ? "True" : "False") + " Sleep Time Out " +
+                      std::to_string(sleepTimeout));
+}
+
+void ScreenSleepManager::OnApplicationQuit() {
+    SetScreenSleepWithSystemSetting();
+    engine::Log::Info("OnApplicationQuit :  Sleep Time Out " + std::to_string(sleepTimeout));
+}

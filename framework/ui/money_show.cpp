@@ -1,0 +1,18 @@
+#include "framework/ui/money_show.h"
+
+#include "engine/core/reflection.h"
+#include "framework/data/main.h"
+
+ENGINE_REGISTER(moneyShow)
+void moneyShow::Reflect(engine::TypeBuilder<moneyShow>& t) {
+    t.Field("_moneyType", &moneyShow::_moneyType);
+}
+
+engine::Routine moneyShow::DoUpdate() {
+    while (true) {
+        // Only one kind exists; every kind reads the money.
+        FreashCoins(Main::Sington()->GetUserData()->GetMoney());
+        // Measured frame by frame, so that a pause beginning during the wait does not hold it.
+        co_await WaitDisplaySeconds(0.5f);
+    }
+}

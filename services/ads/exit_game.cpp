@@ -1,0 +1,37 @@
+#include "services/ads/exit_game.h"
+
+#include "engine/app/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+#include "services/analytics/analytics_event.h"
+#include "services/promotion/lumora_managers.h"
+
+ENGINE_REGISTER(ExitGame)
+void ExitGame::Reflect(engine::TypeBuilder<ExitGame>& t) {
+    t.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName)
+        .Method("OnExit", &ExitGame::OnExit)
+        .Method("OnClose", &ExitGame::OnClose)
+        .Method("OnMoreGames", &ExitGame::OnMoreGames);
+}
+
+void ExitGame::Awake() { AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}"); }
+
+void ExitGame::CountTap(const std::string& button) const {
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + button + " tap times {0}");
+}
+
+void ExitGame::OnExit() {
+    CountTap("exit");
+    engine::Application::Quit();
+}
+
+void ExitGame::OnClose() {
+    CountTap("close");
+    engine::Destroy(gameObject);
+}
+
+void ExitGame::OnMoreGames() {
+    CountTap("moregames");
+    Lumora::LumoraManagers::Instance()->ShowMoreGames();
+    engine::Destroy(gameObject);
+}

@@ -1,0 +1,152 @@
+// Input scripts: every line form is read (malformed ones are logged and skipped), and playing
+// one feeds keys and axes into Input and taps and drags into the user interface on the unscaled
+// clock, skipping lines that name no object.
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/reflection.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_handlers.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Notes what reaches it: pointer events on its object, and the frame the Escape key went down.
+class ScriptProbe : public Behaviour,
+                    public IPointerDownHandler,
+                    public IPointerClickHandler,
+                    public IDragHandler,
+                    public IEndDragHandler {
+    ENGINE_COMPONENT(ScriptProbe, Behaviour)
+public:
+    std::vector<std::string> events;
+    Vector2 dragged;  // from the press to where the pointer is
+    bool dragEnded = false;
+    double escapeSeconds = -1;
+
+    void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+    void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+    void OnDrag(PointerEventData& e) override { dragged = e.position - e.pressPosition; }
+    void OnEndDrag(PointerEventData& e) override {
+        dragged = e.position - e.pressPosition;
+        dragEnded = true;
+    }
+    void Update() override {
+        if (Input::GetKeyDown("Escape")) escapeSeconds = Time::realtimeSinceStartup;
+    }
+};
+
+ENGINE_REGISTER(ScriptProbe)
+void ScriptProbe::Reflect(TypeBuilder<ScriptProbe>&) {}
+
+using Kind = InputScriptAction::Kind;
+
+TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
+    auto actions = InputScript::Parse(R"(# a comment line
+2.5  tap Canvas/Title/Pro Button   # names may hold spaces
+3.0  tap-at 640 360
+0.5  key-down Escape
+4.1  key-up Escape
+5.0  axis Vertical -0.5
+9.5  drag Canvas/Garage/CarList -300 0 0.4
+)",
+                                      "script");
+    ASSERT_EQ(actions.size(), 6u);
+    struct Expect {
+        double seconds;
+        Kind kind;
+        const char* target;
+        int line;
+    };
+    const Expect expected[] = {{0.5, Kind::KeyDown, "Escape", 4},       {2.5, Kind::Tap, "Canvas/Title/Pro Button", 2},
+                               {3.0, Kind::TapAt, "", 3},              {4.1, Kind::KeyUp, "Escape", 5},
+                               {5.0, Kind::Axis, "Vertical", 6},       {9.5, Kind::Drag, "Canvas/Garage/CarList", 7}};
+    for (size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_DOUBLE_EQ(actions[i].seconds, expected[i].seconds) << i;
+        EXPECT_EQ(actions[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(actions[i].target, expected[i].target) << i;
+        EXPECT_EQ(actions[i].line, expected[i].line) << i;
+    }
+    EXPECT_EQ(actions[2].point, Vector2(640, 360));
+    EXPECT_FLOAT_EQ(actions[4].value, -0.5f);
+    EXPECT_EQ(actions[5].delta, Vector2(-300, 0));
+    EXPECT_FLOAT_EQ(actions[5].durationSeconds, 0.4f);
+}
+
+TEST(InputScriptParse, MalformedLinesAreLoggedWithTheirNumberAndSkipped) {
+    LogCapture log;
+    Log::SetConsoleEnabled(false);
+    const char* lines[] = {"soon tap Button",   "1.0",           "1.0 jump",          "1.0 tap",
+                           "1.0 tap-at 10",     "1.0 key-down",  "1.0 axis Vertical", "1.0 axis Vertical fast",
+                           "1.0 drag List 10 0", "-1 key-down A", "nan key-down A",    "1.0 axis Vertical inf"};
+    std::string text;
+    for (const char* line : lines) text += std::string(line) + "\n";
+    text += "2.0 key-down A\n";
+    auto actions = InputScript::Parse(text, "broken.txt");
+    Log::SetConsoleEnabled(true);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].target, "A");
+    const int count = static_cast<int>(std::size(lines));
+    for (int i = 1; i <= count; ++i)
+        EXPECT_TRUE(log.Contains("broken.txt line " + std::to_string(i) + ":")) << lines[i - 1];
+    EXPECT_EQ(log.Count("; skipped"), count);
+}
+
+class InputScriptTest : public testing_support::UIFixture {
+protected:
+    // A canvas with a 200x100 button in the middle of the screen and a list beside it.
+    void SetUp() override {
+        UIFixture::SetUp();
+        Canvas* canvas = MakeCanvas("Canvas");
+        button_ = MakeImage("Button", canvas->transform, {}, {200, 100})->gameObject->AddComponent<ScriptProbe>();
+        list_ = MakeImage("List", canvas->transform, {400, 0}, {300, 300})->gameObject->AddComponent<ScriptProbe>();
+        Step();
+    }
+
+    void Play(const std::string& text) { world_->Extension<InputScript>().Play(InputScript::Parse(text, "test")); }
+
+    ScriptProbe* button_ = nullptr;
+    ScriptProbe* list_ = nullptr;
+};
+
+TEST_F(InputScriptTest, KeyPressReachesInputOnTheFrameItIsDue) {
+    Play("0.5 key-down Escape\n0.6 key-up Escape\n");
+    StepSeconds(1);
+    EXPECT_NEAR(button_->escapeSeconds, 0.5, 1.0 / 60 + 1e-9);
+    EXPECT_GE(button_->escapeSeconds, 0.5 - 1e-9);
+    EXPECT_FALSE(Input::GetKey("Escape"));
+}
+
+TEST_F(InputScriptTest, ClockIsUnscaledSoAPausedGameStillTakesInput) {
+    Time::timeScale = 0;
+    Play("0.3 tap Canvas/Button\n0.4 axis Vertical 1\n");
+    StepSeconds(0.5);
+    EXPECT_EQ(button_->events, (std::vector<std::string>{"down", "click"}));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+}
+
+TEST_F(InputScriptTest, TapsReachPointerHandlersByPathAndByScreenPoint) {
+    Play("0.1 tap Canvas/Missing\n0.2 tap Canvas/Button\n0.3 tap-at 640 360\n0.4 tap-at 10 10\n");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Logged().Contains("Input script line 1: no object at Canvas/Missing; skipped"));
+    EXPECT_EQ(button_->events, (std::vector<std::string>{"down", "click", "down", "click"}));
+    EXPECT_TRUE(list_->events.empty());
+}
+
+TEST_F(InputScriptTest, DragMovesFromTheObjectsCentreByTheDeltaOverItsDuration) {
+    Play("0.1 drag Canvas/List -100 0 0.4\n");
+    StepSeconds(0.3);
+    EXPECT_LT(list_->dragged.x, -10);  // under way
+    EXPECT_GT(list_->dragged.x, -100);
+    EXPECT_FALSE(list_->dragEnded);
+    StepSeconds(0.4);
+    EXPECT_TRUE(list_->dragEnded);
+    EXPECT_NEAR(list_->dragged.x, -100, 0.5f);
+    EXPECT_NEAR(list_->dragged.y, 0, 0.5f);
+}
+
+}  // namespace

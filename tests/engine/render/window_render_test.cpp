@@ -1,0 +1,318 @@
+// The window's renderer, drawn for real (SDL's offscreen driver when there is no display) and read
+// back: a coloured cube in front of a camera, texts with colour runs, what cameras leave out,
+// render textures shown in the interface, canvas-group fades, radial fills, the overlay over
+// everything, developer windows, and captures at the end of a frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/application.h"
+#include "engine/app/window/sdl_window_backend.h"
+#include "engine/core/reflection.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gui.h"
+#include "engine/render/image_conversion.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen_capture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// Takes a picture of the whole frame at the end of every frame, as game code does.
+class FrameGrabber : public Behaviour {
+    ENGINE_COMPONENT(FrameGrabber, Behaviour)
+public:
+    std::unique_ptr<Texture2D> last;
+    void Start() override { StartCoroutine(Grab()); }
+    Routine Grab() {
+        while (true) {
+            co_await WaitForEndOfFrame{};
+            last = ScreenCapture::CaptureScreenshotAsTexture();
+        }
+    }
+};
+ENGINE_REGISTER(FrameGrabber)
+void FrameGrabber::Reflect(TypeBuilder<FrameGrabber>&) {}
+
+// Immediate-mode drawing from OnGUI: a full-screen fill and a developer label.
+class GuiPainter : public Behaviour {
+    ENGINE_COMPONENT(GuiPainter, Behaviour)
+public:
+    Color fill = Color::Clear();
+    std::string label;
+    void OnGUI() override {
+        if (fill.a > 0) Overlay::FillScreen(fill);
+        if (!label.empty()) Gui::Label(Rect(20, 20, 300, 40), label);
+    }
+};
+ENGINE_REGISTER(GuiPainter)
+void GuiPainter::Reflect(TypeBuilder<GuiPainter>&) {}
+
+const Color kBackground{0.1f, 0.1f, 0.3f, 1};
+
+class WindowRenderTest : public testing_support::UIFixture {
+protected:
+    void SetUp() override {
+        // llvmpipe takes every core otherwise, and tests run side by side.
+        setenv("LP_NUM_THREADS", "2", 0);
+        UIFixture::SetUp();
+        AppOptions options;
+        options.contentDir = testing_support::SourceDir() + "/content";
+        options.seconds = 1;
+        options.screenshot = "frame.png";
+        ASSERT_TRUE(window_.Open(options));
+        camera_ = MakeCamera("Main Camera", {0, 0, -5}, kBackground);
+        camera_->gameObject->SetTag("MainCamera");
+    }
+    void TearDown() override {
+        world_.reset();
+        window_.Close();
+        UIFixture::TearDown();
+    }
+
+    void Frames(int count = 2) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(window_.PollEvents());
+            world_->Step(window_.NextFrameSeconds());
+            window_.Present();
+        }
+    }
+    // The last frame, rows from the top.
+    std::unique_ptr<Texture2D> Shot() { return ScreenCapture::CaptureScreenshotAsTexture(); }
+
+    Camera* MakeCamera(const std::string& name, Vector3 position, Color background) {
+        GameObject* object = Create(name);
+        object->transform->SetPosition(position);
+        auto* camera = object->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = background;
+        return camera;
+    }
+    MeshRenderer* MakeShape(const std::string& name, const char* shape, Vector3 position, Color color,
+                            const char* shader = "Unlit") {
+        GameObject* object = Create(name);
+        object->transform->SetPosition(position);
+        object->AddComponent<MeshFilter>()->builtin = shape;
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->GetMaterial()->SetShader(shader);
+        renderer->GetMaterial()->SetMainColor(color);
+        return renderer;
+    }
+    Text* MakeText(Transform* parent, const std::string& text, Vector2 position, Vector2 size, int fontSize) {
+        auto* label = MakeRect("Label", parent, position, size)->gameObject->AddComponent<Text>();
+        label->text = text;
+        label->fontSize = fontSize;
+        label->alignment = TextAnchor::MiddleCenter;
+        return label;
+    }
+
+    // Pixels of `shot` in the box (from the top left) whose colour passes `test`.
+    template <typename Test>
+    static int Count(const Texture2D& shot, Rect box, Test test) {
+        int count = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.YMax()); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.XMax()); ++x)
+                if (test(shot.GetPixel(x, y))) ++count;
+        return count;
+    }
+    static bool Near(Color32 a, Color32 b, int tolerance = 3) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+
+    SdlWindowBackend window_;
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(WindowRenderTest, CubeInFrontOfTheCameraAndATextShowInTheScreenshot) {
+    MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    Create("Sun")->AddComponent<Light>();  // shines along +z, onto the cube's face
+    Canvas* canvas = MakeCanvas();
+    MakeText(canvas->transform, "HELLO <color=#00FF00>GREEN</color>", {0, 250}, {800, 120}, 64);
+    Frames();
+
+    std::string file = testing_support::MakeTempDir("missions-shot") + "/shot.png";
+    ASSERT_TRUE(window_.SaveScreenshot(file));
+    auto shot = ImageConversion::LoadFile(file);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->Width(), 1280);
+    ASSERT_EQ(shot->Height(), 720);
+    // The lit red face fills the middle; the background shows beside it.
+    Color32 middle = shot->GetPixel(640, 360);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g, 90);
+    EXPECT_LT(middle.b, 90);
+    EXPECT_TRUE(Near(shot->GetPixel(100, 600), Color32::From(kBackground)));
+    // The cube's face is 1 unit at 4.5 in front of a 60 degree camera: 720 / (2 x 4.5 x tan 30)
+    // = 139 pixels wide.
+    int redRow = Count(*shot, Rect(0, 360, 1280, 1), [](Color32 c) { return c.r > 200 && c.g < 90; });
+    EXPECT_NEAR(redRow, 139, 4);
+    // The text: white and green glyph pixels in its box, nothing of it outside.
+    Rect textBox(240, 50, 800, 120);
+    EXPECT_GT(Count(*shot, textBox, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 300);
+    EXPECT_GT(Count(*shot, textBox, [](Color32 c) { return c.g > 200 && c.r < 60 && c.b < 60; }), 300);
+    EXPECT_EQ(Count(*shot, Rect(240, 180, 800, 60), [](Color32 c) { return c.r > 220 && c.g > 220; }), 0);
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path(), error);
+}
+
+TEST_F(WindowRenderTest, RenderersLeftOutByMaskDistanceOrSwitchStayUnseen) {
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
+    cube->gameObject->SetLayer(8);
+    struct Case {
+        const char* what;
+        int cullingMask;
+        float layerDistance;
+        bool enabled;
+        bool seen;
+    };
+    const Case cases[] = {{"drawn", -1, 0, true, true},
+                          {"layer off the mask", ~(1 << 8), 0, true, false},
+                          {"beyond its layer's distance", -1, 3, true, false},
+                          {"within its layer's distance", -1, 20, true, true},
+                          {"renderer switched off", -1, 0, false, false}};
+    for (const Case& c : cases) {
+        camera_->cullingMask = c.cullingMask;
+        camera_->layerCullDistances.assign(32, 0);
+        camera_->layerCullDistances[8] = c.layerDistance;
+        cube->SetEnabled(c.enabled);
+        Frames(1);
+        Color32 middle = Shot()->GetPixel(640, 360);
+        EXPECT_EQ(Near(middle, Color32{255, 0, 0, 255}), c.seen) << c.what;
+    }
+}
+
+TEST_F(WindowRenderTest, CameraIntoARenderTextureShowsInARawImageAndReadsBack) {
+    // A second camera far to the side sees only a green sphere and draws it into a texture.
+    MakeShape("Ball", "Sphere", {100, 0, 0}, Color::Green());
+    RenderTexture target(256, 256, 24);
+    Camera* side = MakeCamera("Side Camera", {100, 0, -2}, Color::Black());
+    side->targetTexture = &target;
+    side->depth = -1;
+    Canvas* canvas = MakeCanvas();
+    auto* preview = MakeRect("Preview", canvas->transform, {-540, -260}, {200, 200})->gameObject->AddComponent<RawImage>();
+    preview->texture = &target;
+    Frames();
+    auto shot = Shot();
+    EXPECT_TRUE(Near(shot->GetPixel(100, 620), Color32{0, 255, 0, 255}));  // the preview's middle
+    EXPECT_TRUE(Near(shot->GetPixel(640, 360), Color32::From(kBackground)));  // the main view has no ball
+
+    RenderTexture::SetActive(&target);
+    Texture2D read(256, 256);
+    ScreenCapture::ReadPixels(read, Rect(0, 0, 256, 256), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(Near(read.GetPixel(128, 128), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(read.GetPixel(2, 2), Color32{0, 0, 0, 255}));
+
+    // Rendering at once picks up a change before the frame does.
+    side->backgroundColor = Color::Blue();
+    side->Render();
+    RenderTexture::SetActive(&target);
+    ScreenCapture::ReadPixels(read, Rect(0, 0, 256, 256), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(Near(read.GetPixel(2, 2), Color32{0, 0, 255, 255}));
+}
+
+TEST_F(WindowRenderTest, CanvasGroupFadesAndRadialFillsCoverTheirShare) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    Image* faded = MakeImage("Faded", canvas->transform, {-320, 0}, {400, 400});
+    faded->gameObject->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Image* dial = MakeImage("Dial", canvas->transform, {320, 0}, {400, 400});
+    dial->color = Color::Red();
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillOrigin = 2;  // from the top
+    dial->fillClockwise = true;
+    dial->fillAmount = 0.25f;
+    Frames();
+    auto shot = Shot();
+    EXPECT_TRUE(Near(shot->GetPixel(320, 360), Color32{128, 128, 128, 255}, 2));
+    // A quarter clockwise from the top is the upper right quarter of the dial (centre 960, 360).
+    EXPECT_TRUE(Near(shot->GetPixel(1060, 260), Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(shot->GetPixel(860, 260), Color32{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(shot->GetPixel(1060, 460), Color32{0, 0, 0, 255}));
+    int filled = Count(*shot, Rect(760, 160, 400, 400), [](Color32 c) { return c.r > 128; });
+    EXPECT_NEAR(filled, 400 * 400 / 4, 400);
+}
+
+TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {
+    MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
+    Canvas* canvas = MakeCanvas();
+    MakeImage("Panel", canvas->transform, {}, {1280, 720})->color = Color::Blue();
+    auto* painter = Create("Painter")->AddComponent<GuiPainter>();
+    painter->fill = Color(0, 0, 0, 1);
+    painter->label = "Developer";
+    Frames();
+    auto shot = Shot();
+    EXPECT_TRUE(Near(shot->GetPixel(640, 360), Color32{0, 0, 0, 255}));
+    EXPECT_GT(Count(*shot, Rect(20, 20, 300, 40), [](Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; }), 50);
+    painter->fill = Color(0, 0, 0, 0.5f);
+    painter->label.clear();
+    Frames(1);
+    EXPECT_TRUE(Near(Shot()->GetPixel(640, 360), Color32{0, 0, 128, 255}, 2));
+}
+
+TEST_F(WindowRenderTest, ResizedWindowResizesTheScreenTheInterfaceAndTheFrame) {
+    Canvas* canvas = MakeCanvas();
+    auto* scaler = canvas->gameObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    // A bar over the left half of the reference screen.
+    RectTransform* bar = MakeRect("Bar", canvas->transform, {-320, 0}, {640, 720});
+    bar->gameObject->AddComponent<Image>()->color = Color::Green();
+    Frames(1);
+    SDL_SetWindowSize(window_.Window(), 640, 360);
+    Frames(2);
+    EXPECT_EQ(Screen::width, 640);
+    EXPECT_EQ(Screen::height, 360);
+    auto shot = Shot();
+    ASSERT_EQ(shot->Width(), 640);
+    ASSERT_EQ(shot->Height(), 360);
+    EXPECT_TRUE(Near(shot->GetPixel(300, 180), Color32{0, 255, 0, 255}));  // still half the screen
+    EXPECT_TRUE(Near(shot->GetPixel(340, 180), Color32::From(kBackground)));
+}
+
+TEST_F(WindowRenderTest, BrokenInterfaceContentDrawsWithoutHarm) {
+    Canvas* canvas = MakeCanvas();
+    MakeText(canvas->transform, "Huge", {0, 0}, {400, 200}, 100000);
+    MakeText(canvas->transform, "Negative", {0, 0}, {400, 200}, -5);
+    MakeText(canvas->transform, "\xff\xfe broken \xc3", {0, -200}, {400, 100}, 30);
+    Image* dial = MakeImage("Dial", canvas->transform, {300, 0}, {100, 100});
+    dial->type = Image::Type::Filled;
+    dial->fillOrigin = 7;
+    dial->fillMethod = Image::FillMethod::Radial90;
+    Image* sliced = MakeImage("Sliced", canvas->transform, {-300, 0}, {-50, 100});
+    sliced->type = Image::Type::Sliced;
+    Texture2D empty;
+    MakeRect("Raw", canvas->transform, {0, 300}, {50, 50})->gameObject->AddComponent<RawImage>()->texture = &empty;
+    Frames(2);
+    EXPECT_TRUE(Near(Shot()->GetPixel(5, 5), Color32::From(kBackground)));
+}
+
+TEST_F(WindowRenderTest, EndOfFrameCaptureHoldsTheFinishedFrame) {
+    MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
+    auto* grabber = Create("Grabber")->AddComponent<FrameGrabber>();
+    Frames();
+    ASSERT_NE(grabber->last, nullptr);
+    EXPECT_EQ(grabber->last->Width(), 1280);
+    EXPECT_EQ(grabber->last->Height(), 720);
+    EXPECT_TRUE(Near(grabber->last->GetPixel(640, 360), Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(grabber->last->GetPixel(10, 10), Color32::From(kBackground)));
+    EXPECT_EQ(Screen::width, 1280);
+    EXPECT_EQ(Screen::height, 720);
+}
+
+}  // namespace
