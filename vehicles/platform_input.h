@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The second input manager: axes set to +1, -1 or 0 by name (the throttle pedal), read by the
+// lamps and the walking figure. An axis set away from rest reads that value; at rest it reads the
+// engine's axis of the name, so the keyboard and controller work through it too. Its axes are its
+// own: VirtualAxisRegistry never sees them.
+class PlatformInput {
+public:
+    static void SetAxisPositive(const std::string& name) { SetAxis(name, 1); }
+    static void SetAxisNegative(const std::string& name) { SetAxis(name, -1); }
+    static void SetAxisZero(const std::string& name) { SetAxis(name, 0); }
+    // Rounded to +1, -1 or 0 by sign.
+    static void SetAxis(const std::string& name, float value);
+    static float GetAxis(const std::string& name);
+    // Held while the axis is away from rest here or the engine's button of the name is held.
+    static bool GetButton(const std::string& name);
+};
