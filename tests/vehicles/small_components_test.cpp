@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "tests/support/scene_fixture.h"
+#include "vehicles/driver_man.h"
+#include "vehicles/figure_animator.h"
+#include "vehicles/platform_input.h"
+#include "vehicles/player.h"
+#include "vehicles/set_center_of_mass.h"
+#include "vehicles/tlj_hear.h"
+#include "vehicles/virtual_axis_registry.h"
+
+namespace {
+
+class SmallComponentsTest : public testing_support::SceneFixture {
+protected:
+    void TearDown() override {
+        PlatformInput::SetAxisZero("Horizontal");
+        PlatformInput::SetAxisZero("Vertical");
+        SceneFixture::TearDown();
+    }
+};
+
+TEST_F(SmallComponentsTest, TLJHear_FullSteeringReachesTenDegreesAfterFifthOfSecond) {
+    auto* part = Create("part")->AddComponent<TLJHear>();
+    PlatformInput::SetAxis("Horizontal", 1);
+    Step(6, 1.0 / 60.0);
+    EXPECT_GT(part->nowangel, 0);
+    EXPECT_LT(part->nowangel, 10);
+    StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(part->nowangel, 10);
+    engine::Vector3 euler = part->transform->LocalEulerAngles();
+    EXPECT_NEAR(euler.x, 270, 1e-3);
+    EXPECT_NEAR(euler.y, 10, 1e-3);
+}
+
+TEST_F(SmallComponentsTest, SetCenterOfMass_FollowsMarkerAndIgnoresMissingMarker) {
+    auto* car = Create("car");
+    auto* body = car->AddComponent<engine::Rigidbody>();
+    Step();
+    engine::Vector3 before = body->CenterOfMass();
+    car->AddComponent<SetCenterOfMass>();
+    Step(3);
+    EXPECT_EQ(body->CenterOfMass(), before);
+
+    auto* other = Create("other");
+    auto* otherBody = other->AddComponent<engine::Rigidbody>();
+    auto* marker = Create("COM");
+    marker->transform->SetParent(other->transform, false);
+    marker->transform->SetLocalPosition({0, -0.5f, 1});
+    other->AddComponent<SetCenterOfMass>();
+    Step();
+    EXPECT_EQ(otherBody->CenterOfMass(), (engine::Vector3{0, -0.5f, 1}));
+    marker->transform->SetLocalPosition({0, -1, 0});
+    Step();
+    EXPECT_EQ(otherBody->CenterOfMass(), (engine::Vector3{0, -1, 0}));
+}
+
+TEST_F(SmallComponentsTest, DriverMan_HoldingRightKeepsStateWithoutRestartingFade) {
+    auto* figure = Create("driver");
+    auto* animator = figure->AddComponent<FigureAnimator>();
+    figure->AddComponent<DriverMan>();
+    VirtualAxis axis("Horizontal");
+    VirtualAxisRegistry::RegisterVirtualAxis(&axis);
+    axis.Update(1);
+    Step(10);
+    EXPECT_EQ(animator->currentState, "DriveTurnRight");
+    EXPECT_EQ(animator->crossFadeCount, 1);
+    axis.Update(-0.3f);
+    Step(2);
+    EXPECT_EQ(animator->currentState, "DriveTurnLeft");
+    axis.Update(0);
+    Step(2);
+    EXPECT_EQ(animator->currentState, "IdleDrive");
+    EXPECT_EQ(animator->crossFadeCount, 3);
+    VirtualAxisRegistry::UnRegisterVirtualAxis(&axis);
+}
+
+TEST_F(SmallComponentsTest, Player_WalkingBackwardTurnsLeftAndFacesBackward) {
+    auto* walker = Create("walker");
+    auto* animator = walker->AddComponent<FigureAnimator>();
+    auto* bodyObject = Create("body");
+    bodyObject->transform->SetParent(walker->transform, false);
+    auto* player = walker->AddComponent<Player>();
+    player->animator = animator;
+    player->body = bodyObject->transform;
+    PlatformInput::SetAxis("Vertical", -1);
+    PlatformInput::SetAxis("Horizontal", 1);
+    StepSeconds(1);
+    EXPECT_EQ(player->state, Player::State::walk);
+    EXPECT_EQ(animator->lastTrigger, "Walk");
+    EXPECT_EQ(animator->triggerCount, 1);
+    float yaw = walker->transform->EulerAngles().y;
+    EXPECT_NEAR(yaw, 260, 2);  // -100 degrees, read in [0, 360)
+    EXPECT_NEAR(bodyObject->transform->LocalEulerAngles().y, 180, 3);
+    EXPECT_LT(player->moveDirection.y, -15);  // the fall keeps growing without a controller
+
+    PlatformInput::SetAxisZero("Vertical");
+    PlatformInput::SetAxisZero("Horizontal");
+    Step();
+    EXPECT_EQ(player->state, Player::State::stand);
+    EXPECT_EQ(animator->lastTrigger, "Stand");
+}
+
+}  // namespace
