@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "engine/core/time.h"
 #include "framework/core/app_version_action.h"
 #include "services/ads/ad_network_manager.h"
 #include "services/analytics/analytics_event.h"
@@ -13,7 +14,9 @@
 
 ENGINE_REGISTER(SDKManager)
 void SDKManager::Reflect(engine::TypeBuilder<SDKManager>& t) {
-    t.Field("enableInterstitial", &SDKManager::enableInterstitial);
+    t.Field("enableInterstitial", &SDKManager::enableInterstitial)
+        .Field("appInfos", &SDKManager::appInfos)
+        .Method("ShowGameRatePage", &SDKManager::ShowGameRatePageMethod);
 }
 
 int SDKManager::interstitialRequestCount = 0;
@@ -35,6 +38,7 @@ void SDKManager::Awake() {
     }
     instance = this;
     engine::DontDestroyOnLoad(gameObject);
+    if (!appInfos) appInfos = gameObject->AddComponent<AppInfos>();
     AdNetworkManager::Instance();
     AnalyticsManager::Instance();
     Lumora::LumoraManagers::Instance();
@@ -65,10 +69,37 @@ void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, co
         promotion->ShowFullScreenHouseInterstitial();
         count("house interstitial popup times {0}");
     } else if (self->enableInterstitial && allowUseRewardAdForInterstitial && network->IsRewardedVideoReady()) {
-        network->ShowRewardedVideo();
+        WatchRewardAd(nullptr);
         count("reward interstitial popup times {0}");
     } else {
         engine::Log::Info("Interstitial requested" + (menuAnalyticsName.empty() ? std::string() : " by " + menuAnalyticsName) +
                           ": no advertisement is ready");
     }
 }
+
+bool SDKManager::IsRewardAdReady() { return AdNetworkManager::Instance()->IsRewardedVideoReady(); }
+
+void SDKManager::WatchRewardAd(SDKComponent* target) {
+    Instance()->rewardResultMessTarget = target;
+    AdNetworkManager::Instance()->ShowRewardAd(&SDKManager::WatchRewardAdComplete);
+}
+
+void SDKManager::WatchRewardAdComplete() {
+    SDKComponent* target = Instance()->rewardResultMessTarget.Get();
+    if (!target) {
+        engine::Log::Error("Null Error rewardResultMessTarget " + std::to_string(engine::Time::time));
+        return;
+    }
+    target->OnRewardAdCompleted();
+}
+
+AppInfos* SDKManager::Infos() {
+    SDKManager* self = Instance();
+    // Configured infos that have gone with their object fall back to defaults on the facade.
+    if (!self->appInfos) self->appInfos = self->gameObject->AddComponent<AppInfos>();
+    return self->appInfos.Get();
+}
+
+void SDKManager::ShowGameRatePage() { Infos()->ShowGameRatePage(); }
+
+bool SDKManager::IsRatemeDisabled() { return Infos()->IsRatemeDisabled(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 
@@ -15,4 +16,18 @@ public:
     static void LogEventCount(const std::string& itemKey, const std::string& eventType);
     // The event name for a count, as LogEventCount builds it.
     static std::string CountedName(const std::string& eventName, int count);
+
+    // Sends the event "Unlock itemType keyword unlockType Clicked" (respectively "... Success"),
+    // empty words left out: the unlock choices of the menus (unlockType "ByCoins", "ByWatch Ad").
+    static void LogUnlockItemClickEvent(const std::string& itemType, const std::string& keyword,
+                                        const std::string& unlockType);
+    static void LogUnlockItemSuccessEvent(const std::string& itemType, const std::string& keyword,
+                                          const std::string& unlockType);
+    // The words that are not empty, joined by single blanks.
+    static std::string JoinWords(const std::vector<std::string>& words);
+    // Sends the event by its name; an empty name is logged and dropped.
+    static void LogEventName(const std::string& eventName);
+
+    // The word naming this component in its events; set in the scene.
+    std::string analyticsKeyWord;
 };

@@ -56,6 +56,23 @@ TEST_F(AnalyticsEventTest, CountedName_ReplacesEveryPlaceholder) {
     EXPECT_EQ(AnalyticsEvent::CountedName("plain", 3), "plain 3");
 }
 
+TEST_F(AnalyticsEventTest, UnlockEvents_JoinTheirWordsSkippingEmptyOnes) {
+    AnalyticsEvent::LogUnlockItemClickEvent("Car", "", "ByCoins");
+    AnalyticsEvent::LogUnlockItemSuccessEvent("Scene", "scene2", "ByWatch Ad");
+    AnalyticsEvent::LogUnlockItemClickEvent("", "", "");
+    EXPECT_EQ(SentEvents(), (std::vector<std::string>{"Unlock Car ByCoins Clicked", "Unlock Scene scene2 ByWatch Ad Success",
+                                                      "Unlock Clicked"}));
+    EXPECT_FALSE(engine::Prefs::HasKey("Unlock Car ByCoins Clicked"));  // not counted
+}
+
+TEST_F(AnalyticsEventTest, JoinWords_LeavesNoStrayBlanks) {
+    EXPECT_EQ(AnalyticsEvent::JoinWords({"", "Unlock", "", "Car", ""}), "Unlock Car");
+    EXPECT_EQ(AnalyticsEvent::JoinWords({}), "");
+    AnalyticsEvent::LogEventName("");
+    EXPECT_TRUE(Logged().Contains("Error Empty Event Name."));
+    EXPECT_TRUE(SentEvents().empty());
+}
+
 TEST_F(AnalyticsEventTest, NoDataFolder_DropsTheEventWithALogLine) {
     engine::Prefs::Close();
     AnalyticsEvent::LogEventCount("exit page display times {0}");
