@@ -81,7 +81,7 @@ BOARD_PRICES = [0, 250, 500, 800, 1200]
 # one vehicle to the next) and steering angle.
 VEHICLES = {
     "Truck": dict(count=8, items="car", boards=True,
-                  prices=[0, 3000, 6000, 10000, 15000, 22000, 30000, 40000],
+                  prices=[0, 1500, 4000, 8000, 12000, 18000, 26000, 36000],
                   speed=60.0, speedStep=6.0, handl=30.0),
     "SmallCar": dict(count=6, items="SmallCar", boards=False,
                      prices=[0, 2500, 5000, 9000, 14000, 20000], speed=90.0, speedStep=8.0, handl=35.0),
@@ -123,16 +123,36 @@ SCENES = [
     ("scene4", "Mountain Pass", "Mountain", 25000, "CoinAndWatchAd", "Steep roads and hairpin bends."),
 ]
 
-CAREER_MISSIONS = [
-    ("Follow the arrow to the pick-up point", "Park inside the marked bay", "Do not hit other cars"),
-    ("Pick up the passengers at the bus stop", "Drop them at the station", "Keep to the road"),
-    ("Hitch the trailer", "Bring it to the loading bay", "Unhitch it inside the area"),
-    ("Load the small car onto the truck body", "Carry it to the depot", "Unload it in the bay"),
-    ("Drive through the checkpoints", "Reach the garage", "Park in reverse"),
-]
+# The second and third mission texts of a career level, by its layout kind (the first is the
+# layout's tip, from make_career_levels.py).
+CAREER_MISSIONS = {
+    "straight": ("Stop inside the lines", "Keep clear of the cones"),
+    "offset": ("Stop inside the lines", "Keep clear of the crates"),
+    "corner": ("Pass the gate before the corner", "Do not scrape the walls"),
+    "slalom": ("Pass every gate in order", "Finish with time to spare"),
+    "tight": ("Park nose first, straight in the bay", "Do not touch the parked cars"),
+    "reverse": ("Back in facing the way you came", "Keep clear of the cones"),
+    "carrier": ("Stop on the carrier deck", "Drive off and park in the bay"),
+    "delivery": ("Stop in every bay in turn", "Beat the clock"),
+}
+
+
+def career_plan():
+    """Per career level its layout kind, time limit and tip, from the level generator."""
+    import sys
+    sys.dont_write_bytecode = True  # no cache folder beside the scripts
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import make_career_levels
+    return make_career_levels.plan()
 
 ACHIEVEMENTS = [
-    # name, stage title, description with {0} for the target, targets, rewards
+    # name, stage title, description with {0} for the target, targets, rewards. Row n is
+    # "Achievement<n>"; the targets are of its running value, which the code feeds (menus/
+    # achievement_manager): 1 unlocked career levels among the first 30 (recounted after a level is
+    # bought), 2 completed crane levels (recounted when the achievements panel opens), 3 and 4 plane
+    # bonus rings and checkpoints, 5 truck kilometres, 7 forklift boxes, 8 boxes of the colour area
+    # the current stage names, 9 small-car checkpoints (all added at each level end), 10 the best
+    # small-car run, 11 cash spent. 6 and 12 have no counter yet.
     ("Level Unlocker", "Key Holder", "Unlock {0} career levels", [5, 10, 20, 30], [300, 600, 1200, 2500]),
     ("Crane Master", "Crane Operator", "Complete {0} construction-crane levels", [3, 8, 14, 20],
      [400, 800, 1500, 3000]),
@@ -187,13 +207,14 @@ def build_items():
             "info": info, "nowCar": cars[0], "nowLevelData": first_level, "Car_list": cars,
         }
 
-    # Career levels come first: the free-mode star rule counts the first 30 level keys.
-    for n in range(1, 41):
-        time = 120 + 5 * (n - 1)
+    # Career levels come first: the free-mode star rule counts the first 30 level keys. Their time
+    # limits and tips come with the layouts from make_career_levels.py.
+    for entry in career_plan():
+        n = entry["number"]
         items["CareerMode_Level%d" % n] = level(
-            n, unlocked=n == 1, time=time, money=100 + 10 * (n - 1),
+            n, unlocked=n == 1, time=entry["time"], money=100 + 10 * (n - 1),
             exmoney=round(1.0 + 0.05 * (n - 1), 2), scene="scene%d" % ((n - 1) // 10 + 1),
-            missions=CAREER_MISSIONS[(n - 1) % len(CAREER_MISSIONS)], view="Level%d" % n,
+            missions=(entry["tip"],) + CAREER_MISSIONS[entry["kind"]], view="Level%d" % n,
             unlock_keys=(n - 1) // 10 + 1)
     # The crane tasks are free to pick: all open from the start.
     for n in range(1, 21):
@@ -266,8 +287,11 @@ def build_items():
             if n <= len(ACHIEVEMENTS):
                 _, title, describe, targets, rewards = ACHIEVEMENTS[n - 1]
                 target, reward = targets[s - 1], rewards[s - 1]
+                # The colour sorter banks only the area its current stage names, so each stage asks
+                # for the boxes between the previous target and its own.
+                step = target - (targets[s - 2] if s > 1 else 0)
                 text = (describe.format(target) if describe else
-                        "Deliver %d boxes to the %s area" % (target, COLOUR_AREAS[s - 1]))
+                        "Deliver %d boxes to the %s area" % (step, COLOUR_AREAS[s - 1]))
             else:
                 # Listed by no achievement; counted among the cups all the same.
                 title, target, reward, text = "Bonus", 10 * s, 500 * s, "Reserved for a coming achievement"

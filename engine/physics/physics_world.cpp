@@ -168,8 +168,23 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 void PhysicsWorld::CleanPairs(btCollisionObject& object) {
-    if (btBroadphaseProxy* handle = object.getBroadphaseHandle())
-        bullet_->world.getPairCache()->cleanProxyFromPairs(handle, &bullet_->dispatcher);
+    btBroadphaseProxy* handle = object.getBroadphaseHandle();
+    if (!handle) return;
+    btOverlappingPairCache& pairs = *bullet_->world.getPairCache();
+    pairs.cleanProxyFromPairs(handle, &bullet_->dispatcher);
+    // The broadphase asks the pair filter only when a box moves or is added, so a pair it refused
+    // under the old layers (a body before its first solid) would stay unknown while both stand
+    // still: every box it overlaps is offered again.
+    struct Overlaps : btBroadphaseAabbCallback {
+        std::vector<btBroadphaseProxy*> found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            found.push_back(const_cast<btBroadphaseProxy*>(proxy));
+            return true;
+        }
+    } overlaps;
+    bullet_->broadphase.aabbTest(handle->m_aabbMin, handle->m_aabbMax, overlaps);
+    for (btBroadphaseProxy* other : overlaps.found)
+        if (other != handle) pairs.addOverlappingPair(handle, other);
 }
 
 bool PhysicsWorld::ObjectsMayInteract(const btCollisionObject& a, const btCollisionObject& b) const {

@@ -104,6 +104,8 @@ private:
     bool ComputePlacement(detail::ColliderProxy& collider);
     void ApplyPlacement(detail::ColliderProxy& collider);
     void RefreshLayerAggregates(detail::BodyProxy& body);
+    // After a change to what the pair filter decides on (layers, a body's solids): drops the
+    // object's cached contact algorithms and lets the filter judge every box it overlaps anew.
     void CleanPairs(btCollisionObject& object);
     // Joints.
     void SyncJoint(detail::JointProxy& joint);

@@ -141,8 +141,9 @@ void PhysicsWorld::Attach(ColliderProxy& c, BodyProxy* body) {
                                                                       : ISLAND_SLEEPING);
         if (body) body->triggers.push_back(&c);
     }
-    BuildShape(c);
+    // Before the shape goes in, so that the pairs its box brings are judged with its layer.
     if (body) RefreshLayerAggregates(*body);
+    BuildShape(c);
 }
 
 void PhysicsWorld::Detach(ColliderProxy& c) {

@@ -21,15 +21,15 @@ void WatchAdToUnlockItem::Reflect(engine::TypeBuilder<WatchAdToUnlockItem>& t) {
 
 void WatchAdToUnlockItem::AddInfo(engine::GameObject* target, const std::string& info, const std::string& itemtext,
                                   const std::string& buyFunction, const std::string& watchadFunction) {
-    if (sington) {
-        UITween::SetTweenTarget(kTweenId);
-    } else {
+    if (!sington) {
         sington = engine::FindObjectOfType<WatchAdToUnlockItem>();
         if (!sington) {
             engine::Log::Warning("WatchAdToUnlockItem: no unlock pop-up in the scene; \"" + info + "\" not shown");
             return;
         }
     }
+    // Shown on every call, the first one (which finds the pop-up) included.
+    UITween::SetTweenTarget(kTweenId);
     WatchAdToUnlockItem* popup = sington.Get();
     popup->transform->SetLocalScale(engine::Vector3::One());
     if (auto* rect = popup->GetComponent<engine::RectTransform>()) rect->anchoredPosition = engine::Vector2(0, 0);

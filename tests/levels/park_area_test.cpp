@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "tests/support/scene_fixture.h"
 #include "levels/car_park_game_rule.h"
-#include "levels/park_area.h"
+#include "levels/park/park_area.h"
 #include "vehicles/car_machine_ctrl.h"
 #include "vehicles/connect_body_to_truck.h"
 
@@ -37,10 +37,10 @@ TEST_F(ParkAreaTest, ParkArea_TruckParkedOnTheBayIsHitchedAfterItsTime) {
     truck->rigidBody->SetVelocity({});
 
     StepSeconds(0.5, 0.02);
-    EXPECT_FALSE(area->isSuccess);
+    EXPECT_FALSE(area->succeed);
     EXPECT_EQ(truck->PartyBus->nowConnetBody.Get(), nullptr);
     StepSeconds(1.0, 0.02);
-    EXPECT_TRUE(area->isSuccess);
+    EXPECT_TRUE(area->succeed);
     EXPECT_EQ(truck->PartyBus->nowConnetBody.Get(), hitch->body.Get());
     engine::Vector3 coupling = truck->transform->Find("Connect")->Position();
     EXPECT_LT((coupling - hitch->body->transform->Position()).Magnitude(), 0.3f);

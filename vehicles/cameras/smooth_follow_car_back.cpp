@@ -59,10 +59,10 @@ void SmoothFollowCarBack::Update() {
         const engine::Vector3 local = target->InverseTransformDirection(follow.targetSpeed);
         if (local.z < kReverseSpeed && follow.nowFollowData.name != cameraName && Listed(lastname))
             follow.ChangeCameraByName(cameraName, true);
-        if (local.z > kForwardSpeed && follow.nowFollowData.name == cameraName)
+        // Before any other preset was shown there is nothing to return to.
+        if (local.z > kForwardSpeed && follow.nowFollowData.name == cameraName && !lastname.empty())
             follow.ChangeCameraByName(lastname, true);
     }
-    // Before any other preset was shown there is nothing to return to.
     if (follow.nowFollowData.name == cameraName && !lastname.empty() && !Listed(lastname))
         follow.ChangeCameraByName(lastname, true);
 }

@@ -149,12 +149,14 @@ std::vector<PlacedGlyph> FontLibrary::Layout(const std::vector<TextRun>& runs, i
                 line->advances.resize(lastSpace);
                 line->width = spaceX;
                 float shift = word.empty() ? x : word.front().pen.x;
+                // The pen on the new line: after the carried word (newLine resets x to 0).
+                float carried = x - shift;
                 newLine();
                 line = &lines.back();
                 for (auto& glyph : word) glyph.pen.x -= shift;
                 line->glyphs = std::move(word);
                 line->advances = std::move(wordAdvances);
-                x -= shift;
+                x = carried;
             }
             if (cp == ' ') lastSpace = static_cast<int>(line->glyphs.size());
             line->glyphs.push_back({cp, key, {x, 0}, run.color});

@@ -1,6 +1,6 @@
 // Trigger and collision callbacks: order of enter, stay and exit, moved triggers, trigger against
-// trigger, what a Collision carries, and what enabling, disabling, destroying and re-parenting
-// colliders report.
+// trigger, what a Collision carries, what enabling, disabling, destroying and re-parenting
+// colliders report, and pairs that begin where nothing moves (a body made inside, a layer change).
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
@@ -156,6 +156,74 @@ TEST_F(ContactsTest, Trigger_EnabledOverAnOverlappingColliderEntersOnTheNextStep
     bay->SetActive(false);
     bayLog->entries.clear();
     bay->SetActive(true);
+    StepPhysics(1);
+    EXPECT_EQ(bayLog->Sequence(), "TriggerEnter");
+}
+
+TEST_F(ContactsTest, Trigger_BodyCreatedInsideEntersWhateverCameBefore) {
+    // A floating park marker: a body on its root, the box on a child.
+    auto makeMarker = [this](const std::string& name, Vector3 position) {
+        GameObject* root = Create(name);
+        root->transform->SetPosition(position);
+        root->AddComponent<Rigidbody>()->SetUseGravity(false);
+        GameObject* cube = Create("ParkCube");
+        cube->transform->SetParent(root->transform, false);
+        cube->transform->SetLocalPosition({0, 0.5f, 0});
+        cube->AddComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+        return root;
+    };
+    struct Case {
+        const char* name;
+        bool firstMovesOut;
+    };
+    const Case cases[] = {{"after a marker moved out", true}, {"beside a marker still inside", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* bay = MakeTrigger({0, 0, 0});
+        auto* bayLog = bay->AddComponent<ContactRecorder>();
+        GameObject* first = makeMarker("First", {-0.5f, 0, 0});
+        StepPhysics(3);
+        ASSERT_EQ(bayLog->Count("TriggerEnter"), 1);
+        if (c.firstMovesOut) {
+            first->transform->SetPosition({0, 0, 30});
+            StepPhysics(3);
+            ASSERT_EQ(bayLog->Count("TriggerExit"), 1);
+        }
+        bayLog->entries.clear();
+        GameObject* second = makeMarker("Second", {0.5f, 0, 0});
+        auto* secondLog = second->AddComponent<ContactRecorder>();
+        StepPhysics(1);
+        EXPECT_EQ(bayLog->Count("TriggerEnter"), 1);
+        EXPECT_EQ(secondLog->Sequence(), "TriggerEnter");
+        if (!secondLog->entries.empty()) {
+            EXPECT_EQ(secondLog->entries.front().other, "Bay");
+        }
+        DestroyImmediate(bay);
+        DestroyImmediate(first);
+        DestroyImmediate(second);
+        Step(1, kStep);
+    }
+}
+
+TEST_F(ContactsTest, Layers_StillPairsMeetOnceTheirLayersDo) {
+    // Neither side moves: the pair is found again from the new layers alone.
+    GameObject* bay = MakeTrigger({0, 0, 0});
+    bay->SetLayer(11);
+    auto* bayLog = bay->AddComponent<ContactRecorder>();
+    Physics::IgnoreLayerCollision(9, 11);
+    Rigidbody* ball = MakeBall({0, 0, 0}, 0.25f);
+    ball->SetUseGravity(false);
+    ball->gameObject->SetLayer(9);
+    StepPhysics(3);
+    EXPECT_TRUE(bayLog->entries.empty());
+    ball->gameObject->SetLayer(0);
+    StepPhysics(1);
+    EXPECT_EQ(bayLog->Sequence(), "TriggerEnter");
+    ball->gameObject->SetLayer(9);
+    StepPhysics(1);
+    EXPECT_EQ(bayLog->entries.back().what, "TriggerExit");
+    bayLog->entries.clear();
+    Physics::IgnoreLayerCollision(9, 11, false);
     StepPhysics(1);
     EXPECT_EQ(bayLog->Sequence(), "TriggerEnter");
 }

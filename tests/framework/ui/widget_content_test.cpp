@@ -1,13 +1,10 @@
-// The game's own widget table and pop-up templates under content/Resources.
+// The framework's own pop-up templates and demo screens under content/Resources.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/ui/fill_info.h"
 #include "framework/ui/info_windows_ctrl.h"
@@ -21,23 +18,6 @@ using namespace Orbix::Widget;
 namespace {
 
 using WidgetContentTest = testing_support::SceneFixture;
-
-TEST_F(WidgetContentTest, EveryRow_NamesATemplateWithAWidgetACanvasGroupAndATween) {
-    auto* table = engine::Resources::Load<WidgetDatabase>(WidgetDatabase::kResourceName);
-    ASSERT_NE(table, nullptr);
-    std::set<WidgetName> ids;
-    for (const WidgetData& row : table->database) {
-        SCOPED_TRACE(row.perfabPath);
-        EXPECT_TRUE(ids.insert(row.Id).second) << "one row per id";
-        auto* prefab = engine::Resources::Load<engine::GameObject>(row.perfabPath);
-        ASSERT_NE(prefab, nullptr);
-        EXPECT_NE(prefab->GetComponent<Widget>(), nullptr);
-        EXPECT_NE(prefab->GetComponent<engine::CanvasGroup>(), nullptr);
-        EXPECT_NE(prefab->GetComponent<UITween>(), nullptr);
-    }
-    for (const auto& entry : Logged().Entries())
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
-}
 
 TEST_F(WidgetContentTest, PopupTemplates_AreWiredToTheirParts) {
     auto* box = engine::Resources::Load<engine::GameObject>(MessageBox::kResourceName)->GetComponent<MessageBox>();

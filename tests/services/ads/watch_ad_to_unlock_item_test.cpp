@@ -41,7 +41,7 @@ protected:
         rect = engine::RectTransform::Ensure(object);
         rect->anchoredPosition = {0, -900};
         object->transform->SetLocalScale({0, 0, 0});
-        auto* tween = object->AddComponent<UITween>();
+        auto* tween = popupTween = object->AddComponent<UITween>();
         tween->tweenType = UITween::UITweenType::uiScale;
         tween->tweenName = WatchAdToUnlockItem::kTweenId;
         tween->showTargetScale = {1, 1, 1};
@@ -65,6 +65,7 @@ protected:
     std::unique_ptr<engine::Sprite> haveAd = engine::Sprite::Create(nullptr, {0, 0, 10, 10});
     std::unique_ptr<engine::Sprite> noAd = engine::Sprite::Create(nullptr, {0, 0, 10, 10});
     engine::RectTransform* rect = nullptr;
+    UITween* popupTween = nullptr;
     WatchAdToUnlockItem* popup = nullptr;
     UnlockOpener* paint = nullptr;
 };
@@ -75,6 +76,7 @@ TEST_F(WatchAdToUnlockItemTest, AddInfo_ShowsTheQuestionCentredAtScaleOne) {
     OpenForPaint();
     EXPECT_EQ(WatchAdToUnlockItem::sington.Get(), popup);
     EXPECT_FLOAT_EQ(Scale(), 1);
+    EXPECT_TRUE(popupTween->isShow) << "the first opening puts the tween into its shown state too";
     EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 0);
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0);
     EXPECT_EQ(popup->info->GetText(), "Do you wanna unlock this paint?");

@@ -67,4 +67,14 @@ TEST_F(SmoothFollowCarBackTest, UnlistedPreviousPreset_IsRestoredEvenWithoutATar
     EXPECT_EQ(follow->nowFollowData.name, "FristCamera");
 }
 
+TEST_F(SmoothFollowCarBackTest, DrivingForwardOnTheRearViewWithNothingBefore_StaysQuietly) {
+    target->AddComponent<VehicleMachineCtrl>()->VType = VehicleType::Truck;
+    follow->ChangeCameraByName("CarBack", true);
+    rearView->canUse = true;
+    StepSeconds(0.2);
+    Drive(5, 1);
+    EXPECT_EQ(follow->nowFollowData.name, "CarBack");
+    EXPECT_FALSE(Logged().Contains("没有这个名字的摄像头."));
+}
+
 }  // namespace

@@ -1,0 +1,217 @@
+#include "levels/ui/minimap/mini_map.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "framework/core/time_manager.h"
+#include "levels/ui/minimap/mini_map_kuai.h"
+#include "levels/ui/minimap/mini_map_point.h"
+
+ENGINE_REGISTER(MiniMap)
+void MiniMap::Reflect(engine::TypeBuilder<MiniMap>& t) {
+    t.Field("points", &MiniMap::points)
+        .Field("kuais", &MiniMap::kuais)
+        .Field("limits", &MiniMap::limits)
+        .Field("map", &MiniMap::map)
+        .Field("center", &MiniMap::center)
+        .Field("drager", &MiniMap::drager)
+        .Field("scale", &MiniMap::scale)
+        .Field("centeroffset", &MiniMap::centeroffset)
+        .Field("followPlayer", &MiniMap::followPlayer)
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer)
+        .Field("useRange", &MiniMap::useRange)
+        .Field("range", &MiniMap::range)
+        .Field("closeButton", &MiniMap::closeButton)
+        .Field("oldPos", &MiniMap::oldPos)
+        .Field("oldSize", &MiniMap::oldSize)
+        .Field("isOpen", &MiniMap::isOpen)
+        .Field("rectTransform", &MiniMap::rectTransform)
+        .Field("closePanel", &MiniMap::closePanel)
+        .Field("openButton", &MiniMap::openButton)
+        .Method("FreashPoints", &MiniMap::FreashPoints)
+        .Method("DelaySetRange", &MiniMap::DelaySetRange)
+        .Method("CloseBigMap", &MiniMap::CloseBigMap)
+        .Method("OnClose", &MiniMap::OnClose)
+        .Method("OpenBigMap", &MiniMap::OpenBigMap)
+        .Method("OpenOver", &MiniMap::OpenOver);
+}
+
+namespace {
+
+enum Limit { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
+
+// A placement of the interface as it stands now: rectangles are laid out lazily.
+engine::Vector3 WorldOf(engine::Transform* t) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->SyncPlacement();
+    return t->Position();
+}
+
+// The heading of a world object: its turn about the vertical axis, in degrees.
+float Heading(const engine::Transform* object) { return object->EulerAngles().y; }
+
+// An icon or block shape: an image named after its world object, under `parent`.
+engine::Image* MakeMapImage(const std::string& name, engine::Transform* parent, engine::Sprite* sprite,
+                            engine::Vector2 size, engine::Color color) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetLayer(parent->gameObject->Layer());
+    auto* rect = engine::RectTransform::Ensure(object);
+    rect->SetParent(parent, false);
+    rect->SetSizeDelta(size);
+    rect->SetLocalScale(engine::Vector3::One());
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+template <typename T>
+bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& entry) { return entry.Get() == item; });
+}
+
+}  // namespace
+
+void MiniMap::Awake() {
+    rectTransform = engine::RectTransform::Ensure(gameObject);
+    single = this;
+    if (drager) drager->SetEnabled(false);
+    if (closeButton) {
+        engine::Ref<MiniMap> self(this);
+        closeListener_ = closeButton->onClick.AddListener([self] {
+            if (self) self->OnClose();
+        });
+        closeButton->gameObject->SetActive(false);
+    }
+    oldPos = rectTransform->anchoredPosition;
+    oldSize = rectTransform->sizeDelta;
+}
+
+void MiniMap::Start() {
+    DelaySetRange();
+    Invoke("DelaySetRange", 2);
+}
+
+void MiniMap::OnDestroy() {
+    if (closeButton) closeButton->onClick.RemoveListener(closeListener_);
+}
+
+void MiniMap::Update() { FreashPoints(); }
+
+engine::Transform* MiniMap::IconParent() const { return map ? static_cast<engine::Transform*>(map.Get()) : transform; }
+
+bool MiniMap::LimitsComplete() {
+    bool complete = limits.size() >= 4 && std::all_of(limits.begin(), limits.begin() + 4, [](const auto& l) { return l != nullptr; });
+    if (!complete && !warnedLimits_) {
+        warnedLimits_ = true;
+        engine::Log::Warning("MiniMap " + gameObject->Name() + ": its four edge markers (limits) are not all set; icons are not held inside.",
+                             gameObject);
+    }
+    return complete;
+}
+
+void MiniMap::DelaySetRange() {
+    if (!LimitsComplete()) return;
+    range = (WorldOf(limits[kTop]).y - WorldOf(limits[kBottom]).y) * 0.5f;
+}
+
+void MiniMap::AddPoint(MiniMapPoint* miniPoint) {
+    if (!miniPoint || Contains(points, miniPoint)) return;
+    miniPoint->inMiniMapUI = MakeMapImage(miniPoint->gameObject->Name(), IconParent(), miniPoint->pointSptite.Get(),
+                                          {miniPoint->width, miniPoint->height}, miniPoint->uiColor);
+    points.emplace_back(miniPoint);
+}
+
+void MiniMap::RemovePoint(MiniMapPoint* miniPoint) {
+    if (!miniPoint) return;
+    for (auto it = points.begin(); it != points.end();) {
+        if (it->Get() != miniPoint) {
+            ++it;
+            continue;
+        }
+        if (miniPoint->inMiniMapUI) engine::Destroy(miniPoint->inMiniMapUI->gameObject);
+        miniPoint->inMiniMapUI = nullptr;
+        it = points.erase(it);
+    }
+}
+
+void MiniMap::AddMapKuai(MiniMapKuai* miniMapKuai) {
+    if (!miniMapKuai || Contains(kuais, miniMapKuai)) return;
+    engine::Transform* block = miniMapKuai->transform;
+    engine::Image* shape = MakeMapImage(miniMapKuai->gameObject->Name(), IconParent(), miniMapKuai->mapSprite.Get(),
+                                        {miniMapKuai->size, miniMapKuai->size}, miniMapKuai->uiColor);
+    shape->transform->SetLocalPosition({block->Position().x, block->Position().z, 0});
+    shape->transform->SetLocalEulerAngles({0, 0, -Heading(block)});
+    shape->transform->SetAsFirstSibling();
+    miniMapKuai->inMiniMapUI = shape;
+    kuais.emplace_back(miniMapKuai);
+}
+
+void MiniMap::RemoveMapKuai(MiniMapKuai* miniMapKuai) {
+    if (!miniMapKuai) return;
+    if (miniMapKuai->inMiniMapUI) engine::Destroy(miniMapKuai->inMiniMapUI->gameObject);
+    miniMapKuai->inMiniMapUI = nullptr;
+    std::erase_if(kuais, [miniMapKuai](const engine::Ref<MiniMapKuai>& entry) { return entry.Get() == miniMapKuai; });
+}
+
+void MiniMap::HoldInside(engine::Transform* icon) {
+    engine::Vector3 position = WorldOf(icon);
+    if (useRange) {
+        if (!center) return;
+        engine::Vector3 middle = WorldOf(center.Get());
+        engine::Vector2 offset{position.x - middle.x, position.y - middle.y};
+        if (offset.Magnitude() <= range) return;
+        engine::Vector2 edge = offset.Normalized() * range;
+        icon->SetPosition({middle.x + edge.x, middle.y + edge.y, position.z});
+        return;
+    }
+    if (!LimitsComplete()) return;
+    position.y = std::min(position.y, WorldOf(limits[kTop]).y);
+    position.y = std::max(position.y, WorldOf(limits[kBottom]).y);
+    position.x = std::max(position.x, WorldOf(limits[kLeft]).x);
+    position.x = std::min(position.x, WorldOf(limits[kRight]).x);
+    icon->SetPosition(position);
+}
+
+void MiniMap::FreashPoints() {
+    // Points destroyed without being disabled, or whose icon someone removed, are dropped here.
+    std::erase_if(points, [](const engine::Ref<MiniMapPoint>& point) { return !point || !point->inMiniMapUI; });
+    for (const auto& entry : points) {
+        MiniMapPoint* point = entry.Get();
+        auto* icon = engine::RectTransform::Ensure(point->inMiniMapUI->gameObject);
+        engine::Vector3 world = point->transform->Position();
+        icon->SetAnchoredPosition(centeroffset + engine::Vector2(world.x, world.z) * scale);
+        float heading = Heading(point->transform);
+        icon->SetLocalEulerAngles({0, 0, -heading});
+        if (point->alwaysShow) {
+            HoldInside(icon);
+            icon->SyncPlacement();  // the move becomes the icon's anchored position
+        }
+        if (point->type != MiniMapPoint::MiniPointType::Player) continue;
+        if (followPlayer && map) map->SetAnchoredPosition(-icon->anchoredPosition);
+        if (isAngleFollowPlayer && center) center->SetLocalEulerAngles({0, 0, heading});
+    }
+}
+
+void MiniMap::CloseBigMap() {
+    if (closePanel) closePanel->SetActive(false);
+    if (openButton) openButton->SetActive(true);
+    isAngleFollowPlayer = true;
+    if (drager) drager->SetEnabled(false);
+    isOpen = false;
+    engine::Tweens::SizeDelta(rectTransform.Get(), oldSize, 0.5f);
+    engine::Tweens::AnchorPos(rectTransform.Get(), oldPos, 0.5f);
+    if (map) map->SetAnchoredPosition({0, 0});
+    if (center) {
+        center->SetAnchoredPosition({0, 0});
+        center->SetLocalEulerAngles({0, 0, 0});
+    }
+    followPlayer = true;
+    if (closeButton) closeButton->gameObject->SetActive(false);
+    TimeManager::SetScale(1);
+}
+
+void MiniMap::OnClose() { CloseBigMap(); }

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/assets/sprite.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/ui/image.h"
+
+// A fixed shape (a building, a road piece) drawn on the minimap beneath the icons.
+class MiniMapKuai : public engine::Behaviour {
+    ENGINE_COMPONENT(MiniMapKuai, engine::Behaviour)
+public:
+    float size = 130;
+    engine::Ref<engine::Image> inMiniMapUI;
+    engine::Color uiColor = engine::Color::White();
+    engine::Ref<engine::Sprite> mapSprite;
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Register();
+};

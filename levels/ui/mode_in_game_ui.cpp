@@ -1,0 +1,49 @@
+#include "levels/ui/mode_in_game_ui.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/reflection.h"
+
+ENGINE_REGISTER(ModeInGameUI)
+void ModeInGameUI::Reflect(engine::TypeBuilder<ModeInGameUI>& t) {
+    t.Field("pause", &ModeInGameUI::pause)
+        .Field("win", &ModeInGameUI::win)
+        .Field("fail", &ModeInGameUI::fail)
+        .Method("OpenPause", &ModeInGameUI::OpenPause)
+        .Method("ClosePause", &ModeInGameUI::ClosePause)
+        .Method("OpenFail", &ModeInGameUI::OpenFail)
+        .Method("OpenWin", &ModeInGameUI::OpenWin);
+}
+
+namespace {
+
+// At least two digits, the sign in front.
+std::string TwoDigits(long long value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s%02lld", value < 0 ? "-" : "", std::llabs(value));
+    return buffer;
+}
+
+}  // namespace
+
+std::string ModeInGameUI::MinutesSecondsString(float time) {
+    float minutes = std::trunc(time / 60);
+    float seconds = std::trunc(time - minutes * 60);
+    return TwoDigits(static_cast<long long>(minutes)) + ":" + TwoDigits(static_cast<long long>(seconds));
+}
+
+std::string ModeInGameUI::TimeString(float time) {
+    if (time < 3600) return MinutesSecondsString(time);
+    // An hour or more reads as a span: hours of the day, minutes, seconds.
+    long long whole = static_cast<long long>(std::floor(static_cast<double>(time)));
+    long long hours = (whole / 3600) % 24;
+    long long minutes = (whole / 60) % 60;
+    long long seconds = whole % 60;
+    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+}
+
+void ModeInGameUI::SetTime(engine::Text* text, float time) {
+    if (text) text->SetText(TimeString(time));
+}

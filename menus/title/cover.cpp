@@ -1,0 +1,86 @@
+#include "menus/title/cover.h"
+
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/reflection.h"
+#include "framework/core/change_scene.h"
+#include "framework/core/loading.h"
+#include "framework/data/main.h"
+#include "framework/ui/ui_tween.h"
+
+ENGINE_REGISTER(Cover)
+void Cover::Reflect(engine::TypeBuilder<Cover>& t) {
+    t.Field("nomalFreeModeButton", &Cover::nomalFreeModeButton)
+        .Field("lockFressModeButton", &Cover::lockFressModeButton)
+        .Field("freeModeLockInfo", &Cover::freeModeLockInfo)
+        .Method("OnProMode", &Cover::OnProMode)
+        .Method("OnChallengeMode", &Cover::OnChallengeMode)
+        .Method("FreeModePanelClose", &Cover::FreeModePanelClose)
+        .Method("SetFreeModeButton", &Cover::SetFreeModeButton)
+        .Method("FreeModeBuySucceed", &Cover::FreeModeBuySucceed)
+        .Method("OnPlay", &Cover::OnPlay)
+        .Method("OnHelp", &Cover::OnHelp);
+}
+
+namespace {
+
+std::shared_ptr<ModeDataRecord> FreeModeRecord() {
+    auto record = Main::Sington()->GetModeData(Cover::kFreeMode);
+    if (!record) engine::Log::Warning("Cover: the game data has no mode record \"Mode6\"");
+    return record;
+}
+
+}  // namespace
+
+void Cover::Start() {
+    Main::Sington();
+    // The Challenge button shows whether the free mode is open, as the saved record says.
+    if (auto freeMode = FreeModeRecord()) SetFreeModeButton(!freeMode->GetIsunlcok());
+}
+
+void Cover::OnProMode() {
+    int entered = engine::Prefs::GetInt(kFirstEnterKey, 0);
+    Main::Sington()->SetNowMode(kCareerMode);
+    if (entered != 0) {
+        Loading::LoadScene("Garage", "Loading");
+        return;
+    }
+    Loading::LoadScene("ingame", "Loading");
+    engine::Prefs::SetInt(kFirstEnterKey, 1);
+}
+
+void Cover::OnChallengeMode() {
+    auto freeMode = FreeModeRecord();
+    if (!freeMode || !freeMode->GetIsunlcok()) {
+        UITween::ShowTween(FreeModePopPanel::kTweenName);
+        return;
+    }
+    Main::Sington()->SetNowMode(kFreeMode);
+    Loading::LoadScene("Garage", "Loading");
+}
+
+void Cover::FreeModePanelClose() {
+    UITween::HideTween(FreeModePopPanel::kTweenName);
+}
+
+void Cover::SetFreeModeButton(bool isFreeModeLock) {
+    if (lockFressModeButton) lockFressModeButton->SetActive(isFreeModeLock);
+    if (nomalFreeModeButton) nomalFreeModeButton->SetActive(!isFreeModeLock);
+    if (isFreeModeLock) return;
+    if (auto freeMode = FreeModeRecord()) freeMode->SetIsunlcok(true);
+}
+
+void Cover::FreeModeBuySucceed() {
+    if (auto freeMode = FreeModeRecord()) freeMode->SetIsunlcok(true);
+    SetFreeModeButton(false);
+    engine::Prefs::SetInt(FreeModeLockInfo::kLockPrefsKey, 0);
+    FreeModePanelClose();
+}
+
+void Cover::OnPlay() {
+    Loading::LoadScene("ModeSelect", "Loading");
+}
+
+void Cover::OnHelp() {
+    ChangeScene::StartChange("Help", 1);
+}

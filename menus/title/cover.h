@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "menus/state/free_mode_lock_info.h"
+#include "menus/state/free_mode_pop_panel.h"
+#include "services/ads/sdk_component.h"
+
+// The title screen: starts the game data, and its two mode buttons lead into the menus. "Pro"
+// enters the career (straight into the first level on the very first press, the garage after
+// that); "Challenge" enters the construction-crane free mode once it is unlocked, and otherwise
+// slides in the free-mode pop-up (tween "FreeModePanel").
+class Cover : public SDKComponent {
+    ENGINE_COMPONENT(Cover, SDKComponent)
+public:
+    static constexpr const char* kFirstEnterKey = "FirstEnter_Cover";
+    static constexpr int kCareerMode = 1;
+    static constexpr int kFreeMode = 6;
+
+    engine::Ref<engine::GameObject> nomalFreeModeButton;
+    engine::Ref<engine::GameObject> lockFressModeButton;
+    engine::Ref<FreeModeLockInfo> freeModeLockInfo;
+
+    void Start() override;
+
+    void OnProMode();
+    void OnChallengeMode();
+    void FreeModePanelClose();
+    void SetFreeModeButton(bool isFreeModeLock);
+    void FreeModeBuySucceed();
+    // The older menus, not in the build.
+    void OnPlay();
+    void OnHelp();
+};

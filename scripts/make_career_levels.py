@@ -1,0 +1,594 @@
+#!/usr/bin/env python3
+"""Writes the forty career levels and the mission-node templates they are assembled from.
+
+    python3 scripts/make_career_levels.py
+
+Output (under content/Resources/Level/):
+  Nodes/*.prefab.json          shared mission steps: start, spawn, parking bay, tight bay, carrier
+                               bay, release from the carrier, guide point, win (the bays are
+                               instances of the shared bay Level/Parts/ParkArea)
+  Materials/*.mat.json         the few colours the levels add (lines, gates, carrier deck)
+  Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
+                               (EasyTemplateNode) build the step chain from the templates above, and
+                               the static "Props" of the layout (road, markings, walls, cones, crates)
+  STORYLINE/Level11..40.prefab.json  skeletons of the construction-crane free mode's story levels
+                               (their root's LevelConnectInfo tells a truck start from a crane start;
+                               the crane mode fills them with its content)
+
+The level's shown folder "Career" is the shown name of the career mode record "Mode1".
+The layouts come from a handful of kinds (straight run, offset bay, corner, slalom, tight bay
+between parked cars, reverse-in, carrier deck, delivery round); each level picks a kind and its
+parameters from its number, so the levels grow from a bay straight ahead of the spawn toward
+narrow bays, gates, carriers and several stops. `PLAN` also gives each level its time limit and
+tip text; scripts/make_gde_data.py reads them from here for the level records.
+
+Every generated level is checked before it is written: start, win and at least one target, every
+point inside the play area, and no obstacle on the driving corridor between consecutive targets.
+"""
+import json
+import math
+import os
+import random
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+LEVEL_DIR = os.path.join(ROOT, "content", "Resources", "Level")
+CAREER_FOLDER = "Career"
+LEVEL_COUNT = 40
+
+# The play area of the level scene (its bound sits just outside): x from -PLAY_X to PLAY_X,
+# z from PLAY_Z[0] to PLAY_Z[1]. Every target and prop stays inside with a margin.
+PLAY_X = 100.0
+PLAY_Z = (-60.0, 160.0)
+MARGIN = 6.0
+# Height of a vehicle root standing on the ground (wheel colliders at the root, ground at y 0).
+SPAWN_Y = 0.8
+# Corridor half width kept free of obstacles between consecutive targets (the truck is 2.4 wide).
+CORRIDOR = 2.6
+
+NODE = "Level/Nodes/"
+MAT = "Level/Materials/"
+BUS_MAT = "Bus/Materials/"
+
+
+# ---------------------------------------------------------------------------------------------
+# Small builders of content objects
+
+
+def v3(x, y, z):
+    return [round(float(x), 3), round(float(y), 3), round(float(z), 3)]
+
+
+def mesh(name, shape, material, position, scale, rotation=None, collider=False, extra=None, layer=None):
+    obj = {"name": name, "transform": {"position": v3(*position), "scale": v3(*scale)},
+           "components": [{"type": "MeshFilter", "builtin": shape},
+                          {"type": "MeshRenderer", "materials": [{"asset": material}]}]}
+    if rotation:
+        obj["transform"]["rotation"] = v3(*rotation)
+    if collider:
+        obj["components"].append({"type": "BoxCollider"})
+    if extra:
+        obj["components"].extend(extra)
+    if layer:
+        obj["layer"] = layer
+    return obj
+
+
+def trigger(name, position, size, extra):
+    return {"name": name, "transform": {"position": v3(*position)},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": v3(*size)}] + extra}
+
+
+def triple(name, kind, value):
+    tags = {bool: "System.Boolean", int: "System.Int32", float: "System.Single", str: "System.String"}
+    if kind is bool:
+        value = "True" if value else "False"
+    elif kind is float:
+        value = ("%g" % value)
+    else:
+        value = str(value)
+    return {"Name": name, "type": tags[kind], "value": value}
+
+
+# ---------------------------------------------------------------------------------------------
+# Mission-node templates (shared by all levels; their settings arrive as node records)
+
+
+BAY_PREFAB = "Level/Parts/ParkArea"
+
+
+def bay_object(half_width, half_length, need_dir, minimap_color):
+    """A parking bay: an instance of the shared bay (centre volume, four side volumes, progress
+    bar, carrier receiver, minimap point, striped marking) resized for the truck. The park marker
+    (a small box in the middle of each vehicle) must overlap the centre and touch no side;
+    `half_width`/`half_length` are the inner edges of the side volumes, so a truck's marker
+    (1.2 x 3.5) has half_width - 0.6 of play sideways. The volumes reach 4 high, above the marker
+    of any vehicle standing in the bay."""
+    side_h = 4.0
+    t = 1.0  # side volume thickness
+
+    def volume(position, size):
+        return {"transform": {"position": v3(*position)},
+                "components": {"BoxCollider": {"size": v3(*size)}}}
+
+    w, l = 2 * half_width + 0.6, 2 * half_length + 0.6
+    overrides = {
+        "": {"components": {"ParkArea": {"completeTime": 1, "needDir": need_dir, "needSpeedZero": True},
+                            "MiniMapPoint": {"component": "MiniMapPoint", "uiColor": minimap_color}}},
+        "center": volume((0, 2, 0), (2 * half_width - 0.4, side_h, 2 * half_length - 1.0)),
+        "SideLeft": volume((-half_width - t / 2, 2, 0), (t, side_h, 2 * half_length + 2 * t)),
+        "SideRight": volume((half_width + t / 2, 2, 0), (t, side_h, 2 * half_length + 2 * t)),
+        "SideFront": volume((0, 2, half_length + t / 2), (2 * half_width, side_h, t)),
+        "SideBack": volume((0, 2, -half_length - t / 2), (2 * half_width, side_h, t)),
+        "Marking": {"transform": {"position": v3(0, 0.03, 0), "scale": v3(w, 0.02, l)}},
+    }
+    # Four white edge lines around the marking (drawn slightly above the road).
+    children = []
+    for name, pos, scale in [("LineLeft", (-w / 2, 0.04, 0), (0.15, 0.02, l)),
+                             ("LineRight", (w / 2, 0.04, 0), (0.15, 0.02, l)),
+                             ("LineFront", (0, 0.04, l / 2), (w, 0.02, 0.15)),
+                             ("LineBack", (0, 0.04, -l / 2), (w, 0.02, 0.15))]:
+        children.append(mesh(name, "Cube", MAT + "Line", pos, scale))
+    if need_dir:
+        # An arrow painted in the bay shows the heading the vehicle must park in.
+        children.append(mesh("HeadingShaft", "Cube", MAT + "Line", (0, 0.045, -0.4), (0.3, 0.02, 2.0)))
+        children.append(mesh("HeadingHead", "Cube", MAT + "Line", (0, 0.045, 0.8), (1.0, 0.02, 1.0), (0, 45, 0)))
+    return {"id": "bay", "prefab": BAY_PREFAB, "name": "Bay", "overrides": overrides, "children": children}
+
+
+def node_templates():
+    t = {}
+    t["NodeStart"] = {"name": "NodeStart", "components": [{"type": "NodeStart", "nodeName": "Start"}]}
+    t["SuccessNode"] = {"name": "SuccessNode", "components": [{"type": "SuccessNode", "nodeName": "Win"}]}
+    # The player's vehicle of the career: the mode's current truck, placed on the node.
+    t["SpawnTruck"] = {
+        "name": "SpawnTruck", "id": "root",
+        "components": [{"type": "InstantiateCar", "_carType": 4, "nodeName": "Spawn", "view": {"ref": "view"}}],
+        "children": [mesh("View", "Cube", MAT + "Gate", (0, 0.05, 0), (2.6, 0.05, 7.5), extra=None)
+                     | {"id": "view"}],
+    }
+    # The ordinary parking step, a roomy bay.
+    t["ParkStep"] = {
+        "name": "ParkStep",
+        "components": [{"type": "ParkCarNode", "nodeName": "Park", "keepTime": 1, "parckAre": {"ref": "bay"}}],
+        "children": [bay_object(1.7, 4.2, False, "#FFD23A")],
+    }
+    # A tight bay that also checks the heading.
+    t["ParkStepTight"] = {
+        "name": "ParkStepTight",
+        "components": [{"type": "ParkCarNode", "nodeName": "ParkTight", "keepTime": 1.5,
+                        "parckAre": {"ref": "bay"}}],
+        "children": [bay_object(1.15, 2.9, True, "#FFD23A")],
+    }
+    # A bay on a carrier deck: parking there freezes the vehicle onto the deck's cell.
+    carrier_bay = bay_object(1.6, 3.6, False, "#4FC3F7")
+    t["ParkOnCarrier"] = {
+        "name": "ParkOnCarrier",
+        "components": [{"type": "ParkVehicleNode", "nodeName": "Load", "keepTime": 1, "isOnTruck": True,
+                        "isOnGround": False, "position": 0, "parckAre": {"ref": "bay"},
+                        "parkOKEvent": {"ref": "bay", "component": "ParkOKEvent"}}],
+        "children": [carrier_bay],
+    }
+    # Takes the vehicle carried last off the nearest carrier and gives the player control again.
+    t["ReleaseFromCarrier"] = {
+        "name": "ReleaseFromCarrier",
+        "components": [{"type": "ChangeUserVehicleNode", "nodeName": "Release", "isTruck": False,
+                        "isFromTruck": True}],
+    }
+    # A waypoint gate the vehicle drives through.
+    t["GuidePoint"] = {
+        "name": "GuidePoint",
+        "components": [{"type": "GuidePointNode", "nodeName": "Gate", "view": {"ref": "view"}},
+                       {"type": "BoxCollider", "isTrigger": True, "size": [5, 5, 2], "center": [0, 2, 0]}],
+        "children": [{"id": "view", "name": "View",
+                      "components": [{"type": "MiniMapPoint", "uiColor": "#6CF06C", "width": 20, "height": 20}],
+                      "children": [
+                          mesh("PostLeft", "Cube", MAT + "Gate", (-2.8, 1.5, 0), (0.3, 3, 0.3)),
+                          mesh("PostRight", "Cube", MAT + "Gate", (2.8, 1.5, 0), (0.3, 3, 0.3)),
+                          mesh("Beam", "Cube", MAT + "Gate", (0, 3.1, 0), (5.9, 0.3, 0.3)),
+                      ]}],
+    }
+    return t
+
+
+def materials():
+    return {
+        "Line": {"shader": "Unlit", "properties": {"_Color": "#F2F2F2"}},
+        "Gate": {"shader": "Standard", "properties": {"_Color": "#37D46A"}},
+        "Deck": {"shader": "Standard", "properties": {"_Color": "#4A6FA5"}},
+        "Stripe": {"shader": "Unlit", "properties": {"_Color": "#F2C230"}},
+        "Arrow": {"shader": "Unlit", "properties": {"_Color": "#00FF00"}},
+    }
+
+
+# ---------------------------------------------------------------------------------------------
+# Layout kinds. Each fills a Layout (its steps in chain order after the start and the spawn, its
+# static props, and the route the vehicle takes from the spawn for the corridor check) and
+# returns the level's tip. The truck spawns at the origin facing +z.
+
+
+class Layout:
+    def __init__(self, n, rng):
+        self.n = n
+        self.rng = rng
+        self.steps = []      # (template, position, heading, extra triples)
+        self.props = []
+        self.route = [(0.0, 0.0)]
+        self.obstacles = []  # (x, z, half_x, half_z) axis-aligned footprints of solid props
+        self.parks = 0
+
+    # Steps
+    def park(self, x, z, heading=0.0, tight=False):
+        template = "ParkStepTight" if tight else "ParkStep"
+        # The truck must stand still longer in the later levels, and longer in a tight bay.
+        keep = (1.0 if self.n <= 10 else 1.5 if self.n <= 25 else 2.0) + (0.5 if tight else 0.0)
+        extra = [triple("keepTime", float, keep)]
+        self.steps.append((template, (x, 0, z), heading, extra))
+        self.route.append((x, z))
+        self.parks += 1
+
+    def via(self, x, z):
+        """A point the driving line passes without a step of its own (a bend of the road)."""
+        self.route.append((x, z))
+
+    def gate(self, x, z, heading=0.0):
+        self.steps.append(("GuidePoint", (x, 0, z), heading, []))
+        self.route.append((x, z))
+
+    # Props
+    def solid(self, name, shape, material, x, y, z, sx, sy, sz, heading=0.0, minimap=False):
+        extra = [{"type": "MiniMapKuai", "size": round(max(sx, sz), 1), "uiColor": "#8A8F99"}] if minimap else None
+        self.props.append(mesh(name, shape, material, (x, y, z), (sx, sy, sz), (0, heading, 0) if heading else None,
+                               collider=True, extra=extra))
+        c, s = abs(math.cos(math.radians(heading))), abs(math.sin(math.radians(heading)))
+        self.obstacles.append((x, z, (sx * c + sz * s) / 2, (sx * s + sz * c) / 2))
+
+    def cone(self, x, z):
+        self.solid("Cone", "Cylinder", BUS_MAT + "Cone", x, 0.4, z, 0.4, 0.8, 0.4)
+
+    def crate(self, x, z, stack=1):
+        for k in range(stack):
+            self.solid("Crate", "Cube", BUS_MAT + "Concrete", x, 0.6 + 1.2 * k, z, 1.2, 1.2, 1.2,
+                       heading=self.rng.choice([0, 10, 20]))
+
+    def wall(self, x, z, length, along_z=True, height=2.0):
+        sx, sz = (0.8, length) if along_z else (length, 0.8)
+        self.solid("Wall", "Cube", BUS_MAT + "Concrete", x, height / 2, z, sx, height, sz, minimap=True)
+
+    def parked_car(self, x, z, heading=0.0):
+        colour = self.rng.choice(["Blue", "Green", "Purple", "Yellow", "Red", "Grey"])
+        self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading)
+
+    def road(self, x0, z0, x1, z1, width=8.0):
+        """A straight road piece with a dashed centre line (not solid)."""
+        length = math.hypot(x1 - x0, z1 - z0)
+        heading = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        self.props.append(mesh("Road", "Cube", BUS_MAT + "Road", (cx, 0.01, cz), (width, 0.02, length + width),
+                               (0, heading, 0)))
+        dashes = int(length // 6)
+        for k in range(dashes):
+            f = (k + 0.5) / max(dashes, 1)
+            self.props.append(mesh("Dash", "Cube", MAT + "Line", (x0 + (x1 - x0) * f, 0.025, z0 + (z1 - z0) * f),
+                                   (0.18, 0.02, 2.5), (0, heading, 0)))
+
+    def cone_line(self, x, z0, z1, step=4.0):
+        z = z0
+        while z <= z1 + 1e-6:
+            self.cone(x, z)
+            z += step
+
+
+def kind_straight(L):
+    n = L.n
+    d = 34 + 6 * min(n - 1, 6)
+    L.road(0, -6, 0, d + 8)
+    L.cone_line(-5.5, 6, d - 8, 6)
+    L.cone_line(5.5, 6, d - 8, 6)
+    L.park(0, d)
+    if n == 1:
+        # A buffer wall at the end of the first bay: driving straight on until it stops the truck
+        # leaves it standing in the bay.
+        L.solid("Buffer", "Cube", MAT + "Stripe", 0, 0.6, d + 4.9, 6, 1.2, 0.8)
+        return "Drive straight ahead to the buffer and stop in the yellow bay"
+    return "Drive straight ahead and park in the yellow bay"
+
+
+def kind_offset(L):
+    n, rng = L.n, L.rng
+    d = 46 + 4 * (n % 5)
+    side = rng.choice([-1, 1])
+    off = side * (8 + 2 * (n % 3))
+    L.road(0, -6, 0, d - 16)
+    L.road(0, d - 16, off, d)
+    L.via(0, d - 16)
+    for k in range(3):
+        L.crate(-side * 7, 14 + 10 * k, stack=1 + k % 2)
+    L.cone_line(side * 5.5, 4, d - 22, 5)
+    L.park(off, d, heading=0)
+    return "Follow the arrow and park in the bay off to the %s" % ("right" if side > 0 else "left")
+
+
+def kind_corner(L):
+    n, rng = L.n, L.rng
+    side = rng.choice([-1, 1])
+    d = 40 + 3 * (n % 6)
+    reach = 30 + 2 * (n % 5)
+    L.road(0, -6, 0, d)
+    L.road(0, d, side * reach, d)
+    # The outer walls of the corner and a back wall beyond the bay.
+    L.wall(-side * 7, d / 2, d - 6)
+    L.wall(side * reach / 2, d + 8, reach + 10, along_z=False)
+    L.wall(side * (reach + 9), d, 14)
+    L.gate(0, d - 6)
+    L.park(side * reach, d, heading=90 * side)
+    return "Take the corner at the end of the road and park in the bay"
+
+
+def kind_slalom(L):
+    n, rng = L.n, L.rng
+    gates = 2 + (n % 3)
+    z = 16.0
+    for g in range(gates):
+        x = (8 if g % 2 == 0 else -8) * rng.choice([0.8, 1.0])
+        L.gate(x, z)
+        # Cones between the gates push the line from side to side.
+        L.cone(-x * 0.9, z + 4)
+        L.cone(-x * 0.6, z + 4)
+        z += 18
+    L.road(0, -6, 0, z + 10, width=26)
+    L.park(0, z + 6)
+    return "Drive through every green gate, then park in the bay"
+
+
+def kind_tight(L):
+    n, rng = L.n, L.rng
+    d = 40 + 4 * (n % 4)
+    off = rng.choice([-1, 0, 1]) * 5.0
+    L.road(0, -6, 0, d - 10)
+    L.road(0, d - 10, off, d - 8)
+    L.road(off, d - 8, off, d + 4)
+    L.via(0, d - 12)
+    L.via(off, d - 8)
+    # Parked cars left and right of the bay, and a row further along.
+    for dx in (-3.7, 3.7):
+        L.parked_car(off + dx, d)
+    L.parked_car(off - 7.4, d + 1.0)
+    L.parked_car(off + 7.4, d - 1.0)
+    L.wall(off, d + 7, 22, along_z=False, height=1.2)
+    for k in range(2 + n % 3):
+        L.crate(rng.choice([-9, 9]), 10 + 8 * k)
+    L.park(off, d, tight=True)
+    return "Squeeze into the narrow bay between the parked cars, nose first"
+
+
+def kind_reverse(L):
+    n, rng = L.n, L.rng
+    d = 22 + 3 * (n % 4)
+    L.road(0, -d - 8, 0, 10)
+    L.wall(0, -d - 7, 14, along_z=False, height=1.2)
+    L.cone_line(-4.5, -d + 6, -4, 5)
+    L.cone_line(4.5, -d + 6, -4, 5)
+    L.park(0, -d, tight=n > 20)
+    return "Reverse into the bay behind you"
+
+
+def kind_carrier(L):
+    """Drive up the ramp onto the carrier deck, park on its cell, ride off again down the front
+    ramp and park in the bay beyond."""
+    n = L.n
+    d = 30 + 2 * (n % 4)          # deck centre
+    deck_len, deck_h, ramp_len = 12.0, 1.0, 9.0
+    L.road(0, -6, 0, d + deck_len / 2 + ramp_len + 30)
+    deck = {"name": "Carrier", "transform": {"position": v3(0, 0, d)},
+            "components": [{"type": "ContainInfo", "bodyName": "TruckBody",
+                            "cellPosition": [{"ref": "cell0", "component": "Transform"}]}],
+            "children": [
+                mesh("Deck", "Cube", MAT + "Deck", (0, deck_h / 2, 0), (5.0, deck_h, deck_len), collider=True,
+                     extra=[{"type": "MiniMapKuai", "size": 12, "uiColor": "#4A6FA5"}]),
+                {"id": "cell0", "name": "Cell0", "transform": {"position": v3(0, deck_h + SPAWN_Y - 0.1, 0)}},
+            ]}
+    angle = math.degrees(math.atan2(deck_h, ramp_len))
+    ramp_len_slope = math.hypot(deck_h, ramp_len)
+    for name, zc, rot in [("RampBack", -deck_len / 2 - ramp_len / 2, -angle),
+                          ("RampFront", deck_len / 2 + ramp_len / 2, angle)]:
+        deck["children"].append(mesh(name, "Cube", MAT + "Deck", (0, deck_h / 2 - 0.05, zc),
+                                     (5.0, 0.1, ramp_len_slope + 0.3), (rot, 0, 0), collider=True))
+    for sx in (-2.7, 2.7):
+        deck["children"].append(mesh("Rail", "Cube", MAT + "Stripe", (sx, deck_h + 0.3, 0), (0.2, 0.6, deck_len)))
+    L.props.append(deck)
+    L.steps.append(("ParkOnCarrier", (0, deck_h, d), 0.0, []))
+    L.route.append((0, d))
+    L.parks += 1
+    L.steps.append(("ReleaseFromCarrier", (0, deck_h, d), 0.0, []))
+    end = d + deck_len / 2 + ramp_len + 18
+    L.park(0, end)
+    return "Drive onto the carrier deck and stop on it, then drive off and park in the bay"
+
+
+def kind_delivery(L):
+    n, rng = L.n, L.rng
+    stops = 2 + (n >= 30)
+    pts = []
+    x, z = 0.0, 0.0
+    for s in range(stops):
+        z += 36 + 4 * rng.randint(0, 3)
+        x = rng.choice([-1, 1]) * rng.randint(10, 30) if s > 0 else rng.choice([-8, 0, 8])
+        x = max(-PLAY_X + 20, min(PLAY_X - 20, x))
+        pts.append((x, z))
+    prev = (0.0, -6.0)
+    for x, z in pts:
+        L.road(prev[0], prev[1], x, z)
+        prev = (x, z)
+    for i, (x, z) in enumerate(pts):
+        tight = n >= 25 and i == len(pts) - 1
+        L.park(x, z, tight=tight)
+        for k in range(2):
+            L.crate(x + rng.choice([-8, 8]), z + rng.uniform(-3, 3), stack=1 + (k + n) % 2)
+    return "Make every delivery stop: park in each bay the arrow shows"
+
+
+KINDS = {
+    "straight": kind_straight, "offset": kind_offset, "corner": kind_corner, "slalom": kind_slalom,
+    "tight": kind_tight, "reverse": kind_reverse, "carrier": kind_carrier, "delivery": kind_delivery,
+}
+
+# Which kind each level uses, from the easy first levels to the mixed late ones.
+KIND_ORDER = (
+    ["straight", "straight", "offset", "straight", "corner"]          # 1-5
+    + ["offset", "slalom", "corner", "reverse", "tight"]                # 6-10
+    + ["carrier", "slalom", "delivery", "tight", "corner"]              # 11-15
+    + ["reverse", "carrier", "delivery", "slalom", "tight"]             # 16-20
+    + ["corner", "carrier", "offset", "delivery", "reverse"]            # 21-25
+    + ["tight", "slalom", "carrier", "corner", "delivery"]              # 26-30
+    + ["tight", "reverse", "carrier", "slalom", "delivery"]             # 31-35
+    + ["corner", "tight", "carrier", "delivery", "delivery"]            # 36-40
+)
+assert len(KIND_ORDER) == LEVEL_COUNT
+
+
+def route_length(route):
+    return sum(math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(route, route[1:]))
+
+
+def level_time(L):
+    """Time limit: the route at a careful 3.5 m/s, 15 s per parking, plus 30 s of room; rounded
+    up to 5 s. The shortest levels get 60 s."""
+    raw = route_length(L.route) / 3.5 + 15 * L.parks + 30
+    return float(max(60, int(math.ceil(raw / 5.0)) * 5))
+
+
+def build_level(n):
+    rng = random.Random(1000 + n)
+    L = Layout(n, rng)
+    kind = KIND_ORDER[n - 1]
+    tip = KINDS[kind](L)
+    check_level(n, L)
+    records = [
+        {"name": "NodeStart", "depth": 0, "template": {"asset": NODE + "NodeStart"},
+         "exData": [triple("nodeName", str, "Start")]},
+        {"name": "SpawnTruck", "depth": 0, "template": {"asset": NODE + "SpawnTruck"},
+         "position": v3(0, SPAWN_Y, 0), "angle": v3(0, 0, 0),
+         "exData": [triple("nodeName", str, "Spawn"), triple("_carType", int, 4)]},
+    ]
+    for i, (template, pos, heading, extra) in enumerate(L.steps, start=1):
+        records.append({"name": template, "depth": 0, "template": {"asset": NODE + template},
+                        "position": v3(*pos), "angle": v3(0, heading, 0),
+                        "exData": [triple("nodeName", str, "%s%d" % (template, i))] + extra})
+    records.append({"name": "SuccessNode", "depth": 0, "template": {"asset": NODE + "SuccessNode"},
+                    "exData": [triple("nodeName", str, "Win")]})
+    level = {
+        "name": "Level%d" % n,
+        "children": [
+            {"name": "Mission", "components": [{"type": "EasyTemplateNode", "assetName": "Mission",
+                                                "tag1": kind, "AutoCreat": True, "nodeList": records}]},
+            {"name": "Props", "children": L.props},
+        ],
+    }
+    return level, kind, tip, level_time(L)
+
+
+def check_level(n, L):
+    def fail(why):
+        sys.exit("Level%d: %s" % (n, why))
+
+    if L.parks < 1:
+        fail("no parking target")
+    for x, z in L.route:
+        if not (-PLAY_X + MARGIN <= x <= PLAY_X - MARGIN and PLAY_Z[0] + MARGIN <= z <= PLAY_Z[1] - MARGIN):
+            fail("target (%g, %g) outside the play area" % (x, z))
+    for ox, oz, hx, hz in L.obstacles:
+        if not (-PLAY_X <= ox <= PLAY_X and PLAY_Z[0] <= oz <= PLAY_Z[1]):
+            fail("prop at (%g, %g) outside the play area" % (ox, oz))
+        # The corridor between consecutive route points must be free (a bay's own neighbours stand
+        # beside its end point, outside the corridor's width).
+        for (ax, az), (bx, bz) in zip(L.route, L.route[1:]):
+            if segment_hits_box(ax, az, bx, bz, ox, oz, hx + CORRIDOR, hz + CORRIDOR, trim=4.0):
+                fail("prop at (%g, %g) blocks the way from (%g, %g) to (%g, %g)" % (ox, oz, ax, az, bx, bz))
+
+
+def segment_hits_box(ax, az, bx, bz, ox, oz, hx, hz, trim):
+    """True when the segment a-b, shortened by `trim` at its far end, passes through the box."""
+    length = math.hypot(bx - ax, bz - az)
+    if length < 1e-6:
+        return False
+    steps = int(length / 0.5) + 1
+    stop = max(0.0, (length - trim) / length)
+    for k in range(steps + 1):
+        f = stop * k / steps
+        x, z = ax + (bx - ax) * f, az + (bz - az) * f
+        if abs(x - ox) <= hx and abs(z - oz) <= hz:
+            return True
+    return False
+
+
+# ---------------------------------------------------------------------------------------------
+# The plan read by make_gde_data.py: per level its kind, time limit and tip text.
+
+
+def plan():
+    out = []
+    for n in range(1, LEVEL_COUNT + 1):
+        _, kind, tip, time = build_level(n)
+        out.append({"number": n, "kind": kind, "time": time, "tip": tip})
+    return out
+
+
+# The crane free mode's story levels: the task loop picks among 11 to 40 by the vehicle driven,
+# the mode's first task among 20 to 39. Odd numbers start with a truck, even ones with a crane.
+STORY_LEVELS = range(11, 41)
+
+
+def story_truck_start(n):
+    return n % 2 == 1
+
+
+def story_level(n):
+    return {"name": "Level%d" % n,
+            "components": [{"type": "LevelConnectInfo", "isTruckStart": story_truck_start(n)}],
+            "children": [{"name": "Mission"}, {"name": "Props"}]}
+
+
+HEADER = "// Written by scripts/make_career_levels.py; edit the script and run it again.\n"
+
+
+def compact(value, indent=0, lead=0, width=110):
+    """JSON text that keeps a value on one line when it fits, as a hand-written file would.
+    `indent` is the nesting depth in spaces, `lead` what stands before the value on its line."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if indent + lead + len(flat) <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + compact(v, indent + 2, 0, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + compact(v, indent + 2, len(json.dumps(k)) + 2, width)
+             for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def write(path, data, header=HEADER):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(header)
+        out.write(compact(data))
+        out.write("\n")
+
+
+def main():
+    for name, data in node_templates().items():
+        write(os.path.join(LEVEL_DIR, "Nodes", name + ".prefab.json"), data)
+    for name, data in materials().items():
+        write(os.path.join(LEVEL_DIR, "Materials", name + ".mat.json"), data, header="")
+    for n in range(1, LEVEL_COUNT + 1):
+        level, kind, tip, time = build_level(n)
+        write(os.path.join(LEVEL_DIR, CAREER_FOLDER, "Level%d.prefab.json" % n), level,
+              HEADER + "// Level %d (%s, %g s): %s\n" % (n, kind, time, tip))
+    for n in STORY_LEVELS:
+        write(os.path.join(LEVEL_DIR, "STORYLINE", "Level%d.prefab.json" % n), story_level(n),
+              HEADER + "// Story level %d of the crane free mode (a skeleton).\n" % n)
+    print("wrote %d career levels to %s" % (LEVEL_COUNT, os.path.join(LEVEL_DIR, CAREER_FOLDER)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,141 @@
+// The level and map panel in the built game: headless, a tap on level 1 stores it as the current
+// level of the player and of the mode and opens "ingame" through the loading scene; in the window
+// the panel is drawn as a player sees it. Both run a small scene that shows the shipped panel
+// over the shipped content.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "engine/render/image_conversion.h"
+#include "tests/support/scene_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shown panel on the garage's canvas set-up; its tween plays the show at start.
+constexpr const char* kPanelScene = R"({
+  "name": "LevelPanelCheck",
+  "objects": [
+    { "name": "Main Camera", "tag": "MainCamera",
+      "components": [ { "type": "Camera", "clearFlags": 2, "backgroundColor": "#1B2230" } ] },
+    { "name": "Canvas", "tag": "Parent", "layer": "UI", "rect": {},
+      "components": [ { "type": "Canvas" },
+                      { "type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5 } ],
+      "children": [
+        { "prefab": "UI/LevelPanel", "overrides": { "": { "components": { "UITween": { "autoPlay": true } } } } } ] }
+  ]
+})";
+
+class LevelPanelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("LP_NUM_THREADS", "2", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        dir_ = testing_support::MakeTempDir("missions-level-panel");
+        MakeContent();
+    }
+    void TearDown() override {
+        engine::Prefs::Close();
+        std::error_code error;
+        fs::remove_all(dir_, error);
+    }
+
+    // The shipped content with the check scene added as the first build scene.
+    void MakeContent() {
+        const fs::path shipped = testing_support::SourceDir() + "/content";
+        const fs::path content = dir_ + "/content";
+        fs::create_directories(content / "scenes");
+        for (auto& entry : fs::directory_iterator(shipped)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "scenes" || name == "build.json") continue;
+            fs::create_symlink(entry.path(), content / name);
+        }
+        for (auto& entry : fs::directory_iterator(shipped / "scenes"))
+            fs::create_symlink(entry.path(), content / "scenes" / entry.path().filename());
+        std::ofstream(content / "scenes" / "LevelPanelCheck.scene.json") << kPanelScene;
+        std::ofstream(content / "build.json")
+            << R"({ "scenes": ["LevelPanelCheck", "Cover", "ingame", "Garage", "Loading"] })";
+    }
+    int Run(const std::string& arguments) {
+        std::string command = std::string(MISSIONS_BINARY_DIR) + "/missions --content " + dir_ + "/content --data-dir " +
+                              dir_ + "/data --log " + dir_ + "/game.log --scene LevelPanelCheck " + arguments + " > " +
+                              dir_ + "/console.txt 2>&1";
+        return std::system(command.c_str());
+    }
+    std::string Log() const {
+        std::ifstream in(dir_ + "/game.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int Pref(const std::string& key) {
+        engine::Prefs::Open(dir_ + "/data");
+        int value = engine::Prefs::GetInt(key, -1);
+        engine::Prefs::Close();
+        return value;
+    }
+    static bool Near(Color32 a, Color32 b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    static bool Bluish(Color32 c) { return c.b > 170 && c.b > c.r + 60; }
+    static bool Greyish(Color32 c) { return std::abs(c.r - c.b) < 24 && c.r > 70 && c.r < 160; }
+
+    std::string dir_;
+};
+
+TEST_F(LevelPanelWindowTest, Headless_LevelOneStoresTheLevelAndOpensIngame) {
+    // Earlier play left level 7 current.
+    engine::Prefs::Open(dir_ + "/data");
+    engine::Prefs::SetInt("UserData_nowlevel", 7);
+    engine::Prefs::SetInt("Mode1_nowlevel", 7);
+    engine::Prefs::Close();
+    std::ofstream(dir_ + "/input.txt") << "1.0 tap Canvas/LevelPanel/Window/Levels/Level2\n"
+                                          "1.5 tap Canvas/LevelPanel/Window/Levels/Level1\n";
+    ASSERT_EQ(Run("--headless --seconds 6 --input " + dir_ + "/input.txt"), 0) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(log.find("no object at"), std::string::npos) << log;
+    EXPECT_NE(log.find("scene activated: Loading"), std::string::npos) << log;
+    EXPECT_NE(log.find("scene activated: ingame"), std::string::npos) << log;
+    EXPECT_EQ(Pref("UserData_nowlevel"), 1);
+    EXPECT_EQ(Pref("Mode1_nowlevel"), 1);
+}
+
+TEST_F(LevelPanelWindowTest, Window_PanelShowsMapsAndLevels) {
+    ASSERT_EQ(Run("--seconds 1 --screenshot " + dir_ + "/panel.png"), 0) << Log();
+    auto shot = ImageConversion::LoadFile(dir_ + "/panel.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    ASSERT_EQ(shot->Width(), 1280);
+    ASSERT_EQ(shot->Height(), 720);
+    auto pixel = [&](int x, int yFromTop) { return shot->GetPixel(x, yFromTop); };
+
+    EXPECT_TRUE(Near(pixel(1100, 20), Color32{0x16, 0x26, 0x3A, 255}, 10)) << "the header band";
+    EXPECT_TRUE(Near(pixel(640, 690), Color32{0x0E, 0x18, 0x26, 255}, 12)) << "the backdrop";
+    // The first card is chosen: its yellow outline runs along the card's top edge.
+    Color32 outline = pixel(220, 102);
+    EXPECT_TRUE(outline.r > 200 && outline.g > 160 && outline.b < 120) << int(outline.r) << "," << int(outline.g);
+    // Its map picture shows a sky; the locked harbour card is greyed.
+    EXPECT_TRUE(Bluish(pixel(180, 120)));
+    Color32 harbour = pixel(500 - 40, 120);
+    EXPECT_LT(harbour.r, 160) << "a locked map's picture is tinted grey";
+    // Level 1 is open (blue), level 2 locked (grey).
+    EXPECT_TRUE(Bluish(pixel(322, 420)));
+    EXPECT_TRUE(Greyish(pixel(462, 420)));
+    // Texts are drawn: white glyphs in the title and on the level buttons.
+    int white = 0;
+    for (int y = 20; y < 70; ++y)
+        for (int x = 480; x < 800; ++x) {
+            Color32 c = pixel(x, y);
+            if (c.r > 220 && c.g > 220 && c.b > 220) ++white;
+        }
+    EXPECT_GT(white, 400) << "the title";
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The menu road of the built game end to end, on an empty data folder and the stepped clock: the
+// title's first "Pro" opens level 1 at once, its pause menu leads to the garage, where the starting
+// money buys the next vehicle and a paint; play, level 1 in the level and map panel, the level with
+// that vehicle, a straight drive into the bay wins, and the win panel's garage button returns to
+// the garage. Headless, the saved records and the log tell the story; in the window, the garage at
+// the end shows the new money as a garage freshly started on the saved records does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "engine/data/data_prefs.h"
+#include "engine/render/image_conversion.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartMoney = 2000;
+constexpr int kTruck2Price = 1500;
+constexpr int kPaint2Price = 300;
+
+// Times are seconds since start-up. The carousel and the paint list centre their chosen cell at
+// x 640; the cell to its right is the next entry.
+constexpr const char* kRoad = R"(5.0   tap Canvas/ProButton                               # the first press opens level 1 at once
+9.0   tap Mode1_Career/HUD/PauseButton
+9.6   tap Mode1_Career/HUD/PausePanel/Body/GarageButton
+14.5  tap Canvas/DailyPanle(Clone)/Window/Close              # the daily bonus opens 2 s into the first garage visit
+15.3  tap-at 753 648                                         # the next vehicle in the carousel: locked
+16.1  tap Canvas/CarLock/LockPanel/Ways/CoinWay              # bought with money
+16.9  tap Canvas/Tabs/PaintTab
+17.3  tap-at 753 648                                         # the next paint: locked, it is previewed
+17.9  tap-at 640 648                                         # chosen again in the centre: its unlock pop-up
+18.5  tap Canvas/ItemUnlockPopup/Window/BuyButton
+19.2  tap Canvas/PlayHolder/PlayButton
+20.2  tap Canvas/LevelPanel/Window/Levels/Level1
+23.0  axis Vertical 1                                        # straight on into the bay
+31.0  axis Vertical 0
+34.0  tap Mode1_Career/HUD/WinPanel/Body/Buttons/GarageButton
+)";
+constexpr double kRoadSeconds = 40;
+
+class MenuRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("LP_NUM_THREADS", "2", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        root = testing_support::MakeTempDir("missions-menu-road");
+        std::ofstream(root + "/road.input") << kRoad;
+    }
+    void TearDown() override {
+        engine::Prefs::Close();
+        std::error_code error;
+        fs::remove_all(root, error);
+    }
+
+    // Runs the game with these arguments on the data folder; returns its log.
+    std::string Run(const std::string& dataDir, const std::string& arguments) {
+        std::string logFile = root + "/run" + std::to_string(++runs) + ".log";
+        std::string command = "'" + std::string(MISSIONS_BINARY_DIR) + "/missions' --data-dir '" + dataDir + "' --log '" +
+                              logFile + "' " + arguments + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string RunRoad(const std::string& dataDir, const std::string& extra) {
+        return Run(dataDir, "--seconds " + std::to_string(kRoadSeconds) + " --input '" + root + "/road.input' " + extra);
+    }
+    static size_t Count(const std::string& text, const std::string& what) {
+        size_t count = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+        return count;
+    }
+    // The log from the n-th (from 1) activation of the scene up to the next scene's.
+    static std::string SceneStretch(const std::string& log, const std::string& scene, int n) {
+        const std::string mark = "scene activated: " + scene + "\n";
+        size_t at = std::string::npos;
+        for (size_t from = 0; n > 0; --n, from = at + 1)
+            if ((at = log.find(mark, from)) == std::string::npos) return "";
+        size_t next = log.find("scene activated: ", at + mark.size());
+        return log.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    }
+    // Activated scenes in order, loading scene left out.
+    static std::string SceneOrder(const std::string& log) {
+        std::string order;
+        const std::string mark = "scene activated: ";
+        for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+            size_t start = at + mark.size();
+            std::string name = log.substr(start, log.find('\n', start) - start);
+            if (name != "Loading") order += (order.empty() ? "" : " ") + name;
+        }
+        return order;
+    }
+
+    std::string root;
+    int runs = 0;
+};
+
+TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesTheWinAndBanksOncePerRun) {
+    const std::string data = root + "/data";
+    const std::string log = RunRoad(data, "--headless");
+    EXPECT_EQ(log.find("skipped"), std::string::npos) << log;
+    ASSERT_EQ(SceneOrder(log), "Spalsh_CG Cover ingame Garage ingame Garage") << log;
+    // Each level run banks its achievement counters once: the one left by the pause menu and the
+    // won one, whose win display and garage button both end the run.
+    EXPECT_EQ(Count(SceneStretch(log, "ingame", 1), " StoreValue_InGame()"), 1u) << log;
+    EXPECT_EQ(Count(SceneStretch(log, "ingame", 2), " StoreValue_InGame()"), 1u) << log;
+    // The second level drives the bought vehicle (its record's speed is 66; the first one's 60).
+    EXPECT_NE(SceneStretch(log, "ingame", 2).find("cardata.speed:66.0"), std::string::npos) << log;
+
+    ASSERT_TRUE(engine::Prefs::Open(data));
+    EXPECT_EQ(engine::Prefs::GetInt("FirstEnter_Cover"), 1);
+    bool owned = false, paintOwned = false, won = false, nextOpen = false;
+    EXPECT_TRUE(engine::DataPrefs::ReadBool("Truck2_isunlcok", owned));
+    EXPECT_TRUE(owned);
+    std::string paint, oldPaint, chosen, modeCar;
+    EXPECT_TRUE(engine::DataPrefs::ReadString("Truck2_nowpaint", paint));
+    EXPECT_EQ(paint, "car2_Paint2");
+    EXPECT_TRUE(engine::DataPrefs::ReadString("Truck2_oldpaint", oldPaint));
+    EXPECT_EQ(oldPaint, "car2_Paint2");
+    EXPECT_TRUE(engine::DataPrefs::ReadBool("car2_Paint2_isunlcok", paintOwned));
+    EXPECT_TRUE(paintOwned);
+    EXPECT_TRUE(engine::DataPrefs::ReadString("UserData_nowcar", chosen));
+    EXPECT_EQ(chosen, "Truck2");
+    EXPECT_TRUE(engine::DataPrefs::ReadString("Mode1_nowCar", modeCar));
+    EXPECT_EQ(modeCar, "Truck2");
+    // Level 1 is the data file's current level, so choosing it saves nothing new; the garage
+    // button, unlike "NEXT", does not move the mode on.
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_nowlevel", 1), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Mode1_nowlevel", 1), 1);
+    EXPECT_TRUE(engine::DataPrefs::ReadBool("CareerMode_Level1_isCompleted", won));
+    EXPECT_TRUE(won);
+    EXPECT_EQ(engine::Prefs::GetInt("CareerMode_Level1_nowStars"), 3);
+    EXPECT_TRUE(engine::DataPrefs::ReadBool("CareerMode_Level2_isunlcok", nextOpen));
+    EXPECT_TRUE(nextOpen);
+    EXPECT_FALSE(engine::Prefs::HasKey("CareerMode_Level3_isunlcok"));
+    // Three new stars at 100 each and 1 per second left, more than the third star's 30 of 60 s,
+    // paid once on top of what the purchases left.
+    int money = -1;
+    EXPECT_TRUE(engine::DataPrefs::ReadInt("UserData_money", money));
+    const int paid = money - (kStartMoney - kTruck2Price - kPaint2Price);
+    EXPECT_GT(paid, 300 + 30) << log;
+    EXPECT_LT(paid, 300 + 60) << log;
+    // A career run feeds no run counter, and the garage spends without the spend-cash count: no
+    // achievement value moved.
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_FALSE(engine::Prefs::HasKey("Achievement" + std::to_string(n) + "_nowValue")) << n;
+}
+
+TEST_F(MenuRoadTest, GarageAfterTheWin_ShowsTheNewMoney) {
+    // The road in the window, then the garage freshly started on a copy of its saved records, and
+    // on one holding the money from before the win: the cash display's digits match the first and
+    // not the second.
+    const std::string data = root + "/data";
+    RunRoad(data, "--screenshot '" + root + "/road.png'");
+    ASSERT_TRUE(engine::Prefs::Open(data));
+    const int money = engine::Prefs::GetInt("UserData_money", -1);
+    engine::Prefs::Close();
+    ASSERT_GT(money, kStartMoney - kTruck2Price - kPaint2Price) << "the level was not won";
+    for (const char* copy : {"/same", "/before"}) {
+        fs::copy(data, root + copy, fs::copy_options::recursive);
+    }
+    ASSERT_TRUE(engine::Prefs::Open(root + "/before"));
+    engine::Prefs::SetInt("UserData_money", kStartMoney - kTruck2Price - kPaint2Price);
+    engine::Prefs::Close();
+    for (const char* copy : {"same", "before"})
+        Run(root + "/" + copy, "--scene Garage --seconds 3 --screenshot '" + root + "/" + copy + ".png'");
+
+    auto road = engine::ImageConversion::LoadFile(root + "/road.png");
+    auto same = engine::ImageConversion::LoadFile(root + "/same.png");
+    auto before = engine::ImageConversion::LoadFile(root + "/before.png");
+    ASSERT_TRUE(road && same && before);
+    // The digits of the cash pill at the top left, between the coin and the "+" button.
+    auto differing = [](const engine::Texture2D& a, const engine::Texture2D& b) {
+        int count = 0;
+        for (int y = 24; y < 72; ++y)
+            for (int x = 90; x < 196; ++x) {
+                engine::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(differing(*road, *same), 0) << "the garage does not show the saved money " << money;
+    EXPECT_GT(differing(*road, *before), 50) << "the cash display cannot tell the amounts apart";
+}
+
+}  // namespace

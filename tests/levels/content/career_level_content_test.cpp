@@ -1,0 +1,126 @@
+// The shipped career levels in the shipped level scene: every level the game data lists loads
+// through the level rule, builds its mission chain from its stored node records (a start, at least
+// one target, the win last) and logs no unknown component, field or setting on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "framework/data/main.h"
+#include "levels/car_park_game_rule.h"
+#include "levels/easy_template_node.h"
+#include "levels/node_start.h"
+#include "levels/nodes/guide_point_node.h"
+#include "levels/nodes/park_car_node.h"
+#include "levels/nodes/park_vehicle_node.h"
+#include "levels/success_node.h"
+#include "tests/levels/content/career_level_fixture.h"
+
+namespace {
+
+class CareerLevelContentTest : public career_levels::CareerLevelFixture {
+protected:
+    // Content faults (unknown types, fields, references, resources, settings) are warnings or
+    // errors; a level plays without any. The scene's achievement counter belongs to the menus,
+    // which this test binary does not link.
+    void ExpectNoContentFaults() {
+        for (const auto& entry : Logged().Entries()) {
+            if (entry.message.find("unknown component type AchievementManager") != std::string::npos) continue;
+            EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+        }
+    }
+};
+
+TEST_F(CareerLevelContentTest, EveryCareerLevelLoadsWithStartTargetsAndWin) {
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        SCOPED_TRACE("Level" + std::to_string(n));
+        Logged().Clear();
+        StartLevel(n);
+        CarParkGameRule* rule = CarParkGameRule::single.Get();
+        ASSERT_NE(rule, nullptr);
+        ASSERT_NE(rule->levelData, nullptr);
+        EXPECT_EQ(rule->levelData->Key, "CareerMode_Level" + std::to_string(n));
+        EXPECT_NEAR(rule->time, rule->levelData->GetTime(), 0.1) << "the clock starts at the level's time";
+        ASSERT_NE(rule->levelRoot, nullptr) << "no content at Level/Career/Level" << n;
+
+        engine::Transform* mission = Mission();
+        ASSERT_NE(mission, nullptr);
+        ASSERT_GE(mission->ChildCount(), 3);
+        EXPECT_NE(mission->GetChild(0)->gameObject->GetComponent<NodeStart>(), nullptr);
+        EXPECT_NE(mission->GetChild(mission->ChildCount() - 1)->gameObject->GetComponent<SuccessNode>(), nullptr);
+        int targets = 0;
+        for (engine::Transform* step : mission->Children()) {
+            engine::GameObject* node = step->gameObject;
+            if (node->GetComponent<ParkCarNode>() || node->GetComponent<ParkVehicleNode>() ||
+                node->GetComponent<GuidePointNode>())
+                ++targets;
+        }
+        EXPECT_GE(targets, 1);
+
+        // Each step got its record's settings: its name, and for a bay its hold time (also given
+        // to the bay).
+        auto* records = mission->gameObject->GetComponent<EasyTemplateNode>();
+        ASSERT_NE(records, nullptr);
+        ASSERT_EQ(records->nodeList.size(), static_cast<size_t>(mission->ChildCount()));
+        for (size_t i = 0; i < records->nodeList.size(); ++i) {
+            engine::GameObject* node = mission->GetChild(static_cast<int>(i))->gameObject;
+            for (const EasyTemplateStringData& setting : records->nodeList[i].exData) {
+                if (setting.Name == "nodeName") {
+                    EXPECT_EQ(node->Name().rfind(setting.value, 0), 0u) << node->Name();
+                }
+                if (setting.Name != "keepTime") continue;
+                auto* park = node->GetComponent<ParkCarNode>();
+                ASSERT_NE(park, nullptr) << node->Name();
+                EXPECT_FLOAT_EQ(park->keepTime, std::stof(setting.value)) << node->Name();
+                EXPECT_FLOAT_EQ(park->parckAre->completeTime, park->keepTime) << node->Name();
+            }
+        }
+
+        // The chain is under way: the start has run and the level has a vehicle to drive.
+        StepSeconds(0.5);
+        EXPECT_NE(PlayerTruck(), nullptr);
+        ExpectNoContentFaults();
+    }
+}
+
+// Each mode keeps only its own display, HUD and world root; the others' are gone before the
+// level's first frame ends, so no mode's root runs in another mode's level.
+TEST_F(CareerLevelContentTest, OnlyTheCurrentModesObjectLivesInTheLevelScene) {
+    const char* const modeObjects[] = {"Mode1_Career", "Mode2_SmallCar", "Mode3_Truck",
+                                       "Mode4_Forklift", "Mode5_Plane", "Mode6_ConstructionCrane"};
+    for (int mode = 1; mode <= 6; ++mode) {
+        SCOPED_TRACE("Mode" + std::to_string(mode));
+        Logged().Clear();
+        Main::Sington()->SetNowMode(mode);
+        LoadScene("ingame");
+        Step(3, 0.02);
+        for (int other = 1; other <= 6; ++other) {
+            engine::GameObject* object = Find(modeObjects[other - 1]);
+            if (other == mode) {
+                ASSERT_NE(object, nullptr);
+                EXPECT_TRUE(object->ActiveInHierarchy());
+                EXPECT_NE(object->transform->Find("Root"), nullptr);
+            } else {
+                EXPECT_TRUE(object == nullptr || object->IsDestroyRequested()) << modeObjects[other - 1];
+            }
+        }
+        CarParkGameRule* rule = Rule();
+        ASSERT_NE(rule, nullptr);
+        if (mode == 6) {
+            // The crane free mode starts on one of its story levels 20 to 39 and counts up.
+            ASSERT_NE(rule->levelRoot, nullptr);
+            std::string name = rule->levelRoot->Name();
+            EXPECT_EQ(name.rfind("Level", 0), 0u) << name;
+            int n = std::stoi(name.substr(5));
+            EXPECT_GE(n, 20);
+            EXPECT_LE(n, 39);
+            EXPECT_FALSE(rule->decreaseTime);
+        } else if (mode != 1) {
+            EXPECT_EQ(rule->levelRoot, nullptr) << "the other modes bring their content with their root";
+        }
+        ExpectNoContentFaults();
+    }
+}
+
+}  // namespace

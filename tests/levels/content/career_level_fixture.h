@@ -1,0 +1,66 @@
+#pragma once
+// The shipped level scene "ingame" with a career level of the shipped content: picks the level in
+// the current mode record, loads the scene, steps past the start, and finds what the tests look at.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "framework/data/main.h"
+#include "levels/car_park_game_rule.h"
+#include "tests/support/scene_fixture.h"
+#include "vehicles/user_vehicles.h"
+#include "vehicles/vehicle_machine_ctrl.h"
+
+namespace career_levels {
+
+inline constexpr int kCareerLevelCount = 40;
+
+class CareerLevelFixture : public testing_support::SceneFixture {
+protected:
+    void TearDown() override {
+        for (const char* axis : {"Vertical", "Horizontal", "Jump"}) engine::Input::ClearAxisOverride(axis);
+        SceneFixture::TearDown();
+    }
+
+    // Makes `n` the career's current level (as the level panel does) and opens the level scene.
+    void StartLevel(int n) {
+        auto mode = Main::Sington()->GetNowModeData(false);
+        mode->SetNowlevel(n);
+        mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));
+        LoadScene("ingame");
+        Step(3, 0.02);
+    }
+    CarParkGameRule* Rule() const { return CarParkGameRule::single.Get(); }
+    // The level's mission chain, built from its stored node records.
+    engine::Transform* Mission() const {
+        CarParkGameRule* rule = Rule();
+        if (!rule || !rule->levelRoot) return nullptr;
+        return rule->levelRoot->transform->Find("Mission");
+    }
+    engine::GameObject* PlayerTruck() const {
+        UserVehicles* registry = UserVehicles::Existing();
+        return registry ? registry->nowUserCar.Get() : nullptr;
+    }
+    // Holds the driving axes (as the on-screen pedals or the keyboard would).
+    static void Drive(float throttle, float steer = 0, float brake = 0) {
+        engine::Input::SetAxisOverride("Vertical", throttle);
+        engine::Input::SetAxisOverride("Horizontal", steer);
+        engine::Input::SetAxisOverride("Jump", brake);
+    }
+    // The object at `path` from a top-level object, inactive ones included.
+    static engine::GameObject* Find(const std::string& path) {
+        size_t slash = path.find('/');
+        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* found = root->transform->Find(path.substr(slash + 1));
+        return found ? found->gameObject : nullptr;
+    }
+    std::string LogText() {
+        std::string text;
+        for (const auto& entry : Logged().Entries()) text += entry.message + "\n";
+        return text;
+    }
+};
+
+}  // namespace career_levels

@@ -1,0 +1,255 @@
+// The minimap: icons at the scaled world position turned against their heading, the player's icon
+// kept in the middle with the map turned, always-shown icons held inside, blocks beneath.
+#include "levels/ui/minimap/mini_map.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/time.h"
+#include "levels/ui/minimap/mini_map_kuai.h"
+#include "levels/ui/minimap/mini_map_point.h"
+#include "tests/support/scene_fixture.h"
+
+namespace {
+
+engine::Vector3 WorldOf(engine::Transform* t) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->SyncPlacement();
+    return t->Position();
+}
+
+float TurnZ(const engine::Transform* t) {
+    float z = t->LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
+class MiniMapTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        auto* prefab = engine::Resources::Load<engine::GameObject>("Level/Parts/MiniMap");
+        ASSERT_NE(prefab, nullptr);
+        engine::Instantiate(prefab);
+        mini = MiniMap::single.Get();
+        ASSERT_NE(mini, nullptr);
+        // Plain placement unless a test asks for more.
+        mini->followPlayer = mini->isAngleFollowPlayer = false;
+        Step(1);
+    }
+    // A world object with a point, configured before it registers.
+    MiniMapPoint* Point(const std::string& name, engine::Vector3 position, float heading = 0,
+                        MiniMapPoint::MiniPointType type = MiniMapPoint::MiniPointType::Other, bool alwaysShow = false) {
+        auto* object = Create(name);
+        object->SetActive(false);
+        object->transform->SetPositionAndRotation(position, engine::Quaternion::Euler(0, heading, 0));
+        auto* point = object->AddComponent<MiniMapPoint>();
+        point->type = type;
+        point->alwaysShow = alwaysShow;
+        object->SetActive(true);
+        return point;
+    }
+    engine::RectTransform* Icon(MiniMapPoint* point) {
+        return point->inMiniMapUI ? engine::RectTransform::Ensure(point->inMiniMapUI->gameObject) : nullptr;
+    }
+    float DistanceFromCentre(engine::Transform* icon) {
+        engine::Vector3 d = WorldOf(icon) - WorldOf(mini->center.Get());
+        return engine::Vector2(d.x, d.y).Magnitude();
+    }
+
+    MiniMap* mini = nullptr;
+};
+
+TEST_F(MiniMapTest, MiniMap_IconSitsAtScaledWorldXZAndTurnsAgainstTheHeading) {
+    mini->scale = 0.5f;
+    mini->centeroffset = {10, 20};
+    auto* point = Point("Bay", {100, 5, -40}, 90);
+    Step(1);
+    auto* icon = Icon(point);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->gameObject->Name(), "Bay");
+    EXPECT_EQ(icon->transform->Parent(), mini->map.Get());
+    EXPECT_NEAR(icon->anchoredPosition.x, 60, 1e-3);
+    EXPECT_NEAR(icon->anchoredPosition.y, 0, 1e-3);
+    EXPECT_NEAR(TurnZ(icon), -90, 0.01);
+    // Only the player's point moves or turns the map.
+    EXPECT_EQ(mini->map->anchoredPosition, engine::Vector2(0, 0));
+
+    point->transform->SetPosition({0, 0, 0});
+    Step(1);
+    EXPECT_NEAR(icon->anchoredPosition.x, 10, 1e-3);
+    EXPECT_NEAR(icon->anchoredPosition.y, 20, 1e-3);
+}
+
+TEST_F(MiniMapTest, MiniMap_PlayerIconStaysInTheMiddleAndTheMapTurnsWithThePlayer) {
+    mini->followPlayer = mini->isAngleFollowPlayer = true;
+    auto* player = Point("Truck", {30, 0, 40}, 90, MiniMapPoint::MiniPointType::Player);
+    Step(1);
+    EXPECT_NEAR(mini->map->anchoredPosition.x, -30, 1e-3);
+    EXPECT_NEAR(mini->map->anchoredPosition.y, -40, 1e-3);
+    EXPECT_NEAR(TurnZ(mini->center), 90, 0.01);
+    EXPECT_LT(DistanceFromCentre(Icon(player)), 0.01f);
+
+    player->transform->SetPositionAndRotation({-5, 0, 10}, engine::Quaternion::Euler(0, -30, 0));
+    Step(1);
+    EXPECT_NEAR(mini->map->anchoredPosition.x, 5, 1e-3);
+    EXPECT_NEAR(mini->map->anchoredPosition.y, -10, 1e-3);
+    EXPECT_NEAR(TurnZ(mini->center), -30, 0.01);
+    EXPECT_NEAR(TurnZ(Icon(player)), 30, 0.01);
+}
+
+TEST_F(MiniMapTest, MiniMapPoint_RegistersOnceLeavesWhenDisabledAndTakesItsLookOnRegistering) {
+    auto* point = Point("Ring", {0, 0, 0});
+    point->AddMapPoint();
+    Step(1);
+    ASSERT_EQ(mini->points.size(), 1u);
+    EXPECT_EQ(mini->map->ChildCount(), 1);
+
+    point->uiColor = engine::Color(1, 0, 0, 1);
+    Step(1);
+    EXPECT_EQ(point->inMiniMapUI->GetColor(), engine::Color::White());
+    point->SetEnabled(false);
+    EXPECT_TRUE(mini->points.empty());
+    EXPECT_EQ(point->inMiniMapUI, nullptr);
+    Step(1);
+    EXPECT_EQ(mini->map->ChildCount(), 0);
+    point->SetEnabled(true);
+    Step(1);
+    ASSERT_EQ(mini->points.size(), 1u);
+    EXPECT_EQ(point->inMiniMapUI->GetColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(point->inMiniMapUI->transform->LocalScale(), engine::Vector3::One());
+    EXPECT_EQ(Icon(point)->sizeDelta, engine::Vector2(32, 32));
+
+    // Removing a point that is not registered does nothing.
+    auto* stranger = Point("Stranger", {1, 0, 1});
+    stranger->RemoveMapPoint();
+    mini->RemovePoint(stranger);
+    mini->RemovePoint(stranger);
+    EXPECT_EQ(mini->points.size(), 1u);
+
+    // A destroyed point leaves the map with its icon.
+    engine::Destroy(stranger->gameObject);
+    Step(2);
+    EXPECT_EQ(mini->points.size(), 1u);
+    EXPECT_EQ(mini->map->ChildCount(), 1);
+}
+
+TEST_F(MiniMapTest, MiniMapPoint_EnabledBeforeTheMinimapRegistersWhenItStarts) {
+    engine::DestroyImmediate(mini->transform->Root()->gameObject);
+    ASSERT_EQ(MiniMap::single, nullptr);
+    auto* early = Create("Early");
+    early->SetActive(false);
+    auto* point = early->AddComponent<MiniMapPoint>();
+    auto* prefab = engine::Resources::Load<engine::GameObject>("Level/Parts/MiniMap");
+    early->SetActive(true);  // enabled while no minimap exists
+    engine::Instantiate(prefab);
+    mini = MiniMap::single.Get();
+    Step(1);
+    ASSERT_EQ(mini->points.size(), 1u);
+    EXPECT_EQ(mini->points[0].Get(), point);
+}
+
+TEST_F(MiniMapTest, MiniMap_AlwaysShownIconsStayOnTheRangeCircle) {
+    mini->range = 100;
+    struct Case {
+        engine::Vector3 world;
+        bool moved;
+    };
+    const Case cases[] = {{{300, 0, 0}, true}, {{-210, 0, 210}, true}, {{50, 0, 0}, false}, {{0, 0, -60}, false}};
+    for (const auto& c : cases) {
+        auto* point = Point("Target", c.world, 0, MiniMapPoint::MiniPointType::Other, true);
+        Step(1);
+        auto* icon = Icon(point);
+        engine::Vector3 offset = WorldOf(icon) - WorldOf(mini->center.Get());
+        engine::Vector2 direction = engine::Vector2(offset.x, offset.y).Normalized();
+        engine::Vector2 wanted = engine::Vector2(c.world.x, c.world.z).Normalized();
+        EXPECT_NEAR(direction.x, wanted.x, 1e-3);
+        EXPECT_NEAR(direction.y, wanted.y, 1e-3);
+        if (c.moved) {
+            EXPECT_NEAR(DistanceFromCentre(icon), 100, 1e-2);
+        } else {
+            EXPECT_NEAR(icon->anchoredPosition.x, c.world.x, 1e-3);
+            EXPECT_NEAR(icon->anchoredPosition.y, c.world.z, 1e-3);
+        }
+        engine::DestroyImmediate(point->gameObject);
+    }
+}
+
+TEST_F(MiniMapTest, MiniMap_WithoutRangeIconsStayInsideTheEdgeMarkers) {
+    mini->useRange = false;
+    auto* far = Point("Far", {5000, 0, 5000}, 0, MiniMapPoint::MiniPointType::Other, true);
+    auto* near = Point("Near", {10, 0, 10}, 0, MiniMapPoint::MiniPointType::Other, true);
+    Step(1);
+    engine::Vector3 corner = WorldOf(Icon(far));
+    EXPECT_NEAR(corner.x, WorldOf(mini->limits[3]).x, 1e-2);
+    EXPECT_NEAR(corner.y, WorldOf(mini->limits[0]).y, 1e-2);
+    EXPECT_NEAR(Icon(near)->anchoredPosition.x, 10, 1e-3);
+
+    far->transform->SetPosition({-5000, 0, -5000});
+    Step(1);
+    corner = WorldOf(Icon(far));
+    EXPECT_NEAR(corner.x, WorldOf(mini->limits[2]).x, 1e-2);
+    EXPECT_NEAR(corner.y, WorldOf(mini->limits[1]).y, 1e-2);
+}
+
+TEST_F(MiniMapTest, MiniMap_RangeIsHalfTheVisibleHeightAndIsTakenAgainAfterTwoSeconds) {
+    float top = WorldOf(mini->limits[0]).y, bottom = WorldOf(mini->limits[1]).y;
+    EXPECT_GT(top, bottom);
+    EXPECT_NEAR(mini->range, (top - bottom) * 0.5f, 1e-3);
+    engine::RectTransform::Ensure(mini->limits[0]->gameObject)->SetAnchoredPosition({0, 200});
+    float grown = (WorldOf(mini->limits[0]).y - bottom) * 0.5f;
+    StepSeconds(1.5);
+    EXPECT_NEAR(mini->range, (top - bottom) * 0.5f, 1e-3);
+    StepSeconds(0.6);
+    EXPECT_NEAR(mini->range, grown, 1e-3);
+}
+
+TEST_F(MiniMapTest, MiniMapKuai_OneShapeBeneathTheIconsRemovedWhenDisabled) {
+    Point("Icon", {0, 0, 0});
+    auto* object = Create("House");
+    object->SetActive(false);
+    object->transform->SetPositionAndRotation({40, 3, -30}, engine::Quaternion::Euler(0, 30, 0));
+    auto* block = object->AddComponent<MiniMapKuai>();
+    block->size = 50;
+    object->SetActive(true);
+    Step(1);
+    ASSERT_EQ(mini->kuais.size(), 1u);
+    auto* shape = engine::RectTransform::Ensure(block->inMiniMapUI->gameObject);
+    EXPECT_EQ(mini->map->GetChild(0), shape);
+    EXPECT_EQ(mini->map->ChildCount(), 2);
+    EXPECT_NEAR(shape->LocalPosition().x, 40, 1e-3);
+    EXPECT_NEAR(shape->LocalPosition().y, -30, 1e-3);
+    EXPECT_NEAR(TurnZ(shape), -30, 0.01);
+    EXPECT_EQ(shape->sizeDelta, engine::Vector2(50, 50));
+
+    block->SetEnabled(false);
+    Step(1);
+    EXPECT_TRUE(mini->kuais.empty());
+    EXPECT_EQ(mini->map->ChildCount(), 1);
+    block->SetEnabled(true);
+    Step(1);
+    EXPECT_EQ(mini->kuais.size(), 1u);
+    EXPECT_EQ(mini->map->ChildCount(), 2);
+}
+
+TEST_F(MiniMapTest, MiniMap_CloseBigMapReturnsToTheSmallFormAndResumesPlay) {
+    auto* panel = mini->rectTransform.Get();
+    engine::Vector2 smallSize = mini->oldSize;
+    EXPECT_FALSE(mini->closeButton->gameObject->ActiveSelf());
+    EXPECT_FALSE(mini->drager->Enabled());
+    panel->SetSizeDelta({800, 600});
+    mini->map->SetAnchoredPosition({40, 40});
+    mini->closePanel->SetActive(true);
+    engine::Time::timeScale = 0.5f;
+    mini->closeButton->onClick.Invoke();
+    EXPECT_FALSE(mini->isOpen);
+    EXPECT_TRUE(mini->followPlayer);
+    EXPECT_TRUE(mini->isAngleFollowPlayer);
+    EXPECT_FALSE(mini->closePanel->ActiveSelf());
+    EXPECT_TRUE(mini->openButton->ActiveSelf());
+    EXPECT_EQ(mini->map->anchoredPosition, engine::Vector2(0, 0));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    StepSeconds(0.6);
+    EXPECT_NEAR(panel->sizeDelta.x, smallSize.x, 1e-2);
+    EXPECT_NEAR(panel->sizeDelta.y, smallSize.y, 1e-2);
+}
+
+}  // namespace

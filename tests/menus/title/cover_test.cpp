@@ -1,0 +1,148 @@
+// The title scene: the Pro and Challenge roads into the menus, the free-mode pop-up and unlock,
+// and the choice of the driving controls.
+#include "menus/title/cover.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/loading.h"
+#include "framework/data/main.h"
+#include "menus/title/ctrl_choose.h"
+#include "tests/support/scene_fixture.h"
+
+using engine::GameObject;
+using engine::Prefs;
+
+namespace {
+
+class CoverTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Loading::loadName.clear();
+        LoadScene("Cover");
+        Step();
+        cover = engine::FindObjectOfType<Cover>();
+        ASSERT_NE(cover, nullptr);
+    }
+    static void Press(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Press();
+    }
+    static int NowMode() { return Main::Sington()->GetUserData()->GetNowMode(); }
+    static bool FreeModeOpen() { return Main::Sington()->GetModeData(6)->GetIsunlcok(); }
+    GameObject* Popup() const { return cover->freeModeLockInfo->gameObject; }
+    bool OpenLookShown() const { return cover->nomalFreeModeButton->ActiveSelf(); }
+    bool LockedLookShown() const { return cover->lockFressModeButton->ActiveSelf(); }
+
+    Cover* cover = nullptr;
+};
+
+TEST_F(CoverTest, TitleContent_LoadsWithoutComplaint) {
+    cover->OnChallengeMode();
+    StepSeconds(0.5);
+    for (const auto& entry : Logged().Entries())
+        EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+}
+
+TEST_F(CoverTest, Pro_FirstPressOpensTheLevelAtOnce_LaterPressesTheGarage) {
+    EXPECT_EQ(Prefs::GetInt("FirstEnter_Cover", 0), 0);
+    Press("Canvas/ProButton");
+    EXPECT_EQ(NowMode(), 1);
+    EXPECT_EQ(Loading::loadName, "ingame");
+    EXPECT_EQ(Prefs::GetInt("FirstEnter_Cover"), 1);
+    cover->OnProMode();
+    EXPECT_EQ(Loading::loadName, "Garage");
+    EXPECT_EQ(NowMode(), 1);
+}
+
+TEST_F(CoverTest, Challenge_LockedShowsThePopupAndChangesNothing) {
+    Main::Sington()->SetNowMode(1);
+    ASSERT_FALSE(FreeModeOpen());
+    EXPECT_TRUE(LockedLookShown());
+    EXPECT_FALSE(OpenLookShown());
+    Press("Canvas/ChallengeLockedButton");
+    EXPECT_EQ(NowMode(), 1);
+    EXPECT_EQ(Loading::loadName, "");
+    EXPECT_TRUE(Popup()->ActiveSelf());
+    StepSeconds(0.5);
+    auto* window = GameObject::Find("Canvas/FreeModePopup");
+    EXPECT_NEAR(static_cast<engine::RectTransform*>(window->transform)->anchoredPosition.y, 0, 0.5f)
+        << "the pop-up has slid in";
+    Press("Canvas/FreeModePopup/Content/Window/OkButton");
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup()->ActiveSelf());
+}
+
+TEST_F(CoverTest, Challenge_UnlockedEntersTheFreeModeGarage) {
+    Main::Sington()->GetModeData(6)->SetIsunlcok(true);
+    cover->OnChallengeMode();
+    EXPECT_EQ(NowMode(), 6);
+    EXPECT_EQ(Loading::loadName, "Garage");
+}
+
+TEST_F(CoverTest, FreeModeBuySucceed_OpensTheModeForGood) {
+    cover->OnChallengeMode();
+    StepSeconds(0.5);
+    cover->FreeModeBuySucceed();
+    StepSeconds(0.5);
+    EXPECT_TRUE(FreeModeOpen());
+    EXPECT_TRUE(OpenLookShown());
+    EXPECT_FALSE(LockedLookShown());
+    EXPECT_EQ(Prefs::GetInt("FreeModeLock", 1), 0);
+    EXPECT_FALSE(Popup()->ActiveSelf());
+    Press("Canvas/ChallengeButton");
+    EXPECT_EQ(Loading::loadName, "Garage");
+    EXPECT_EQ(NowMode(), 6);
+}
+
+TEST_F(CoverTest, TitleShowsTheOpenChallengeLookWhenTheModeIsAlreadyOpen) {
+    Main::Sington()->GetModeData(6)->SetIsunlcok(true);
+    LoadScene("Cover");
+    Step();
+    cover = engine::FindObjectOfType<Cover>();
+    EXPECT_TRUE(OpenLookShown());
+    EXPECT_FALSE(LockedLookShown());
+}
+
+class CtrlChooseTest : public testing_support::SceneFixture {
+protected:
+    CtrlChoose* Open() {
+        auto* object = Create("Controls");
+        object->SetActive(false);
+        auto* choose = object->AddComponent<CtrlChoose>();
+        marks.clear();
+        for (int i = 0; i < 3; ++i) {
+            marks.push_back(Create("Tick" + std::to_string(i)));
+            choose->yess.emplace_back(marks.back());
+        }
+        object->SetActive(true);
+        Step();
+        return choose;
+    }
+    std::string Shown() const {
+        std::string shown;
+        for (auto* mark : marks) shown += mark->ActiveSelf() ? '1' : '0';
+        return shown;
+    }
+    std::vector<GameObject*> marks;
+};
+
+TEST_F(CtrlChooseTest, ChosenSchemeIsStoredAndShownAgainOnReopening) {
+    CtrlChoose* choose = Open();
+    EXPECT_EQ(Shown(), "100");
+    choose->Choose3();
+    EXPECT_EQ(Prefs::GetInt("CtrlType"), 2);
+    EXPECT_EQ(Shown(), "001");
+    Open();
+    EXPECT_EQ(Shown(), "001");
+    Prefs::SetInt("CtrlType", 7);
+    Open();
+    EXPECT_EQ(Shown(), "000");
+    EXPECT_TRUE(Logged().Contains("no tick mark for control scheme 7"));
+}
+
+}  // namespace
