@@ -4,45 +4,32 @@
 // preference store afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "engine/core/prefs.h"
 #include "engine/data/data_prefs.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_run_fixture.h"
 
 namespace {
 
-class GarageFlowTest : public ::testing::Test {
+class GarageFlowTest : public testing_support::GameRunFixture {
 protected:
-    void SetUp() override { root = testing_support::MakeTempDir("missions-garage"); }
-    void TearDown() override {
-        engine::Prefs::Close();
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
+    // Runs the garage headless for `seconds` with this input script; returns its log.
+    std::string RunGarage(double seconds, const std::string& script) {
+        std::ostringstream arguments;
+        arguments << "--headless --seconds " << seconds << " --scene Garage --input '" << Script(script)
+                  << "'";
+        EXPECT_EQ(Run(arguments.str()), 0) << arguments.str();
+        return Log();
     }
-    std::string Run(double seconds, const std::string& script) {
-        std::ofstream(root + "/input.txt") << script;
-        std::ostringstream command;
-        command << "'" << MISSIONS_BINARY_DIR << "/missions' --headless --seconds " << seconds << " --data-dir '" << root
-                << "/data' --log '" << root << "/game.log' --scene Garage --input '" << root << "/input.txt' > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.str().c_str()), 0) << command.str();
-        std::ifstream in(root + "/game.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::string root;
 };
 
 TEST_F(GarageFlowTest, BuyAndPaintAVehicleThenPlayStoresIt) {
     // The carousel and the paint list centre their chosen cell at x 640; the cell to its right is
     // the next entry.
-    const std::string log = Run(12, R"(1.0  tap-at 753 648                       # the next vehicle in the carousel
+    const std::string log =
+        RunGarage(12, R"(1.0  tap-at 753 648                       # the next vehicle in the carousel
 1.8  tap Canvas/CarLock/LockPanel/Ways/CoinWay
 2.6  tap Canvas/DailyPanle(Clone)/Window/Close  # the daily bonus opens by itself on the first visit of the day
 3.2  tap Canvas/Tabs/PaintTab
@@ -53,8 +40,9 @@ TEST_F(GarageFlowTest, BuyAndPaintAVehicleThenPlayStoresIt) {
 6.5  tap Canvas/LevelPanel/Window/Levels/Level1   # the level and map panel is open
 )");
     EXPECT_EQ(log.find("skipped"), std::string::npos) << log;
-    EXPECT_NE(log.find("scene activated: ingame"), std::string::npos) << "the first level did not open\n" << log;
-    ASSERT_TRUE(engine::Prefs::Open(root + "/data"));
+    EXPECT_NE(log.find("scene activated: ingame"), std::string::npos) << "the first level did not open\n"
+                                                                      << log;
+    ASSERT_TRUE(engine::Prefs::Open(DataDir()));
     int money = -1;
     bool owned = false;
     bool paintOwned = false;

@@ -3,57 +3,19 @@
 // centre frame and the play button in their places.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/render/image_conversion.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_run_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class GarageWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        dir_ = testing_support::MakeTempDir("missions-garage-window");
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
-    }
-    std::string Log() const {
-        std::ifstream in(dir_ + "/game.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static bool Near(Color32 a, Color32 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
-    // Share of the sampled pixels of the box that are near the colour.
-    static float Share(const Texture2D& shot, int x0, int y0, int x1, int y1, Color32 colour, int tolerance) {
-        int near = 0, samples = 0;
-        for (int y = y0; y < y1; y += 3)
-            for (int x = x0; x < x1; x += 3, ++samples)
-                if (Near(shot.GetPixel(x, y), colour, tolerance)) ++near;
-        return samples ? static_cast<float>(near) / static_cast<float>(samples) : 0;
-    }
-
-    std::string dir_;
-};
+using GarageWindowTest = testing_support::GameRunFixture;
 
 TEST_F(GarageWindowTest, GarageScreenshotShowsTheModelAndTheMenuInPlace) {
-    std::string command = std::string(MISSIONS_BINARY_DIR) + "/missions --scene Garage --seconds 1.5 --data-dir " + dir_ +
-                          "/data --log " + dir_ + "/game.log --screenshot " + dir_ + "/garage.png > " + dir_ +
-                          "/console.txt 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/garage.png");
+    ASSERT_EQ(Run("--scene Garage --seconds 1.5 --screenshot " + Dir() + "/garage.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/garage.png");
     ASSERT_NE(shot, nullptr) << Log();
     ASSERT_EQ(shot->Width(), 1280);
     ASSERT_EQ(shot->Height(), 720);

@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/prefs.h"
-#include "engine/render/image_conversion.h"
+#include "tests/support/game_run_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 using namespace engine;
@@ -34,24 +33,17 @@ constexpr const char* kPanelScene = R"({
   ]
 })";
 
-class LevelPanelWindowTest : public ::testing::Test {
+class LevelPanelWindowTest : public testing_support::GameRunFixture {
 protected:
     void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        dir_ = testing_support::MakeTempDir("missions-level-panel");
+        GameRunFixture::SetUp();
         MakeContent();
-    }
-    void TearDown() override {
-        engine::Prefs::Close();
-        std::error_code error;
-        fs::remove_all(dir_, error);
     }
 
     // The shipped content with the check scene added as the first build scene.
     void MakeContent() {
         const fs::path shipped = testing_support::SourceDir() + "/content";
-        const fs::path content = dir_ + "/content";
+        const fs::path content = Dir() + "/content";
         fs::create_directories(content / "scenes");
         for (auto& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename().string();
@@ -64,53 +56,34 @@ protected:
         std::ofstream(content / "build.json")
             << R"({ "scenes": ["LevelPanelCheck", "Cover", "ingame", "Garage", "Loading"] })";
     }
-    int Run(const std::string& arguments) {
-        std::string command = std::string(MISSIONS_BINARY_DIR) + "/missions --content " + dir_ + "/content --data-dir " +
-                              dir_ + "/data --log " + dir_ + "/game.log --scene LevelPanelCheck " + arguments + " > " +
-                              dir_ + "/console.txt 2>&1";
-        return std::system(command.c_str());
-    }
-    std::string Log() const {
-        std::ifstream in(dir_ + "/game.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    int Pref(const std::string& key) {
-        engine::Prefs::Open(dir_ + "/data");
-        int value = engine::Prefs::GetInt(key, -1);
-        engine::Prefs::Close();
-        return value;
-    }
-    static bool Near(Color32 a, Color32 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    int RunPanel(const std::string& arguments) {
+        return Run("--content " + Dir() + "/content --scene LevelPanelCheck " + arguments);
     }
     static bool Bluish(Color32 c) { return c.b > 170 && c.b > c.r + 60; }
     static bool Greyish(Color32 c) { return std::abs(c.r - c.b) < 24 && c.r > 70 && c.r < 160; }
-
-    std::string dir_;
 };
 
 TEST_F(LevelPanelWindowTest, Headless_LevelOneStoresTheLevelAndOpensIngame) {
     // Earlier play left level 7 current.
-    engine::Prefs::Open(dir_ + "/data");
+    engine::Prefs::Open(DataDir());
     engine::Prefs::SetInt("UserData_nowlevel", 7);
     engine::Prefs::SetInt("Mode1_nowlevel", 7);
     engine::Prefs::Close();
-    std::ofstream(dir_ + "/input.txt") << "1.0 tap Canvas/LevelPanel/Window/Levels/Level2\n"
-                                          "1.5 tap Canvas/LevelPanel/Window/Levels/Level1\n";
-    ASSERT_EQ(Run("--headless --seconds 6 --input " + dir_ + "/input.txt"), 0) << Log();
+    const std::string input = Script(
+        "1.0 tap Canvas/LevelPanel/Window/Levels/Level2\n"
+        "1.5 tap Canvas/LevelPanel/Window/Levels/Level1\n");
+    ASSERT_EQ(RunPanel("--headless --seconds 6 --input " + input), 0) << Log();
     const std::string log = Log();
     EXPECT_EQ(log.find("no object at"), std::string::npos) << log;
     EXPECT_NE(log.find("scene activated: Loading"), std::string::npos) << log;
     EXPECT_NE(log.find("scene activated: ingame"), std::string::npos) << log;
-    EXPECT_EQ(Pref("UserData_nowlevel"), 1);
-    EXPECT_EQ(Pref("Mode1_nowlevel"), 1);
+    EXPECT_EQ(PrefInt("UserData_nowlevel"), 1);
+    EXPECT_EQ(PrefInt("Mode1_nowlevel"), 1);
 }
 
 TEST_F(LevelPanelWindowTest, Window_PanelShowsMapsAndLevels) {
-    ASSERT_EQ(Run("--seconds 1 --screenshot " + dir_ + "/panel.png"), 0) << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/panel.png");
+    ASSERT_EQ(RunPanel("--seconds 1 --screenshot " + Dir() + "/panel.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/panel.png");
     ASSERT_NE(shot, nullptr) << Log();
     ASSERT_EQ(shot->Width(), 1280);
     ASSERT_EQ(shot->Height(), 720);
@@ -120,7 +93,8 @@ TEST_F(LevelPanelWindowTest, Window_PanelShowsMapsAndLevels) {
     EXPECT_TRUE(Near(pixel(640, 690), Color32{0x0E, 0x18, 0x26, 255}, 12)) << "the backdrop";
     // The first card is chosen: its yellow outline runs along the card's top edge.
     Color32 outline = pixel(220, 102);
-    EXPECT_TRUE(outline.r > 200 && outline.g > 160 && outline.b < 120) << int(outline.r) << "," << int(outline.g);
+    EXPECT_TRUE(outline.r > 200 && outline.g > 160 && outline.b < 120)
+        << int(outline.r) << "," << int(outline.g);
     // Its map picture shows a sky; the locked harbour card is greyed.
     EXPECT_TRUE(Bluish(pixel(180, 120)));
     Color32 harbour = pixel(500 - 40, 120);
@@ -129,13 +103,9 @@ TEST_F(LevelPanelWindowTest, Window_PanelShowsMapsAndLevels) {
     EXPECT_TRUE(Bluish(pixel(322, 420)));
     EXPECT_TRUE(Greyish(pixel(462, 420)));
     // Texts are drawn: white glyphs in the title and on the level buttons.
-    int white = 0;
-    for (int y = 20; y < 70; ++y)
-        for (int x = 480; x < 800; ++x) {
-            Color32 c = pixel(x, y);
-            if (c.r > 220 && c.g > 220 && c.b > 220) ++white;
-        }
-    EXPECT_GT(white, 400) << "the title";
+    EXPECT_GT(Count(*shot, 480, 20, 800, 70, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }),
+              400)
+        << "the title";
 }
 
 }  // namespace

@@ -27,19 +27,20 @@ constexpr int kPaint2Price = 300;
 
 // Times are seconds since start-up. The carousel and the paint list centre their chosen cell at
 // x 640; the cell to its right is the next entry.
-constexpr const char* kRoad = R"(5.0   tap Canvas/ProButton                               # the first press opens level 1 at once
+constexpr const char* kRoad = R"(
+5.0   tap Canvas/ProButton                              # the first press opens level 1 at once
 9.0   tap Mode1_Career/HUD/PauseButton
 9.6   tap Mode1_Career/HUD/PausePanel/Body/GarageButton
-14.5  tap Canvas/DailyPanle(Clone)/Window/Close              # the daily bonus opens 2 s into the first garage visit
-15.3  tap-at 753 648                                         # the next vehicle in the carousel: locked
-16.1  tap Canvas/CarLock/LockPanel/Ways/CoinWay              # bought with money
+14.5  tap Canvas/DailyPanle(Clone)/Window/Close         # opens 2 s into the day's first garage visit
+15.3  tap-at 753 648                                    # the next vehicle in the carousel: locked
+16.1  tap Canvas/CarLock/LockPanel/Ways/CoinWay         # bought with money
 16.9  tap Canvas/Tabs/PaintTab
-17.3  tap-at 753 648                                         # the next paint: locked, it is previewed
-17.9  tap-at 640 648                                         # chosen again in the centre: its unlock pop-up
+17.3  tap-at 753 648                                    # the next paint: locked, it is previewed
+17.9  tap-at 640 648                                    # chosen again in the centre: its unlock pop-up
 18.5  tap Canvas/ItemUnlockPopup/Window/BuyButton
 19.2  tap Canvas/PlayHolder/PlayButton
 20.2  tap Canvas/LevelPanel/Window/Levels/Level1
-23.0  axis Vertical 1                                        # straight on into the bay
+23.0  axis Vertical 1                                   # straight on into the bay
 31.0  axis Vertical 0
 34.0  tap Mode1_Career/HUD/WinPanel/Body/Buttons/GarageButton
 )";
@@ -62,8 +63,8 @@ protected:
     // Runs the game with these arguments on the data folder; returns its log.
     std::string Run(const std::string& dataDir, const std::string& arguments) {
         std::string logFile = root + "/run" + std::to_string(++runs) + ".log";
-        std::string command = "'" + std::string(MISSIONS_BINARY_DIR) + "/missions' --data-dir '" + dataDir + "' --log '" +
-                              logFile + "' " + arguments + " > /dev/null 2>&1";
+        std::string command = "'" + std::string(MISSIONS_BINARY_DIR) + "/missions' --data-dir '" + dataDir +
+                              "' --log '" + logFile + "' " + arguments + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(logFile);
         std::stringstream text;
@@ -71,11 +72,13 @@ protected:
         return text.str();
     }
     std::string RunRoad(const std::string& dataDir, const std::string& extra) {
-        return Run(dataDir, "--seconds " + std::to_string(kRoadSeconds) + " --input '" + root + "/road.input' " + extra);
+        return Run(dataDir, "--seconds " + std::to_string(kRoadSeconds) + " --input '" + root +
+                                "/road.input' " + extra);
     }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t count = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++count;
         return count;
     }
     // The log from the n-th (from 1) activation of the scene up to the next scene's.

@@ -3,61 +3,24 @@
 // a tap on the locked Challenge button slides in the free-mode pop-up over a dimmed title.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <string>
 
-#include "engine/render/image_conversion.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_run_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class TitleWindowTest : public ::testing::Test {
+class TitleWindowTest : public testing_support::GameRunFixture {
 protected:
-    void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        dir_ = testing_support::MakeTempDir("missions-title");
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
-    }
     // Runs the title for 1.5 s of stepped time, with an input script when given; the screenshot.
     std::unique_ptr<Texture2D> Shot(const std::string& script = "") {
-        std::string arguments = "--scene Cover --seconds 1.5 --screenshot " + dir_ + "/shot.png";
-        if (!script.empty()) {
-            std::ofstream(dir_ + "/input.txt") << script;
-            arguments += " --input " + dir_ + "/input.txt";
-        }
-        std::string command = std::string(MISSIONS_BINARY_DIR) + "/missions --data-dir " + dir_ +
-                              "/data --log " + dir_ + "/game.log " + arguments + " > " + dir_ +
-                              "/console.txt 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << Log();
-        return ImageConversion::LoadFile(dir_ + "/shot.png");
+        std::string arguments = "--scene Cover --seconds 1.5 --screenshot " + Dir() + "/shot.png";
+        if (!script.empty()) arguments += " --input " + Script(script);
+        EXPECT_EQ(Run(arguments), 0) << Log();
+        return LoadShot(Dir() + "/shot.png");
     }
-    std::string Log() const {
-        std::ifstream in(dir_ + "/game.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static bool Near(Color32 a, Color32 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-               std::abs(a.b - b.b) <= tolerance;
-    }
-    // Pixels of a region close to a colour.
-    static int Count(const Texture2D& shot, int x0, int y0, int x1, int y1, Color32 colour, int tolerance) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += Near(shot.GetPixel(x, y), colour, tolerance);
-        return n;
-    }
-
-    std::string dir_;
 };
 
 TEST_F(TitleWindowTest, TitleShowsSkyTitleWalletAndBothModeButtons) {

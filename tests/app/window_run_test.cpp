@@ -3,54 +3,25 @@
 // and an input script's tap reaches a button in the window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <string>
 
-#include "engine/core/world.h"
-#include "engine/render/image_conversion.h"
+#include "tests/support/game_run_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class WindowRunTest : public ::testing::Test {
+class WindowRunTest : public testing_support::GameRunFixture {
 protected:
-    void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        dir_ = testing_support::MakeTempDir("missions-window");
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(dir_, error);
-    }
-
-    // Runs the game with these arguments; the exit code.
-    int Run(const std::string& arguments) {
-        std::string command = std::string(MISSIONS_BINARY_DIR) + "/missions --data-dir " + dir_ + "/data --log " + dir_ +
-                              "/game.log " + arguments + " > " + dir_ + "/console.txt 2>&1";
-        return std::system(command.c_str());
-    }
     std::string TestContent() const { return testing_support::SourceDir() + "/tests/app/content"; }
-    std::string Log() const {
-        std::ifstream in(dir_ + "/game.log");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static bool Near(Color32 a, Color32 b, int tolerance) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-    }
-
-    std::string dir_;
 };
 
 TEST_F(WindowRunTest, TimedRunSavesTheSplashAsThePlayerSeesIt) {
-    ASSERT_EQ(Run("--seconds 3 --screenshot " + dir_ + "/shot.png"), 0) << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/shot.png");
+    ASSERT_EQ(Run("--seconds 3 --screenshot " + Dir() + "/shot.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/shot.png");
     ASSERT_NE(shot, nullptr) << Log();
     EXPECT_EQ(shot->Width(), 1280);
     EXPECT_EQ(shot->Height(), 720);
@@ -66,55 +37,48 @@ TEST_F(WindowRunTest, TimedRunSavesTheSplashAsThePlayerSeesIt) {
 
 TEST_F(WindowRunTest, SceneShowsItsObjectsAndTextsAndRepeatsExactly) {
     const std::string arguments = "--content " + TestContent() + " --seconds 0.5 --screenshot ";
-    ASSERT_EQ(Run(arguments + dir_ + "/a.png"), 0) << Log();
-    ASSERT_EQ(Run(arguments + dir_ + "/b.png"), 0) << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/a.png");
+    ASSERT_EQ(Run(arguments + Dir() + "/a.png"), 0) << Log();
+    ASSERT_EQ(Run(arguments + Dir() + "/b.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/a.png");
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), 1280);
-    EXPECT_TRUE(Near(shot->GetPixel(60, 55), Color32{42, 88, 205, 255}, 12));  // the blue banner
+    EXPECT_TRUE(Near(shot->GetPixel(60, 55), Color32{42, 88, 205, 255}, 12));    // the blue banner
     EXPECT_TRUE(Near(shot->GetPixel(700, 420), Color32{185, 25, 22, 255}, 25));  // the red crate's face
     Color32 sky = shot->GetPixel(640, 150);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(sky.b, 200);
     // The title's white glyphs and its yellow word sit in the banner.
-    int white = 0, yellow = 0;
-    for (int y = 10; y < 100; ++y)
-        for (int x = 400; x < 880; ++x) {
-            Color32 c = shot->GetPixel(x, y);
-            if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
-            if (c.r > 230 && c.g > 180 && c.b < 100) ++yellow;
-        }
-    EXPECT_GT(white, 500);
-    EXPECT_GT(yellow, 500);
-    std::ifstream a(dir_ + "/a.png", std::ios::binary), b(dir_ + "/b.png", std::ios::binary);
-    std::string first((std::istreambuf_iterator<char>(a)), {}), second((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_GT(Count(*shot, 400, 10, 880, 100, [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; }),
+              500);
+    EXPECT_GT(Count(*shot, 400, 10, 880, 100, [](Color32 c) { return c.r > 230 && c.g > 180 && c.b < 100; }),
+              500);
+    std::ifstream a(Dir() + "/a.png", std::ios::binary), b(Dir() + "/b.png", std::ios::binary);
+    std::string first((std::istreambuf_iterator<char>(a)), {}),
+        second((std::istreambuf_iterator<char>(b)), {});
     EXPECT_EQ(first, second) << "two runs of the same length differ";
 }
 
 TEST_F(WindowRunTest, ScriptedTapReachesTheButtonInTheWindow) {
-    std::ofstream(dir_ + "/input.txt") << "0.3 tap Canvas/HideButton\n0.4 tap Canvas/NoSuchButton\n";
-    ASSERT_EQ(Run("--content " + TestContent() + " --seconds 1 --screenshot " + dir_ + "/shot.png --input " + dir_ +
-                  "/input.txt"),
+    const std::string input = Script("0.3 tap Canvas/HideButton\n0.4 tap Canvas/NoSuchButton\n");
+    ASSERT_EQ(Run("--content " + TestContent() + " --seconds 1 --screenshot " + Dir() + "/shot.png --input " +
+                  input),
               0)
         << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/shot.png");
+    auto shot = LoadShot(Dir() + "/shot.png");
     ASSERT_NE(shot, nullptr);
     // The banner is gone: the sky shows where it was.
     Color32 top = shot->GetPixel(60, 55);
     EXPECT_FALSE(Near(top, Color32{42, 88, 205, 255}, 12));
     EXPECT_GT(top.g, 150);
-    EXPECT_NE(Log().find("Input script line 2: no object at Canvas/NoSuchButton; skipped"), std::string::npos);
+    EXPECT_NE(Log().find("Input script line 2: no object at Canvas/NoSuchButton; skipped"),
+              std::string::npos);
 }
-
-}  // namespace
-
-namespace {
 
 // The follow camera sits behind the truck the player drives: its red body fills the middle of the
 // frame, with the sky above and the dashboard over the picture.
 TEST_F(WindowRunTest, TestDriveShowsTheTruckBehindTheFollowCamera) {
-    ASSERT_EQ(Run("--scene TestDrive --seconds 2 --screenshot " + dir_ + "/drive.png"), 0) << Log();
-    auto shot = ImageConversion::LoadFile(dir_ + "/drive.png");
+    ASSERT_EQ(Run("--scene TestDrive --seconds 2 --screenshot " + Dir() + "/drive.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/drive.png");
     ASSERT_NE(shot, nullptr) << Log();
     int red = 0, samples = 0;
     for (int y = 420; y <= 480; y += 6)

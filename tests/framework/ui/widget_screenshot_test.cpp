@@ -3,12 +3,12 @@
 // process over a small content folder that borrows the game's resources.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
-#include "engine/render/image_conversion.h"
+#include "tests/support/game_run_fixture.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -49,79 +49,54 @@ void WriteFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
-// Textures keep their rows from the top, as image files do.
-Rgb At(const engine::Texture2D& shot, int x, int yFromTop) {
-    engine::Color32 c = shot.GetPixel(x, yFromTop);
-    return {c.r, c.g, c.b};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-// Pixels of a screen rectangle (from the top left) that are nearly white: drawn text.
-int BrightPixels(const engine::Texture2D& shot, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            Rgb c = At(shot, x, y);
-            if (c.r > 200 && c.g > 200 && c.b > 200) ++count;
-        }
-    return count;
-}
-
-using WidgetScreenshotTest = testing_support::SceneFixture;
+using engine::Color32;
+using WidgetScreenshotTest = testing_support::GameRunFixture;
 
 TEST_F(WidgetScreenshotTest, SampleScreenWithAMessageBox_RendersReadably) {
-    fs::path game = fs::path(MISSIONS_BINARY_DIR) / "missions";
-    if (!fs::exists(game)) GTEST_SKIP() << "the game executable is not built: " << game;
+    if (!fs::exists(Game())) GTEST_SKIP() << "the game executable is not built: " << Game();
 
-    fs::path dir = testing_support::MakeTempDir("widget-shot");
-    fs::create_directories(dir / "scenes");
-    fs::create_directory_symlink(fs::path(testing_support::SourceDir()) / "content/Resources", dir / "Resources");
-    fs::copy_file(fs::path(testing_support::SourceDir()) / "content/layers.json", dir / "layers.json");
-    WriteFile(dir / "build.json", R"({ "scenes": ["WidgetShot"] })");
-    WriteFile(dir / "scenes/WidgetShot.scene.json", kScene);
-    WriteFile(dir / "input.txt", "0.3 tap Canvas/OpenButton\n");
+    const fs::path content = fs::path(Dir()) / "content";
+    fs::create_directories(content / "scenes");
+    fs::create_directory_symlink(fs::path(testing_support::SourceDir()) / "content/Resources",
+                                 content / "Resources");
+    fs::copy_file(fs::path(testing_support::SourceDir()) / "content/layers.json", content / "layers.json");
+    WriteFile(content / "build.json", R"({ "scenes": ["WidgetShot"] })");
+    WriteFile(content / "scenes/WidgetShot.scene.json", kScene);
+    const std::string input = Script("0.3 tap Canvas/OpenButton\n");
+    const std::string shotFile = Dir() + "/shot.png";
 
     // The software GL driver keeps a few allocations to the end of the process, which a sanitizer
     // build would report as leaks of the game; this test is about what the screen shows.
-    std::string command = "LP_NUM_THREADS=2 ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" + game.string() + "' --content '" + dir.string() +
-                          "' --data-dir '" + (dir / "data").string() + "' --seconds 1.5 --input '" +
-                          (dir / "input.txt").string() + "' --screenshot '" + (dir / "shot.png").string() +
-                          "' --log '" + (dir / "log.txt").string() + "' > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(Run("--content '" + content.string() + "' --seconds 1.5 --input '" + input +
+                      "' --screenshot '" + shotFile + "'",
+                  "ASAN_OPTIONS=detect_leaks=0"),
+              0)
+        << Log();
 
-    std::ifstream logFile(dir / "log.txt");
+    std::istringstream log(Log());
     std::string line;
-    while (std::getline(logFile, line)) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
+    while (std::getline(log, line)) EXPECT_EQ(line.rfind("[error]", 0), std::string::npos) << line;
 
-    auto shot = engine::ImageConversion::LoadFile((dir / "shot.png").string());
+    auto shot = LoadShot(shotFile);
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), 1280);
     ASSERT_EQ(shot->Height(), 720);
+    // Pixels of a screen rectangle (from the top left) that are nearly white: drawn text.
+    auto brightPixels = [&shot](int left, int top, int right, int bottom) {
+        return Count(*shot, left, top, right, bottom,
+                     [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    };
 
-    EXPECT_TRUE(Near(At(*shot, 320, 360), {0x1E, 0x2B, 0x3C})) << "the box's panel";
-    EXPECT_TRUE(Near(At(*shot, 400, 470), {0x2E, 0x9E, 0x5B})) << "the yes button";
-    EXPECT_TRUE(Near(At(*shot, 880, 470), {0xC0, 0x46, 0x3A})) << "the no button";
-    EXPECT_GT(BrightPixels(*shot, 440, 255, 840, 335), 1500) << "the message is drawn in light text";
-    EXPECT_GT(BrightPixels(*shot, 440, 465, 560, 515), 150) << "the yes label";
-    EXPECT_EQ(BrightPixels(*shot, 290, 170, 900, 250), 0) << "no cancel button and no other text at the top";
+    EXPECT_TRUE(Near(shot->GetPixel(320, 360), Color32{0x1E, 0x2B, 0x3C, 255}, 12)) << "the box's panel";
+    EXPECT_TRUE(Near(shot->GetPixel(400, 470), Color32{0x2E, 0x9E, 0x5B, 255}, 12)) << "the yes button";
+    EXPECT_TRUE(Near(shot->GetPixel(880, 470), Color32{0xC0, 0x46, 0x3A, 255}, 12)) << "the no button";
+    EXPECT_GT(brightPixels(440, 255, 840, 335), 1500) << "the message is drawn in light text";
+    EXPECT_GT(brightPixels(440, 465, 560, 515), 150) << "the yes label";
+    EXPECT_EQ(brightPixels(290, 170, 900, 250), 0) << "no cancel button and no other text at the top";
     // The pushed main menu shows through the backdrop: its title is lighter than the dimmed background.
-    Rgb background = At(*shot, 100, 650);
-    int lighter = 0;
-    for (int x = 480; x < 800; ++x) {
-        Rgb c = At(*shot, x, 115);
-        if (c.r > background.r + 20) ++lighter;
-    }
-    EXPECT_GT(lighter, 20) << "the menu's title under the message box";
-
-    std::error_code error;
-    fs::remove_all(dir, error);
+    Color32 background = shot->GetPixel(100, 650);
+    EXPECT_GT(Count(*shot, 480, 115, 800, 116, [&](Color32 c) { return c.r > background.r + 20; }), 20)
+        << "the menu's title under the message box";
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "tests/support/game_run_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/prefs.h"
+#include "engine/render/image_conversion.h"
+#include "tests/support/scene_fixture.h"
+
+namespace testing_support {
+
+void GameRunFixture::SetUp() {
+    // The software GL driver's thread count and a silent audio device, unless the caller chose.
+    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = MakeTempDir(std::string("missions-") + (test ? test->test_suite_name() : "run"));
+}
+
+void GameRunFixture::TearDown() {
+    engine::Prefs::Close();
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+}
+
+std::string GameRunFixture::Game() {
+    return std::string(MISSIONS_BINARY_DIR) + "/missions";
+}
+
+int GameRunFixture::Run(const std::string& arguments, const std::string& environment) {
+    logFile_ = dir_ + "/run" + std::to_string(++runs_) + ".log";
+    std::string command = (environment.empty() ? "" : environment + " ") + "'" + Game() + "' --data-dir '" +
+                          DataDir() + "' --log '" + logFile_ + "' " + arguments + " > '" + dir_ +
+                          "/console.txt' 2>&1";
+    return std::system(command.c_str());
+}
+
+std::string GameRunFixture::Log() const {
+    if (logFile_.empty()) return "";
+    std::ifstream in(logFile_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string GameRunFixture::Script(const std::string& text) {
+    std::string path = dir_ + "/input" + std::to_string(++scripts_) + ".txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+int GameRunFixture::PrefInt(const std::string& key, int fallback) const {
+    engine::Prefs::Open(DataDir());
+    int value = engine::Prefs::GetInt(key, fallback);
+    engine::Prefs::Close();
+    return value;
+}
+
+std::string GameRunFixture::PrefString(const std::string& key) const {
+    engine::Prefs::Open(DataDir());
+    std::string value = engine::Prefs::GetString(key, "");
+    engine::Prefs::Close();
+    return value;
+}
+
+bool GameRunFixture::HasPref(const std::string& key) const {
+    engine::Prefs::Open(DataDir());
+    bool has = engine::Prefs::HasKey(key);
+    engine::Prefs::Close();
+    return has;
+}
+
+std::unique_ptr<engine::Texture2D> GameRunFixture::LoadShot(const std::string& path) {
+    return engine::ImageConversion::LoadFile(path);
+}
+
+bool GameRunFixture::Near(engine::Color32 a, engine::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+int GameRunFixture::Count(const engine::Texture2D& shot, int x0, int y0, int x1, int y1,
+                          const std::function<bool(engine::Color32)>& test) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(shot.GetPixel(x, y))) ++count;
+    return count;
+}
+
+int GameRunFixture::Count(const engine::Texture2D& shot, int x0, int y0, int x1, int y1,
+                          engine::Color32 colour, int tolerance) {
+    return Count(shot, x0, y0, x1, y1, [&](engine::Color32 c) { return Near(c, colour, tolerance); });
+}
+
+float GameRunFixture::Share(const engine::Texture2D& shot, int x0, int y0, int x1, int y1,
+                            engine::Color32 colour, int tolerance) {
+    int near = 0, samples = 0;
+    for (int y = y0; y < y1; y += 3)
+        for (int x = x0; x < x1; x += 3, ++samples)
+            if (Near(shot.GetPixel(x, y), colour, tolerance)) ++near;
+    return samples ? static_cast<float>(near) / static_cast<float>(samples) : 0;
+}
+
+std::size_t GameRunFixture::Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace testing_support
