@@ -31,7 +31,13 @@ std::string GameRunFixture::Game() {
 
 int GameRunFixture::Run(const std::string& arguments, const std::string& environment) {
     logFile_ = dir_ + "/run" + std::to_string(++runs_) + ".log";
-    std::string command = (environment.empty() ? "" : environment + " ") + "'" + Game() + "' --data-dir '" +
+    std::string prefix = environment;
+    // In a window the software GL driver keeps allocations to the end of the process and its
+    // threads at times crash the sanitizer's leak check at exit; windowed runs check the screen,
+    // and leaks are checked by the headless runs and the unit tests.
+    if (arguments.find("--headless") == std::string::npos && environment.find("ASAN_OPTIONS") == std::string::npos)
+        prefix = "ASAN_OPTIONS=detect_leaks=0" + (prefix.empty() ? "" : " " + prefix);
+    std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
                           DataDir() + "' --log '" + logFile_ + "' " + arguments + " > '" + dir_ +
                           "/console.txt' 2>&1";
     return std::system(command.c_str());

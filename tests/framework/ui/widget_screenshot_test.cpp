@@ -65,11 +65,8 @@ TEST_F(WidgetScreenshotTest, SampleScreenWithAMessageBox_RendersReadably) {
     const std::string input = Script("0.3 tap Canvas/OpenButton\n");
     const std::string shotFile = Dir() + "/shot.png";
 
-    // The software GL driver keeps a few allocations to the end of the process, which a sanitizer
-    // build would report as leaks of the game; this test is about what the screen shows.
-    ASSERT_EQ(Run("--content '" + content.string() + "' --seconds 1.5 --input '" + input +
-                      "' --screenshot '" + shotFile + "'",
-                  "ASAN_OPTIONS=detect_leaks=0"),
+    ASSERT_EQ(Run("--content '" + content.string() + "' --seconds 1.5 --input '" + input + "' --screenshot '" +
+                  shotFile + "'"),
               0)
         << Log();
 
