@@ -129,9 +129,7 @@ void CarParkGameRule::Awake() {
     }
 
     modeData = Main::Sington()->GetNowModeData(false);
-    if (modeData)
-        levelData = Main::Sington()->GetNowModeLevelData(modeData->GetModeName() + "_Level" +
-                                                         std::to_string(modeData->GetNowlevel()));
+    if (modeData) levelData = Main::Sington()->GetNowLevelData(modeData->GetNowlevel());
     NotificationCenter::DefaultCenter()->AddObserver(this, "OutSide");
 }
 

@@ -132,6 +132,8 @@ private:
     static VehicleMachineCtrl* CurrentVehicle();
     static engine::GameObject* CurrentVehicleObject();
     bool IsCraneFreeMode() const;
+    // The record of the mode's next level, or none when the mode has no further level.
+    std::shared_ptr<LevelDataRecord> NextLevelRecord() const;
     std::string ModeKey() const;
     // Loads a content template as the level root; a missing one is logged and nothing is loaded.
     void LoadLevelRoot(const std::string& path);

@@ -117,22 +117,23 @@ void CarParkGameRule::ShowWinUI() {
     SetNextLevelUnlock();
 }
 
-std::shared_ptr<LevelDataRecord> CarParkGameRule::SetNextLevelUnlock() {
+std::shared_ptr<LevelDataRecord> CarParkGameRule::NextLevelRecord() const {
     if (!modeData) return nullptr;
     const std::string key = modeData->GetModeName() + "_Level" + std::to_string(modeData->GetNowlevel() + 1);
     if (!GameDataAccess::ExistKey(key)) return nullptr;
     auto next = Main::Sington()->GetNowModeLevelData(key);
-    if (GameDataAccess::IsNullOrEmpty(next)) return nullptr;
-    next->SetIsunlcok(true);
+    return GameDataAccess::IsNullOrEmpty(next) ? nullptr : next;
+}
+
+std::shared_ptr<LevelDataRecord> CarParkGameRule::SetNextLevelUnlock() {
+    auto next = NextLevelRecord();
+    if (next) next->SetIsunlcok(true);
     return next;
 }
 
 bool CarParkGameRule::CheckCanShowSkipButton() {
-    if (!modeData) return false;
-    const std::string key = modeData->GetModeName() + "_Level" + std::to_string(modeData->GetNowlevel() + 1);
-    if (!GameDataAccess::ExistKey(key)) return false;
-    auto next = Main::Sington()->GetNowModeLevelData(key);
-    return !GameDataAccess::IsNullOrEmpty(next) && !next->GetIsunlcok();
+    auto next = NextLevelRecord();
+    return next && !next->GetIsunlcok();
 }
 
 void CarParkGameRule::ShowWinUI_CraneMode() {

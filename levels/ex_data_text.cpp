@@ -22,23 +22,24 @@ std::optional<bool> ParseBool(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<int> ParseInt(const std::string& text) {
+namespace {
+
+// A whole text as one number of T, a leading '+' allowed.
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text) {
     std::string t = Trim(text);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    int value = 0;
+    T value = 0;
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
     return value;
 }
 
-std::optional<float> ParseFloat(const std::string& text) {
-    std::string t = Trim(text);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    float value = 0;
-    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || error != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
+}  // namespace
+
+std::optional<int> ParseInt(const std::string& text) { return ParseNumber<int>(text); }
+
+std::optional<float> ParseFloat(const std::string& text) { return ParseNumber<float>(text); }
 
 std::string FloatText(float value) {
     char buffer[64];

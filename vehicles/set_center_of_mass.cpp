@@ -15,13 +15,7 @@ void SetCenterOfMass::Awake() { GetItems(); }
 
 void SetCenterOfMass::GetItems() {
     if (!rigid) rigid = gameObject->GetComponent<engine::Rigidbody>();
-    if (!COM) {
-        for (engine::Transform* child : transform->Children())
-            if (child->gameObject->Name() == "COM") {
-                COM = child;
-                break;
-            }
-    }
+    if (!COM) COM = transform->Find("COM");
 }
 
 void SetCenterOfMass::Update() { CheckRigidodyCenter(); }

@@ -87,22 +87,40 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 bool EventSystem::IsPointerOverGameObject() { return RaycastTop(pointer_.position).IsValid(); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<RaycastResult> hits;
+namespace {
+
+// Hands the graphics under `screenPoint` to `take`, topmost first, while it asks for more.
+template <typename F>
+void EachHit(Vector2 screenPoint, F&& take) {
     std::vector<UIDrawItem> items = CollectUIDrawList();
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
         const UIDrawItem& item = items[i];
         Graphic* graphic = item.graphic;
         if (!graphic->raycastTarget || !graphic->Raycast(screenPoint)) continue;
         if (!CanvasGroup::StateAt(graphic->transform).blocksRaycasts) continue;
-        hits.push_back({graphic->gameObject, graphic, item.canvas, screenPoint, i});
+        if (!take(RaycastResult{graphic->gameObject, graphic, item.canvas, screenPoint, i})) return;
     }
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastResult> hits;
+    EachHit(screenPoint, [&](const RaycastResult& hit) {
+        hits.push_back(hit);
+        return true;
+    });
     return hits;
 }
 
+// Runs for the pointer every frame: it stops at the topmost hit.
 RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) {
-    auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult{} : hits.front();
+    RaycastResult top;
+    EachHit(screenPoint, [&](const RaycastResult& hit) {
+        top = hit;
+        return false;
+    });
+    return top;
 }
 
 void EventSystem::ResetPointer() {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "framework/core/persistent_instance.h"
 
 ENGINE_REGISTER(ScreenSleepManager)
 void ScreenSleepManager::Reflect(engine::TypeBuilder<ScreenSleepManager>& t) {
@@ -13,12 +14,7 @@ void ScreenSleepManager::Reflect(engine::TypeBuilder<ScreenSleepManager>& t) {
 }
 
 void ScreenSleepManager::Awake() {
-    if (_instance && _instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    if (!ClaimPersistentInstance(_instance, this)) return;
     SetScreenNeverSleep();
 }
 

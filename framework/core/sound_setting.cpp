@@ -30,9 +30,10 @@ void SoundSetting::Reflect(engine::TypeBuilder<SoundSetting>& t) {
 }
 
 namespace {
-std::string ActiveSceneName() {
+const std::string& ActiveSceneName() {
+    static const std::string kNone;
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    return active ? active->Name() : std::string();
+    return active ? active->Name() : kNone;
 }
 }  // namespace
 
@@ -216,13 +217,11 @@ void SoundSetting::Update() {
 }
 
 void SoundSetting::CheckAudioManager() {
-    std::string active = ActiveSceneName();
-    if (audioManager) {
-        nowScene = active;
-        return;
-    }
+    // Checked every frame, so the name is only copied when the scene has changed.
+    const std::string& active = ActiveSceneName();
     if (active == nowScene) return;
     nowScene = active;
+    if (audioManager) return;
     audioManager = engine::AudioManager::Instance();
     // A new scene's audio manager and the source lists follow the stored switches.
     SetMusicMuted(MusicMuted());

@@ -22,5 +22,3 @@ void ChangeCameraNode::MissionStart() {
     else engine::Log::Warning("ChangeCameraNode " + nodeName + ": no follow camera in the scene.", gameObject);
     Invoke("MissionComplete", 1);
 }
-
-void ChangeCameraNode::MissionComplete() { MissionNode::MissionComplete(); }

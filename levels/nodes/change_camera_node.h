@@ -14,5 +14,4 @@ public:
 
     void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
 };

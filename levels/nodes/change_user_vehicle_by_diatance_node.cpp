@@ -29,5 +29,3 @@ void ChangeUserVehicleByDiatanceNode::MissionStart() {
         if (self) self->MissionComplete();
     });
 }
-
-void ChangeUserVehicleByDiatanceNode::MissionComplete() { MissionNode::MissionComplete(); }

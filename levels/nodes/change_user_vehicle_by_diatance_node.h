@@ -11,5 +11,4 @@ public:
 
     void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
 };

@@ -30,9 +30,6 @@ void ChangeUserVehicleNode::GetExData() {
     RegisterValue(isFromTruck, "isFromTruck");
 }
 
-void ChangeUserVehicleNode::MissionInit() { MissionNode::MissionInit(); }
-void ChangeUserVehicleNode::MissionComplete() { MissionNode::MissionComplete(); }
-
 VehicleMachineCtrl* ChangeUserVehicleNode::Unload(ContainInfo* carrier, const char* kind) {
     VehicleMachineCtrl* car = carrier ? carrier->GetOneCar() : nullptr;
     if (!car) {

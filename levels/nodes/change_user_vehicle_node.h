@@ -18,9 +18,7 @@ public:
     bool isFromTruck = false;
 
     void GetExData() override;
-    void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
     void ChangeCar();
 
 private:

@@ -38,9 +38,6 @@ void InstantiateCar::MissionInit() {
     if (view) view->SetActive(false);
 }
 
-void InstantiateCar::MissionStart() { MissionNode::MissionStart(); }
-void InstantiateCar::MissionComplete() { MissionNode::MissionComplete(); }
-
 void InstantiateCar::Update() {
     if (!isActive || !doOnce) return;
     doOnce = false;

@@ -23,8 +23,6 @@ public:
 
     void GetExData() override;
     void MissionInit() override;
-    void MissionStart() override;
-    void MissionComplete() override;
     void DoInstantiate();
     void SetCarPosition();
 

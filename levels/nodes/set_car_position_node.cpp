@@ -29,8 +29,6 @@ void SetCarPositionNode::MissionStart() {
     Invoke("SetCarPosition", 0.1f);
 }
 
-void SetCarPositionNode::MissionComplete() { MissionNode::MissionComplete(); }
-
 VehicleMachineCtrl* SetCarPositionNode::CurrentVehicle() const {
     UserVehicles* registry = UserVehicles::Existing();
     return registry ? registry->nowUserVehicleMachineCtrl() : nullptr;

@@ -15,7 +15,6 @@ public:
 
     void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
     void SetCarPosition();
     void CarSetPoint();
     void Reset();

@@ -26,8 +26,6 @@ void TipNode::Awake() {
     if (tip) tip->SetActive(false);
 }
 
-void TipNode::MissionInit() { MissionNode::MissionInit(); }
-
 void TipNode::MissionStart() {
     MissionNode::MissionStart();
     Invoke("ShowTip", delayTime);

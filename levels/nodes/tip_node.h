@@ -14,7 +14,6 @@ public:
     bool used = false;
 
     void GetExData() override;
-    void MissionInit() override;
     void MissionStart() override;
     void MissionComplete() override;
     void ShowTip();

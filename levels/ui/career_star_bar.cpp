@@ -39,7 +39,7 @@ void ShowUIStarsContr::IntData() {
     Main* main = Main::Sington();
     auto mode = main->GetNowModeData(false);
     if (!mode) return;
-    auto level = main->GetNowModeLevelData(mode->GetModeName() + "_Level" + std::to_string(mode->GetNowlevel()));
+    auto level = main->GetNowLevelData(mode->GetNowlevel());
     if (!level) return;
     g1st = static_cast<float>(CarParkGameRule::RoundThreshold(level->GetG1st()));
     g2st = static_cast<float>(CarParkGameRule::RoundThreshold(level->GetG2st()));

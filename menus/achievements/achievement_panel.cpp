@@ -1,6 +1,7 @@
 #include "menus/achievements/achievement_panel.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -8,6 +9,14 @@
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "menus/achievement_manager.h"
+
+namespace {
+std::shared_ptr<AchievementRecord> Record(const std::string& key) {
+    std::shared_ptr<AchievementRecord> record;
+    GameDataAccess::TryGetCustom<AchievementRecord>(key, record);
+    return record;
+}
+}  // namespace
 
 ENGINE_REGISTER(AchievementPanel)
 void AchievementPanel::Reflect(engine::TypeBuilder<AchievementPanel>& t) {
@@ -43,9 +52,7 @@ void AchievementPanel::Awake() {
             row->SetActive(false);
             continue;
         }
-        std::shared_ptr<AchievementRecord> record;
-        GameDataAccess::TryGetCustom<AchievementRecord>(allAchievementKeys[i], record);
-        item->achievementData = record;
+        item->achievementData = Record(allAchievementKeys[i]);
         achievements.emplace_back(item);
     }
 }
@@ -77,9 +84,7 @@ void AchievementPanel::FreshAchievementPanelData() {
         engine::GameObject* row = achievementsList[i].Get();
         AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
         if (!item) continue;
-        std::shared_ptr<AchievementRecord> record;
-        GameDataAccess::TryGetCustom<AchievementRecord>(allAchievementKeys[i], record);
-        item->achievementData = record;
+        item->achievementData = Record(allAchievementKeys[i]);
     }
     engine::Ref<AchievementPanel> self(this);
     NotificationCenter::DefaultCenter()->PostNotification(this, "SetStage");

@@ -132,8 +132,7 @@ void Garage::Start() {
     bindRest(buyCarScroller.Get(), &Garage::BuyCarDragEnd);
     bindRest(paintScroller.Get(), &Garage::PaintDragEnd);
     bindRest(wheelScroller.Get(), &Garage::WheelDragEnd);
-    FreashPage();
-    BuyCarClick();
+    BuyCarClick();  // opens the first tab and refreshes the page
     NotificationCenter::DefaultCenter()->AddObserver(this, "ChangeColor");
     NotificationCenter::DefaultCenter()->AddObserver(this, "ChangeWheel");
     StartCoroutine(OpenDailyBonusLater());

@@ -1,7 +1,6 @@
 #include "menus/state/rateme_level_handler.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -10,6 +9,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "framework/core/persistent_instance.h"
 #include "framework/ui/message_box.h"
 #include "services/ads/sdk_manager.h"
 
@@ -58,12 +58,7 @@ RatemeLevelHandler* RatemeLevelHandler::Instance() {
 }
 
 void RatemeLevelHandler::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    if (!ClaimPersistentInstance(instance, this)) return;
     if (countLevelOnlyCurrentPlay) UpdatePreLevel();
     if (countLimitOnlyCurrentPlay) {
         engine::Prefs::SetInt(nowShowRatemeCountPrefsKey, 0);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "framework/core/persistent_instance.h"
 
 ENGINE_REGISTER(AdNetworkManager)
 void AdNetworkManager::Reflect(engine::TypeBuilder<AdNetworkManager>& t) {
@@ -18,12 +19,7 @@ AdNetworkManager* AdNetworkManager::Instance() {
 }
 
 void AdNetworkManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    ClaimPersistentInstance(instance, this);
 }
 
 void AdNetworkManager::ShowRewardAd(std::function<void()> onPaid) {

@@ -5,6 +5,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "framework/core/app_version_action.h"
+#include "framework/core/persistent_instance.h"
 #include "services/ads/ad_network_manager.h"
 #include "services/analytics/analytics_event.h"
 #include "services/analytics/analytics_manager.h"
@@ -32,12 +33,7 @@ SDKManager* SDKManager::Instance() {
 }
 
 void SDKManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    if (!ClaimPersistentInstance(instance, this)) return;
     if (!appInfos) appInfos = gameObject->AddComponent<AppInfos>();
     AdNetworkManager::Instance();
     AnalyticsManager::Instance();

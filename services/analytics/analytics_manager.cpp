@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
+#include "framework/core/persistent_instance.h"
 #include "services/analytics/analytics_sink.h"
 
 ENGINE_REGISTER(AnalyticsManager)
@@ -15,12 +16,7 @@ AnalyticsManager* AnalyticsManager::Instance() {
 }
 
 void AnalyticsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    ClaimPersistentInstance(instance, this);
 }
 
 void AnalyticsManager::LogEvent(const std::string& eventName) { AnalyticsSink::Send(eventName); }

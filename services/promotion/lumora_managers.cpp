@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "framework/core/persistent_instance.h"
 #include "services/promotion/promotion_resources.h"
 
 ENGINE_REGISTER_AS(Lumora::LumoraManagers, "LumoraManagers")
@@ -19,12 +20,7 @@ LumoraManagers* LumoraManagers::Instance() {
 }
 
 void LumoraManagers::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    ClaimPersistentInstance(instance, this);
 }
 
 void LumoraManagers::ShowMoreGames() { engine::Log::Info("More games: the promotion catalogue is empty"); }

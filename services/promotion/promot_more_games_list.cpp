@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "framework/core/persistent_instance.h"
 #include "framework/core/time_manager.h"
 #include "services/promotion/promotion_resources.h"
 
@@ -25,12 +26,7 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
 }
 
 void PromotMoreGamesList::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject);
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject);
+    ClaimPersistentInstance(instance, this);
 }
 
 void PromotMoreGamesList::InitWithCheckTimeout() {

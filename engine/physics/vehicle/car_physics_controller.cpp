@@ -139,7 +139,7 @@ void CarPhysicsController::ReadInput(float forwardSpeed) {
 void CarPhysicsController::RunEngine(float dt, float forwardSpeed) {
     int gears = static_cast<int>(gearRatios.size());
     currentGear = direction < 0 || gears == 0 ? 0 : std::clamp(currentGear, 0, gears - 1);
-    float ratio = (gears > 0 ? gearRatios[currentGear] : 1) * finalDriveRatio;
+    float ratio = GearRatio();
     float wheelRpm = 0;
     float radius = 0;
     int powered = 0;
@@ -177,9 +177,12 @@ void CarPhysicsController::RunEngine(float dt, float forwardSpeed) {
     }
 }
 
+float CarPhysicsController::GearRatio() const {
+    return (gearRatios.empty() ? 1 : gearRatios[currentGear]) * finalDriveRatio;
+}
+
 void CarPhysicsController::ApplyToWheels() {
-    int gears = static_cast<int>(gearRatios.size());
-    float ratio = (gears > 0 ? gearRatios[currentGear] : 1) * finalDriveRatio;
+    float ratio = GearRatio();
     float limit = direction > 0 ? maxSpeed : maxSpeed * kReverseSpeedShare;
     float drive =
         engineTorque * TorqueShare(engineRPM, maxEngineRPM) * gas_ * ratio * static_cast<float>(direction);

@@ -85,6 +85,8 @@ private:
     void FindWheels();
     void ReadInput(float forwardSpeed);
     void RunEngine(float dt, float forwardSpeed);
+    // The current gear's ratio through the final drive; RunEngine keeps the gear in range.
+    float GearRatio() const;
     void ApplyToWheels();
     void LeanChassis(float dt);
 

@@ -40,12 +40,13 @@ float DistanceToBody(Vector3 point, const Rigidbody& body) {
 
 }  // namespace
 
-std::vector<WheelCollider*> CarPhysicsTrailer::OwnWheels() const {
-    std::vector<WheelCollider*> own;
+void CarPhysicsTrailer::BrakeOwnWheels(float torque) const {
     Rigidbody* body = GetComponent<Rigidbody>();
     for (WheelCollider* wheel : GetComponentsInChildren<WheelCollider>(true))
-        if (wheel->AttachedRigidbody() == body) own.push_back(wheel);
-    return own;
+        if (wheel->AttachedRigidbody() == body) {
+            wheel->motorTorque = 0;
+            wheel->brakeTorque = torque;
+        }
 }
 
 bool CarPhysicsTrailer::SearchCoupling() {
@@ -83,11 +84,7 @@ void CarPhysicsTrailer::Decouple() {
 }
 
 void CarPhysicsTrailer::FollowTruck(const CarPhysicsController& truck) {
-    float brake = std::max(truck.Brake(), truck.Handbrake()) * truck.brakeTorque;
-    for (WheelCollider* wheel : OwnWheels()) {
-        wheel->motorTorque = 0;
-        wheel->brakeTorque = brake;
-    }
+    BrakeOwnWheels(std::max(truck.Brake(), truck.Handbrake()) * truck.brakeTorque);
 }
 
 void CarPhysicsTrailer::FixedUpdate() {
@@ -99,10 +96,7 @@ void CarPhysicsTrailer::FixedUpdate() {
         else
             return;
     }
-    for (WheelCollider* wheel : OwnWheels()) {
-        wheel->motorTorque = 0;
-        wheel->brakeTorque = parkingBrakeTorque;
-    }
+    BrakeOwnWheels(parkingBrakeTorque);
 }
 
 void CarPhysicsTrailer::OnDisable() {

@@ -1,13 +1,10 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
 namespace engine {
 
 class CarPhysicsController;
-class WheelCollider;
 
 // A trailer of the car-physics package, on the trailer's body beside its joint. Its coupling
 // search finds the car whose body is nearest to the joint's anchor (within `couplingDistance`),
@@ -32,7 +29,8 @@ public:
     void OnDisable() override;
 
 private:
-    std::vector<WheelCollider*> OwnWheels() const;
+    // The wheels on its own body: no drive, and this brake.
+    void BrakeOwnWheels(float torque) const;
 
     Ref<CarPhysicsController> truck_;
 };
