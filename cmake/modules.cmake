@@ -36,5 +36,9 @@ function(game_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MISSIONS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" MISSIONS_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+  # Window tests in process skip the exit leak check: the software GL driver's threads crash its tracer.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-WindowRender*"
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "WindowRender*"
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
 endfunction()
