@@ -16,6 +16,7 @@
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
+#include "levels/nodes/real_time_call.h"
 #include "services/ads/sdk_manager.h"
 #include "vehicles/cameras/car_back_camera_deal.h"
 #include "vehicles/user_vehicles.h"
@@ -94,18 +95,7 @@ constexpr size_t kCareerKeyPrefixLength = 11;
 // ---- Set-up and running state ----
 
 void CarParkGameRule::AfterRealSeconds(float seconds, void (CarParkGameRule::*step)()) {
-    engine::Ref<CarParkGameRule> self(this);
-    engine::Tweens::DelayedCall(
-        seconds,
-        [self, step] {
-            if (self) (self.Get()->*step)();
-        },
-        true);
-}
-
-VehicleMachineCtrl* CarParkGameRule::CurrentVehicle() {
-    UserVehicles* registry = UserVehicles::Existing();
-    return registry ? registry->nowUserVehicleMachineCtrl() : nullptr;
+    CallAfterRealSeconds(this, seconds, [this, step] { (this->*step)(); });
 }
 
 engine::GameObject* CarParkGameRule::CurrentVehicleObject() {

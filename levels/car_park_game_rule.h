@@ -117,7 +117,6 @@ public:
     static int RoundThreshold(float seconds);
 
     SmoothFollow* RuleFollowCamera() const override { return followCamera.Get(); }
-    bool IsLevelRunning() const override { return gameState == GameState::running; }
 
     void Awake() override;
     void Start() override;
@@ -129,7 +128,8 @@ private:
 
     // Calls a step of the rule after `seconds` of real time, unless the rule is gone by then.
     void AfterRealSeconds(float seconds, void (CarParkGameRule::*step)());
-    static VehicleMachineCtrl* CurrentVehicle();
+    void LeaveTo(const std::string& scene);
+    std::string OwnSceneName() const;
     static engine::GameObject* CurrentVehicleObject();
     bool IsCraneFreeMode() const;
     // The record of the mode's next level, or none when the mode has no further level.

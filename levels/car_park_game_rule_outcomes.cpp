@@ -1,12 +1,12 @@
 // How a level run ends: the win with its stars and money, the failures, pause, the scene buttons
 // and the crane free mode's task loop. The run itself is in car_park_game_rule.cpp.
-#include <charconv>
 #include <cmath>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
@@ -19,31 +19,14 @@
 #include "framework/ui/ui_tween.h"
 #include "framework/ui/widget_manager.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/ex_data_text.h"
 #include "levels/rule/level_connect_info.h"
 #include "menus/state/freemode_panel_w.h"
 #include "menus/state/rateme_level_handler.h"
 #include "vehicles/axis_button.h"
 #include "vehicles/user_vehicles.h"
 
-namespace {
-
-// The float as the shortest text that reads back the same (2.5, 3).
-std::string ShortFloat(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
-int CarParkGameRule::RoundThreshold(float seconds) {
-    float lower = std::floor(seconds);
-    float fraction = seconds - lower;
-    if (fraction > 0.5f) return static_cast<int>(lower) + 1;
-    if (fraction < 0.5f) return static_cast<int>(lower);
-    int down = static_cast<int>(lower);
-    return down % 2 == 0 ? down : down + 1;
-}
+int CarParkGameRule::RoundThreshold(float seconds) { return engine::Mathf::RoundToInt(seconds); }
 
 void CarParkGameRule::MissionComplete() {
     // Several nodes or triggers may report the same win; only the first is paid.
@@ -97,7 +80,7 @@ void CarParkGameRule::ShowWinUI() {
     const float exmoney = hasLevel ? levelData->GetExmoney() : 0;
     const std::string starInfo = "X " + std::to_string(newStars) + "   X" + std::to_string(money);
     const std::string timeInfo =
-        "X " + std::to_string(static_cast<long long>(std::trunc(time))) + "   X" + ShortFloat(exmoney);
+        "X " + std::to_string(static_cast<long long>(std::trunc(time))) + "   X" + ex_data_text::FloatText(exmoney);
     const int starBonus = newStars * money;
     const float product = time * exmoney;
     const int timeBonus = static_cast<int>(std::trunc(product));
@@ -192,7 +175,7 @@ void CarParkGameRule::ShowOutSideOver() {
 void CarParkGameRule::OutSide() {
     if (isCompleted) return;
     if (followCamera) followCamera->ChangeCameraByName("Dead", true);
-    VehicleMachineCtrl* vehicle = CurrentVehicle();
+    VehicleMachineCtrl* vehicle = UserVehicles::ExistingUserVehicle();
     if (vehicle)
         if (auto* physics = vehicle->gameObject->GetComponent<engine::CarPhysicsController>()) physics->canControl = false;
     if (!isFail) Invoke("ShowOutSideOver", 1.5f);
@@ -230,23 +213,30 @@ void CarParkGameRule::HidePause() {
 
 void CarParkGameRule::ChangeSceneTo(const std::string& scene) { Loading::LoadScene(scene, "Loading"); }
 
+// Leaves the level at normal speed, whatever froze or slowed it.
+void CarParkGameRule::LeaveTo(const std::string& scene) {
+    TimeManager::SetScale(1);
+    ChangeSceneTo(scene);
+}
+
+std::string CarParkGameRule::OwnSceneName() const {
+    engine::Scene* scene = gameObject->GetScene();
+    return scene ? scene->Name() : "ingame";
+}
+
 void CarParkGameRule::OnMenu() {
     OnGameEnd();
-    TimeManager::SetScale(1);
-    ChangeSceneTo("Cover");
+    LeaveTo("Cover");
 }
 
 void CarParkGameRule::OnGarage() {
     OnGameEnd();
-    TimeManager::SetScale(1);
-    ChangeSceneTo("Garage");
+    LeaveTo("Garage");
 }
 
 void CarParkGameRule::OnReset() {
     OnGameEnd();
-    TimeManager::SetScale(1);
-    engine::Scene* scene = gameObject->GetScene();
-    ChangeSceneTo(scene ? scene->Name() : "ingame");
+    LeaveTo(OwnSceneName());
 }
 
 void CarParkGameRule::OnNextLevel() {
@@ -256,9 +246,7 @@ void CarParkGameRule::OnNextLevel() {
         modeData->SetNowlevel(modeData->GetNowlevel() + 1);
         modeData->SetNowLevelData(next);
     }
-    TimeManager::SetScale(1);
-    engine::Scene* scene = gameObject->GetScene();
-    ChangeSceneTo(scene ? scene->Name() : "ingame");
+    LeaveTo(OwnSceneName());
 }
 
 void CarParkGameRule::OnModeSelect() {}
@@ -272,7 +260,7 @@ void CarParkGameRule::FreshTask() {
 
 void CarParkGameRule::DelayFreshTask() {
     UITween::HideTween("TaskButton");
-    VehicleMachineCtrl* vehicle = CurrentVehicle();
+    VehicleMachineCtrl* vehicle = UserVehicles::ExistingUserVehicle();
     const bool isTruckStart = vehicle && vehicle->VType == VehicleType::Truck;
     const std::string next = GetNextConnectedLevel(isTruckStart);
     if (next.empty()) return;
@@ -284,9 +272,7 @@ void CarParkGameRule::DelayFreshTask() {
         registry->ClearUI();
     }
     for (engine::GameObject* item : engine::GameObject::FindGameObjectsWithTag("craneRootItem")) engine::Destroy(item);
-    if (modeData)
-        levelData = Main::Sington()->GetNowModeLevelData(modeData->GetModeName() + "_Level" +
-                                                         std::to_string(modeData->GetNowlevel()));
+    if (modeData) levelData = Main::Sington()->GetNowLevelData(modeData->GetNowlevel());
     LoadLevelRoot(kStoryLevelPath + next);
     // A new task: its own win is answered again.
     missionArmed_ = true;

@@ -5,11 +5,7 @@
 ENGINE_REGISTER(NoUseNode)
 void NoUseNode::Reflect(engine::TypeBuilder<NoUseNode>&) {}
 
-void NoUseNode::MissionInit() { MissionNode::MissionInit(); }
-
 void NoUseNode::MissionStart() {
     MissionNode::MissionStart();
     MissionComplete();
 }
-
-void NoUseNode::MissionComplete() { MissionNode::MissionComplete(); }

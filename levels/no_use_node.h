@@ -5,7 +5,5 @@
 class NoUseNode : public MissionNode {
     ENGINE_COMPONENT(NoUseNode, MissionNode)
 public:
-    void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
 };

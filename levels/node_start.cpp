@@ -12,11 +12,7 @@ void NodeStart::Start() {
     doOnce = false;
 }
 
-void NodeStart::MissionInit() { MissionNode::MissionInit(); }
-
 void NodeStart::MissionStart() {
     MissionNode::MissionStart();
     Invoke("MissionComplete", 0.05f);
 }
-
-void NodeStart::MissionComplete() { MissionNode::MissionComplete(); }

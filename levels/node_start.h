@@ -9,7 +9,5 @@ public:
     bool doOnce = true;
 
     void Start() override;
-    void MissionInit() override;
     void MissionStart() override;
-    void MissionComplete() override;
 };

@@ -6,8 +6,6 @@
 ENGINE_REGISTER(SuccessNode)
 void SuccessNode::Reflect(engine::TypeBuilder<SuccessNode>& t) { ExDataField(t, "doOnce", &SuccessNode::doOnce); }
 
-void SuccessNode::MissionInit() { MissionNode::MissionInit(); }
-
 void SuccessNode::MissionStart() {
     MissionNode::MissionStart();
     if (doOnce) {

@@ -7,7 +7,6 @@ class SuccessNode : public MissionNode {
 public:
     bool doOnce = true;
 
-    void MissionInit() override;
     void MissionStart() override;
     void MissionComplete() override;
 };

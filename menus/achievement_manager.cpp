@@ -10,6 +10,7 @@
 #include "framework/data/main.h"
 #include "framework/data/spend_cash_hooks.h"
 #include "levels/car_park_game_rule.h"
+#include "menus/state/free_mode_lock_info.h"
 
 ENGINE_REGISTER(AchievementManager)
 void AchievementManager::Reflect(engine::TypeBuilder<AchievementManager>& t) {
@@ -44,8 +45,6 @@ namespace {
     SpendCashHooks::countSpentCash = [](int amount) { AchievementManager::GetSington()->StoreValue_SpendCashNumber(amount); };
     return true;
 }();
-
-constexpr int kCareerLevelCount = 30;
 
 // The achievement under `key`, or none (logged) when the game data lacks it, so that no value is
 // saved under a key nothing reads.
@@ -129,12 +128,9 @@ void AchievementManager::StoreValue_InGame() {
 }
 
 int AchievementManager::GetCareerModeUnlockNumber() const {
-    auto keys = Main::Sington()->GetKeysBySchema(LevelDataRecord::kSchema);
     int unlocked = 0;
-    for (size_t i = 0; i < keys.size() && i < static_cast<size_t>(kCareerLevelCount); ++i) {
-        auto level = Main::Sington()->GetNowModeLevelData(keys[i]);
-        if (level && level->GetIsunlcok()) ++unlocked;
-    }
+    for (const auto& level : FreeModeLockInfo::GetCareerLevels())
+        if (level->GetIsunlcok()) ++unlocked;
     return unlocked;
 }
 

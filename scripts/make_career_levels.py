@@ -59,7 +59,7 @@ def v3(x, y, z):
     return [round(float(x), 3), round(float(y), 3), round(float(z), 3)]
 
 
-def mesh(name, shape, material, position, scale, rotation=None, collider=False, extra=None, layer=None):
+def mesh(name, shape, material, position, scale, rotation=None, collider=False, extra=None):
     obj = {"name": name, "transform": {"position": v3(*position), "scale": v3(*scale)},
            "components": [{"type": "MeshFilter", "builtin": shape},
                           {"type": "MeshRenderer", "materials": [{"asset": material}]}]}
@@ -69,14 +69,7 @@ def mesh(name, shape, material, position, scale, rotation=None, collider=False, 
         obj["components"].append({"type": "BoxCollider"})
     if extra:
         obj["components"].extend(extra)
-    if layer:
-        obj["layer"] = layer
     return obj
-
-
-def trigger(name, position, size, extra):
-    return {"name": name, "transform": {"position": v3(*position)},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": v3(*size)}] + extra}
 
 
 def triple(name, kind, value):

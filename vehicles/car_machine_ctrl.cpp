@@ -11,6 +11,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/vehicle/car_physics_audio.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/sound_setting.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui/ui_tween.h"
 #include "vehicles/level_rule_link.h"
@@ -81,12 +82,6 @@ void TurnToward(const engine::Ref<engine::Transform>& needle, engine::Quaternion
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
-}
-
-// The saved mixer volume silences the car only when it was set to 0; unset counts as audible.
-bool MixerAudible() {
-    std::optional<float> volume = engine::AudioManager::PersistentMixerVolume();
-    return !volume || *volume != 0;
 }
 
 void Click(const engine::Ref<TwoStateButton>& button, std::function<void()> call) {
@@ -287,7 +282,7 @@ void CarMachineCtrl::Update() {
     }
 
     if (flashAudio)
-        flashAudio->volume = backFlashType != 0 && TimeManager::GetScale() != 0 && MixerAudible() ? 1.0f : 0.0f;
+        flashAudio->volume = backFlashType != 0 && TimeManager::GetScale() != 0 && !SoundSetting::MixerMuted() ? 1.0f : 0.0f;
 
     UpdateBrakeSqueal();
     UpdateNeedlesAndTexts(dt);
@@ -312,7 +307,7 @@ void CarMachineCtrl::Update() {
 void CarMachineCtrl::UpdateBrakeSqueal() {
     if (!rigidBody) return;
     float forward = transform->InverseTransformDirection(rigidBody->Velocity()).z;
-    if (VirtualAxisRegistry::GetAxis("Jump") > 0.5f && MixerAudible() && breakAudio && !breakAudio->IsPlaying()) {
+    if (VirtualAxisRegistry::GetAxis("Jump") > 0.5f && !SoundSetting::MixerMuted() && breakAudio && !breakAudio->IsPlaying()) {
         if (std::fabs(forward) < 1 && canBreak) {
             canBreak = false;
             breakAudio->Play();

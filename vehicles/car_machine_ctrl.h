@@ -64,7 +64,6 @@ public:
 
     Trailer* connectTrail() const;
 
-    void Init() override { VehicleMachineCtrl::Init(); }
     void ChangeToCanControl(bool can) override;
     void CameraNextChange() override;
     bool CanControl() override { return carController && carController->canControl; }

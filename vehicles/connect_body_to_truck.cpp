@@ -29,9 +29,7 @@ void ConnectBodyToTruck::ParkOK(engine::GameObject* target) {
         return;
     }
     engine::Transform* truck = target->transform->Root();
-    engine::Transform* coupling = nullptr;
-    for (engine::Transform* child : truck->Children())
-        if (child->gameObject->Name() == "Connect") coupling = child;
+    engine::Transform* coupling = truck->Find("Connect");
     if (!coupling) {
         engine::Log::Warning("ConnectBodyToTruck: " + truck->gameObject->Name() + " has no \"Connect\" point; nothing hitched.");
         return;

@@ -1,6 +1,5 @@
 #include "vehicles/trailer.h"
 
-#include <functional>
 
 #include "engine/core/reflection.h"
 #include "engine/physics/rigidbody.h"
@@ -37,15 +36,13 @@ void Trailer::Awake() {
 void Trailer::Init() { transform->SetParent(nullptr, true); }
 
 void Trailer::SearchLightObject() {
-    std::function<void(engine::Transform*)> visit = [&](engine::Transform* node) {
+    for (engine::Transform* node : GetComponentsInChildren<engine::Transform>(true)) {
         const std::string& name = node->gameObject->Name();
         if (name == "LeftLight") leftBackLight = node->gameObject;
         else if (name == "RightLight") rightBackLight = node->gameObject;
         else if (name == "BackLight") backRunLight = node->gameObject;
         else if (name == "BreakLight") breakLight = node->gameObject;
-        for (engine::Transform* child : node->Children()) visit(child);
-    };
-    visit(transform);
+    }
 }
 
 void Trailer::SaveData() {

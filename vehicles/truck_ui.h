@@ -29,6 +29,5 @@ public:
     engine::Ref<engine::Text> dirText;
     engine::Ref<engine::Button> cameraButton;
 
-    void intial() override { VehicleUIBase::intial(); }
     void Awake() override { intial(); }
 };

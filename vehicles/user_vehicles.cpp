@@ -43,6 +43,11 @@ UserVehicles* UserVehicles::GetSington() {
     return sington.Get();
 }
 
+VehicleMachineCtrl* UserVehicles::ExistingUserVehicle() {
+    UserVehicles* registry = Existing();
+    return registry ? registry->nowUserVehicleMachineCtrl() : nullptr;
+}
+
 VehicleMachineCtrl* UserVehicles::nowUserVehicleMachineCtrl() const {
     return nowUserCar ? nowUserCar->GetComponent<VehicleMachineCtrl>() : nullptr;
 }

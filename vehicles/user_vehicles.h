@@ -33,6 +33,8 @@ public:
     static UserVehicles* GetSington();
     // The registry of the scene when one exists; never makes one.
     static UserVehicles* Existing() { return sington.Get(); }
+    // The vehicle the player drives now, or none when no registry or vehicle exists.
+    static VehicleMachineCtrl* ExistingUserVehicle();
 
     VehicleMachineCtrl* nowUserVehicleMachineCtrl() const;
 

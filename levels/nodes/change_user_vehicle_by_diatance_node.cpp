@@ -17,7 +17,8 @@ void ChangeUserVehicleByDiatanceNode::MissionInit() {
 void ChangeUserVehicleByDiatanceNode::MissionStart() {
     MissionNode::MissionStart();
     UserVehicles* registry = UserVehicles::GetSington();
-    if (!registry->GetClosedVehicleByDiatance(transform)) {
+    VehicleMachineCtrl* closest = registry->GetClosedVehicleByDiatance(transform);
+    if (!closest) {
         // Without a vehicle the hand-over never calls back; completing keeps the level going.
         engine::Log::Warning("ChangeUserVehicleByDiatanceNode " + nodeName + ": no registered vehicle to hand control to.",
                              gameObject);
@@ -25,7 +26,7 @@ void ChangeUserVehicleByDiatanceNode::MissionStart() {
         return;
     }
     engine::Ref<ChangeUserVehicleByDiatanceNode> self(this);
-    registry->ChangeVehicleByDiatance(transform, [self] {
+    registry->ChangeVehicle(closest->gameObject, [self] {
         if (self) self->MissionComplete();
     });
 }

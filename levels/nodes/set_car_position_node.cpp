@@ -29,13 +29,8 @@ void SetCarPositionNode::MissionStart() {
     Invoke("SetCarPosition", 0.1f);
 }
 
-VehicleMachineCtrl* SetCarPositionNode::CurrentVehicle() const {
-    UserVehicles* registry = UserVehicles::Existing();
-    return registry ? registry->nowUserVehicleMachineCtrl() : nullptr;
-}
-
 void SetCarPositionNode::SetWheelsEnabled(bool enabled) {
-    if (VehicleMachineCtrl* vehicle = CurrentVehicle())
+    if (VehicleMachineCtrl* vehicle = UserVehicles::ExistingUserVehicle())
         for (auto* wheel : vehicle->GetComponentsInChildren<engine::WheelCollider>(true)) wheel->SetEnabled(enabled);
 }
 
@@ -61,7 +56,7 @@ void SetCarPositionNode::SetCarPosition() {
 }
 
 void SetCarPositionNode::CarSetPoint() {
-    VehicleMachineCtrl* vehicle = CurrentVehicle();
+    VehicleMachineCtrl* vehicle = UserVehicles::ExistingUserVehicle();
     if (!vehicle) return;
     if (vehicle->rigidbody) vehicle->rigidbody->SetIsKinematic(false);
     SetWheelsEnabled(false);

@@ -22,6 +22,5 @@ public:
     void Start() override;
 
 private:
-    VehicleMachineCtrl* CurrentVehicle() const;
     void SetWheelsEnabled(bool enabled);
 };

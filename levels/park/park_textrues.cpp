@@ -10,21 +10,14 @@ void ParkTextrues::Reflect(engine::TypeBuilder<ParkTextrues>& t) {
     t.Field("vec", &ParkTextrues::vec).Field("speed", &ParkTextrues::speed).Field("color", &ParkTextrues::color);
 }
 
-namespace {
-
-engine::Material* MarkingMaterial(engine::GameObject* object) {
-    auto* renderer = object->GetComponent<engine::Renderer>();
-    return renderer ? renderer->GetMaterial() : nullptr;
-}
-
-}  // namespace
-
 void ParkTextrues::Awake() {
-    if (auto* material = MarkingMaterial(gameObject)) material->SetColor("_TintColor", color);
+    auto* renderer = GetComponent<engine::Renderer>();
+    material_ = renderer ? renderer->GetMaterial() : nullptr;
+    if (material_) material_->SetColor("_TintColor", color);
 }
 
 void ParkTextrues::Update() {
     vec.x += speed * engine::Time::deltaTime;
-    if (auto* material = MarkingMaterial(gameObject)) material->SetTextureOffset("_MainTex", vec);
+    if (material_) material_->SetTextureOffset("_MainTex", vec);
     if (vec.x > 1) vec.x = 0;
 }

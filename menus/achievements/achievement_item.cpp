@@ -160,6 +160,7 @@ void AchievementItem::OnGetReward() {
     engine::Ref<AchievementItem> self(this);
     NotificationCenter::DefaultCenter()->PostNotification(this, "FreshCheckState");
     if (!self) return;
+    // The panel's refresh posts "SetStage" to every row, this one included.
     if (auto* panel = gameObject->GetComponentInParent<AchievementPanel>()) panel->FreshAchievementPanelData();
-    if (self) SetStage();
+    else SetStage();
 }

@@ -1,22 +1,12 @@
 #include "menus/achievements/achievement_panel.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "framework/core/notification_center.h"
-#include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "menus/achievement_manager.h"
-
-namespace {
-std::shared_ptr<AchievementRecord> Record(const std::string& key) {
-    std::shared_ptr<AchievementRecord> record;
-    GameDataAccess::TryGetCustom<AchievementRecord>(key, record);
-    return record;
-}
-}  // namespace
 
 ENGINE_REGISTER(AchievementPanel)
 void AchievementPanel::Reflect(engine::TypeBuilder<AchievementPanel>& t) {
@@ -48,13 +38,10 @@ void AchievementPanel::Awake() {
         engine::GameObject* row = achievementsList[i].Get();
         AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
         if (!item) continue;
-        if (i >= allAchievementKeys.size()) {
-            row->SetActive(false);
-            continue;
-        }
-        item->achievementData = Record(allAchievementKeys[i]);
-        achievements.emplace_back(item);
+        if (i >= allAchievementKeys.size()) row->SetActive(false);
+        else achievements.emplace_back(item);
     }
+    BindRows();
 }
 
 void AchievementPanel::OnEnable() {
@@ -80,15 +67,18 @@ void AchievementPanel::RecountCraneLevels() {
 void AchievementPanel::FreshAchievementPanelData() {
     RecountCraneLevels();
     allAchievementKeys = Main::Sington()->GetKeysBySchema(AchievementRecord::kSchema);
-    for (size_t i = 0; i < achievementsList.size() && i < allAchievementKeys.size(); ++i) {
-        engine::GameObject* row = achievementsList[i].Get();
-        AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
-        if (!item) continue;
-        item->achievementData = Record(allAchievementKeys[i]);
-    }
+    BindRows();
     engine::Ref<AchievementPanel> self(this);
     NotificationCenter::DefaultCenter()->PostNotification(this, "SetStage");
     if (self) ShowCupNumber();
+}
+
+void AchievementPanel::BindRows() {
+    for (size_t i = 0; i < achievementsList.size() && i < allAchievementKeys.size(); ++i) {
+        engine::GameObject* row = achievementsList[i].Get();
+        AchievementItem* item = row ? row->GetComponent<AchievementItem>() : nullptr;
+        if (item) item->achievementData = Main::Sington()->GetAchievementData(allAchievementKeys[i]);
+    }
 }
 
 void AchievementPanel::OnClose() {

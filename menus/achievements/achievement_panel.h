@@ -35,5 +35,7 @@ public:
 private:
     void ShowCupNumber();
     void RecountCraneLevels();
+    // Hands each row the record of its achievement key.
+    void BindRows();
     int closeListener_ = 0;
 };

@@ -10,10 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/notification_center.h"
-#include "framework/data/main.h"
-#include "framework/ui/info_windows_ctrl.h"
-#include "framework/ui/widget_manager.h"
 #include "menus/garage/garage.h"
+#include "menus/garage/unlock_type_panel.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 
 ENGINE_REGISTER(CarItemsView)
@@ -75,12 +73,7 @@ void CarItemsView::BuyYes() {
         ChangeData();
         return;
     }
-    auto user = Main::Sington()->GetUserData();
-    if (user->GetMoney() < _data->GetMoney()) {
-        InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notEnoughMoney, "GoShop", false, "OnClick");
-        return;
-    }
-    user->SetMoney(user->GetMoney() - _data->GetMoney());
+    if (!UnlockTypePanel::TryPay(gameObject, _data->GetMoney(), "OnClick")) return;
     Unlocked();
 }
 
@@ -96,7 +89,5 @@ void CarItemsView::Unlocked() {
 }
 
 void CarItemsView::GoShop() {
-    if (auto* manager = Orbix::Widget::WidgetManager::Instance())
-        manager->Push(Orbix::Widget::WidgetName::ShopPanle, true, false, false, false, true);
-    else engine::Log::Warning("CarItemsView: no widget manager in the scene; the shop stays closed", this);
+    UnlockTypePanel::OpenShop(this, "CarItemsView: no widget manager in the scene; the shop stays closed");
 }

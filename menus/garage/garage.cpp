@@ -13,11 +13,9 @@
 #include "engine/ui/text.h"
 #include "framework/core/change_scene.h"
 #include "framework/data/main.h"
-#include "framework/ui/info_windows_ctrl.h"
 #include "framework/ui/recycling_scroller.h"
 #include "framework/ui/three_state_button.h"
 #include "framework/ui/ui_tween.h"
-#include "framework/ui/widget_manager.h"
 #include "menus/daily/daily_bonus_control.h"
 #include "menus/garage/buy_car_control.h"
 #include "menus/garage/car_item_control.h"
@@ -161,11 +159,13 @@ std::shared_ptr<CarRecord> Garage::GetNowCar() const {
 
 // The page refresh
 
-void Garage::FreashPage() {
+void Garage::FreashPage() { RefreshPage(false); }
+
+void Garage::RefreshPage(bool reloadItemLists) {
     FreshUnlockAllItem();
     if (CarControl) CarControl->freshData();
-    if (paintItemControl) paintItemControl->FreshView(false);
-    if (wheelControl) wheelControl->FreshView(false);
+    if (paintItemControl) paintItemControl->FreshView(reloadItemLists);
+    if (wheelControl) wheelControl->FreshView(reloadItemLists);
     for (size_t i = 0; i < carShows.size(); ++i)
         if (static_cast<int>(i) != nowCar) UnlockTypePanel::ToggleOjectActive(carShows[i].Get(), false);
     if (nowCar >= 0 && nowCar < static_cast<int>(carShows.size()))
@@ -266,9 +266,8 @@ void Garage::BuyCarDragEnd(int i) {
         return;
     }
     nowCar = i;
-    FreashPage();
-    if (paintItemControl) paintItemControl->FreshView(true);
-    if (wheelControl) wheelControl->FreshView(true);
+    // Another vehicle has other paints and wheels: the item lists are rebuilt, not just redrawn.
+    RefreshPage(true);
 }
 
 void Garage::PaintDragEnd(int i) { ListCameToRest(i, true); }
@@ -366,12 +365,7 @@ void Garage::BuyCarYes() {
         engine::Log::Info("Garage: " + car->Key + " is owned already; nothing to pay", this);
         return;
     }
-    auto user = Main::Sington()->GetUserData();
-    if (user->GetMoney() < car->GetMoney()) {
-        ShowShortageDialog();
-        return;
-    }
-    user->SetMoney(user->GetMoney() - car->GetMoney());
+    if (!UnlockTypePanel::TryPay(gameObject, car->GetMoney())) return;
     UnlockVehicle(car);
 }
 
@@ -402,12 +396,7 @@ bool Garage::CanUpgrade(const std::shared_ptr<CarRecord>& car) const {
 void Garage::UpgradeYes() {
     auto car = GetNowCar();
     if (!CanUpgrade(car)) return;
-    auto user = Main::Sington()->GetUserData();
-    if (user->GetMoney() < car->GetUpDateMoney()) {
-        ShowShortageDialog();
-        return;
-    }
-    user->SetMoney(user->GetMoney() - car->GetUpDateMoney());
+    if (!UnlockTypePanel::TryPay(gameObject, car->GetUpDateMoney())) return;
     AddUpgradeLevel(car);
 }
 
@@ -431,14 +420,8 @@ void Garage::AddUpgradeLevel(const std::shared_ptr<CarRecord>& car) {
     PlaySound("upgrade");
 }
 
-void Garage::ShowShortageDialog() {
-    InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notEnoughMoney, "GoShop", false, "");
-}
-
 void Garage::GoShop() {
-    if (auto* manager = Orbix::Widget::WidgetManager::Instance())
-        manager->Push(Orbix::Widget::WidgetName::ShopPanle, true, false, false, false, true);
-    else engine::Log::Warning("Garage: no widget manager in the scene; the shop stays closed", this);
+    UnlockTypePanel::OpenShop(this, "Garage: no widget manager in the scene; the shop stays closed");
 }
 
 void Garage::PlaySound(const char* name) const { engine::AudioManager::PlaySound(name, 1); }

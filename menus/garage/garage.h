@@ -94,13 +94,14 @@ public:
 private:
     enum class Tab { BuyCar, Paint, Wheel, Upgrade };
     void ShowTab(Tab tab);
+    // FreashPage; `reloadItemLists` rebuilds the paint and wheel lists instead of redrawing them.
+    void RefreshPage(bool reloadItemLists);
     void JumpCarouselToShownVehicle();
     engine::Routine OpenDailyBonusLater();
     void UnlockVehicle(const std::shared_ptr<CarRecord>& car);
     // One level more for an owned vehicle below the top level; false (with a log line) otherwise.
     bool CanUpgrade(const std::shared_ptr<CarRecord>& car) const;
     void AddUpgradeLevel(const std::shared_ptr<CarRecord>& car);
-    void ShowShortageDialog();
     void SetBars(float speed, float speedMax, float handling, float handlingMax);
     // The preview of a paint or wheel cell; `paint` picks the record fields and the sound.
     void Preview(const NotificationCenter::Notification& notification, bool paint);

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "framework/data/main.h"
 #include "menus/garage/garage.h"
+#include "menus/garage/unlock_type_panel.h"
 
 ENGINE_REGISTER(GarageUnlockCheck)
 void GarageUnlockCheck::Reflect(engine::TypeBuilder<GarageUnlockCheck>& t) {
@@ -18,10 +19,6 @@ void GarageUnlockCheck::Reflect(engine::TypeBuilder<GarageUnlockCheck>& t) {
 }
 
 namespace {
-
-void SetBadge(engine::GameObject* badge, bool lit) {
-    if (badge && badge->ActiveSelf() != lit) badge->SetActive(lit);
-}
 
 template <typename T>
 bool AnyLockedWithin(const std::vector<std::shared_ptr<T>>& records, int coins) {
@@ -45,10 +42,12 @@ void GarageUnlockCheck::FreshState() {
     preCarData = targetGarage->GetNowCar();
     preCoinCount = userData->GetMoney();
     bool owned = preCarData && preCarData->GetIsunlcok();
-    SetBadge(paintUnlockAvailable.Get(), owned && CheckItemUnlock(preCarData->paint_list, preCoinCount));
-    SetBadge(tyreUnlockAvailable.Get(), owned && CheckItemUnlock(preCarData->wheel_list, preCoinCount));
-    SetBadge(upgradeAvailable.Get(), owned && CheckUpgrade(*preCarData, preCoinCount));
-    SetBadge(buyCarAvailable.Get(), CheckBuyCar(targetGarage->cars, preCoinCount));
+    UnlockTypePanel::ToggleOjectActive(paintUnlockAvailable.Get(),
+                                       owned && CheckItemUnlock(preCarData->paint_list, preCoinCount));
+    UnlockTypePanel::ToggleOjectActive(tyreUnlockAvailable.Get(),
+                                       owned && CheckItemUnlock(preCarData->wheel_list, preCoinCount));
+    UnlockTypePanel::ToggleOjectActive(upgradeAvailable.Get(), owned && CheckUpgrade(*preCarData, preCoinCount));
+    UnlockTypePanel::ToggleOjectActive(buyCarAvailable.Get(), CheckBuyCar(targetGarage->cars, preCoinCount));
 }
 
 bool GarageUnlockCheck::CheckItemUnlock(const std::vector<std::shared_ptr<ItemRecord>>& items, int coins) {

@@ -128,12 +128,7 @@ void UnlockTypePanel::UnLockByCashBuy() {
         engine::Log::Error("Success Callback is null", this);
         return;
     }
-    auto user = Main::Sington()->GetUserData();
-    if (user->GetMoney() < coin) {
-        ShowNoEnoughCoinsDialog();
-        return;
-    }
-    user->SetMoney(user->GetMoney() - coin);
+    if (!TryPay(gameObject, coin)) return;
     RunGuarded(coinSuccessAnalyticsAction, "Invoke Success Action Error:");
     UnlockSuccess();
 }
@@ -175,21 +170,14 @@ void UnlockTypePanel::UnlockSuccess() {
     }
 }
 
-void UnlockTypePanel::ShowNoEnoughCoinsDialog() {
-    InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notEnoughMoney, "GoShop", false, "");
-}
+void UnlockTypePanel::ShowNoEnoughCoinsDialog() { ShowNotEnoughMoney(gameObject); }
 
 void UnlockTypePanel::ShowNoAdDialog() {
     InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notAdCheckinternet, "", true, "");
 }
 
 void UnlockTypePanel::GoShop() {
-    auto* manager = Orbix::Widget::WidgetManager::Instance();
-    if (!manager) {
-        engine::Log::Warning("UnlockTypePanel: no widget manager in the scene; the shop stays closed", this);
-        return;
-    }
-    manager->Push(Orbix::Widget::WidgetName::ShopPanle, true, true, false, false, true);
+    OpenShop(this, "UnlockTypePanel: no widget manager in the scene; the shop stays closed", true);
 }
 
 bool UnlockTypePanel::UnlockTypeAvailable(const std::string& key, UnlockTypeKeys way) {
@@ -231,6 +219,29 @@ void UnlockTypePanel::InvokeAction(const PanelAction& action) { action(); }
 void UnlockTypePanel::InvokeAction(const engine::UIEvent& action) { action.Invoke(); }
 
 engine::Sprite* UnlockTypePanel::GetIcon(const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); }
+
+bool UnlockTypePanel::TryPay(engine::GameObject* owner, int price, const std::string& noAction) {
+    auto user = Main::Sington()->GetUserData();
+    if (user->GetMoney() < price) {
+        ShowNotEnoughMoney(owner, noAction);
+        return false;
+    }
+    user->SetMoney(user->GetMoney() - price);
+    return true;
+}
+
+void UnlockTypePanel::ShowNotEnoughMoney(engine::GameObject* owner, const std::string& noAction) {
+    InfoWindowsCtrl::AddInfo(owner, InfoWindowsCtrl::notEnoughMoney, "GoShop", false, noAction);
+}
+
+void UnlockTypePanel::OpenShop(const engine::Object* context, const std::string& missingText, bool keepPageActive) {
+    auto* manager = Orbix::Widget::WidgetManager::Instance();
+    if (!manager) {
+        engine::Log::Warning(missingText, context);
+        return;
+    }
+    manager->Push(Orbix::Widget::WidgetName::ShopPanle, true, keepPageActive, false, false, true);
+}
 
 std::string UnlockTypePanel::GetActionInfo(const PanelAction& action) {
     if (!action) return " null Action";

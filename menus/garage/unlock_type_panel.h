@@ -130,6 +130,14 @@ public:
     static void InvokeAction(const PanelAction& action);
     static void InvokeAction(const engine::UIEvent& action);
     static engine::Sprite* GetIcon(const std::string& path);
+    // Takes `price` off the player's money and answers true; when the money falls short, offers
+    // the shop instead (the dialog's yes calls the owner's GoShop by name, its no `noAction`).
+    // Plain money, not a counted spend: unlocks do not advance the spending achievement.
+    static bool TryPay(engine::GameObject* owner, int price, const std::string& noAction = "");
+    static void ShowNotEnoughMoney(engine::GameObject* owner, const std::string& noAction = "");
+    // Opens the shop over the current page (left showing when `keepPageActive`); without a widget
+    // manager it logs `missingText` against `context` instead.
+    static void OpenShop(const engine::Object* context, const std::string& missingText, bool keepPageActive = false);
     static std::string GetActionInfo(const PanelAction& action);
     template <typename T>
     static void AddList(std::vector<T>& showList, std::vector<T>& hideList, const std::vector<T>& items, bool flag) {

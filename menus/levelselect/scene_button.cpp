@@ -8,8 +8,6 @@
 #include "framework/core/notification_center.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
-#include "framework/ui/info_windows_ctrl.h"
-#include "framework/ui/widget_manager.h"
 #include "menus/levelselect/scene_select.h"
 #include "services/ads/reward_watch_ad_button.h"
 #include "services/ads/sdk_manager.h"
@@ -77,22 +75,11 @@ void _SceneButton::SuccessUnlockScene() {
 
 void _SceneButton::BuyYes() {
     if (!data) return;
-    auto user = Main::Sington()->GetUserData();
-    if (user->GetMoney() >= data->GetMoney()) {
-        user->SetMoney(user->GetMoney() - data->GetMoney());
-        SuccessUnlockScene();
-    } else {
-        InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notEnoughMoney, "GoShop", false, "");
-    }
+    if (UnlockTypePanel::TryPay(gameObject, data->GetMoney())) SuccessUnlockScene();
 }
 
 void _SceneButton::GoShop() {
-    auto* widgets = Orbix::Widget::WidgetManager::Instance();
-    if (!widgets) {
-        engine::Log::Warning("_SceneButton: no widget manager in the scene; the shop cannot open", this);
-        return;
-    }
-    widgets->Push(Orbix::Widget::WidgetName::ShopPanle, true, false, false, false, true);
+    UnlockTypePanel::OpenShop(this, "_SceneButton: no widget manager in the scene; the shop cannot open");
 }
 
 void _SceneButton::OnClickWatchVideo(RewardWatchAdButton* button) {

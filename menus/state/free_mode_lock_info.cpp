@@ -5,7 +5,6 @@
 
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "framework/data/level_data_record.h"
 #include "framework/data/main.h"
 #include "framework/data/user_data_record.h"
 
@@ -28,13 +27,19 @@ void FreeModeLockInfo::SetStarNumberShow() {
         if (text) text->SetText(stars);
 }
 
-int FreeModeLockInfo::GetCareerModeStarNumber() {
+std::vector<std::shared_ptr<LevelDataRecord>> FreeModeLockInfo::GetCareerLevels() {
     Main* main = Main::Sington();
     std::vector<std::string> keys = main->GetKeysBySchema(LevelDataRecord::kSchema);
     size_t count = std::min(keys.size(), static_cast<size_t>(kCareerLevelCount));
-    int sum = 0;
+    std::vector<std::shared_ptr<LevelDataRecord>> levels;
     for (size_t i = 0; i < count; ++i)
-        if (auto level = main->GetNowModeLevelData(keys[i])) sum += level->GetNowStars();
+        if (auto level = main->GetNowModeLevelData(keys[i])) levels.push_back(std::move(level));
+    return levels;
+}
+
+int FreeModeLockInfo::GetCareerModeStarNumber() {
+    int sum = 0;
+    for (const auto& level : GetCareerLevels()) sum += level->GetNowStars();
     return sum;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "framework/data/level_data_record.h"
 
 // The free mode's star rule: career stars measured against the player record's threshold
 // (UserDataRecord::FreeModeUnockStarNumber), with texts showing both numbers. Once the threshold
@@ -18,7 +20,9 @@ public:
     std::vector<engine::Ref<engine::Text>> nowStarNumber;
 
     void SetStarNumberShow();
-    // Sum of the best stars of the first 30 level records in store order (the career levels).
+    // The career levels: the records of the first 30 level keys in store order.
+    static std::vector<std::shared_ptr<LevelDataRecord>> GetCareerLevels();
+    // Sum of the best stars of the career levels.
     static int GetCareerModeStarNumber();
     // True while the free mode is still locked by stars.
     static bool FreeModelock();

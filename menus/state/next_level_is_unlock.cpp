@@ -1,7 +1,5 @@
 #include "menus/state/next_level_is_unlock.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "framework/data/level_data_record.h"
@@ -22,10 +20,7 @@ void NextLevelIsUnlock::Start() { CheckShow(); }
 
 void NextLevelIsUnlock::CheckShow() {
     Main* main = Main::Sington();
-    if (auto mode = main->GetNowModeData(false)) {
-        std::string key = mode->GetModeName() + "_Level" + std::to_string(mode->GetNowlevel() + 1);
-        // Past a mode's last level there is no record; the level-20 rule below decides then.
-        if (auto next = main->GetNowModeLevelData(key); next && next->GetIsunlcok()) gameObject->SetActive(false);
-    }
+    // Past a mode's last level the record is an empty, locked one; the level-20 rule below decides then.
+    if (main->GetNowLevelData(main->GetNowModeData()->GetNowlevel() + 1)->GetIsunlcok()) gameObject->SetActive(false);
     if (auto user = main->GetUserData(); user && user->GetNowlevel() == kLastShownLevel) gameObject->SetActive(false);
 }

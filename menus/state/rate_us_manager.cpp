@@ -1,14 +1,12 @@
 #include "menus/state/rate_us_manager.h"
 
-#include <algorithm>
-
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tweens.h"
 #include "framework/core/time_manager.h"
 #include "services/ads/url_opener.h"
 
@@ -87,27 +85,18 @@ void RateUsManager::OnClickedNever() {
 }
 
 void RateUsManager::StartFade(float from, float to, float seconds, std::function<void()> done) {
-    fading_ = true;
-    fadeFrom_ = from;
-    fadeTo_ = to;
-    fadeSeconds_ = seconds;
-    fadeElapsed_ = 0;
-    fadeDone_ = std::move(done);
-}
-
-void RateUsManager::Update() {
-    if (!fading_) return;
-    fadeElapsed_ += engine::Time::deltaTime;
-    if (fadeElapsed_ > fadeSeconds_) {
-        if (popupCanvasGroup) popupCanvasGroup->SetAlpha(fadeTo_);
-        fading_ = false;
-        std::function<void()> done = std::move(fadeDone_);
-        fadeDone_ = nullptr;
-        if (done) done();
+    if (!popupCanvasGroup) {
+        // Without the pop-up's group the steps still come after the fade's time.
+        engine::Tweens::DelayedCall(seconds, [done = std::move(done)] { if (done) done(); });
         return;
     }
-    float k = fadeSeconds_ > 0 ? fadeElapsed_ / fadeSeconds_ : 1.0f;
-    if (popupCanvasGroup) popupCanvasGroup->SetAlpha(fadeFrom_ + (fadeTo_ - fadeFrom_) * k);
+    // A new fade replaces the one under way, whose completion is dropped.
+    engine::Tweens::Kill(popupCanvasGroup.Get());
+    popupCanvasGroup->SetAlpha(from);
+    engine::Tweens::Fade(popupCanvasGroup.Get(), to, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetUpdate(false)
+        .OnComplete(std::move(done));
 }
 
 void RateUsManager::AddButtonListeners() {

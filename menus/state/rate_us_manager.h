@@ -33,19 +33,12 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
 
 private:
     void StartFade(float from, float to, float seconds, std::function<void()> done);
     void AddButtonListeners();
     void RemoveButtonListeners();
 
-    bool fading_ = false;
-    float fadeFrom_ = 0;
-    float fadeTo_ = 0;
-    float fadeSeconds_ = 0;
-    float fadeElapsed_ = 0;
-    std::function<void()> fadeDone_;
     int yesListener_ = 0;
     int laterListener_ = 0;
     int neverListener_ = 0;

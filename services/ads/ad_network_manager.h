@@ -29,7 +29,6 @@ public:
     // none is ready is logged and nothing else happens.
     void ShowRewardAd(std::function<void()> onPaid);
     // A video is playing.
-    bool IsShowingRewardedVideo() const { return playing_; }
 
     void Awake() override;
     void Update() override;

@@ -40,7 +40,6 @@ public:
     void OnRewardAdCompleted() override;
 
     // Readiness as last shown.
-    bool ShownAvailable() const { return shownAvailable_ == 1; }
 
     void Update() override;
 

@@ -5,7 +5,6 @@
 // fails the run, neither paying anything.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "tests/support/game_run_fixture.h"
@@ -18,30 +17,19 @@ const char* const kOpenLevel = "5.0 tap Canvas/ProButton\n";
 
 class CareerLevelRunTest : public testing_support::GameRunFixture {
 protected:
-    // Runs the game from its first scene for `seconds` with this input script; returns its log.
-    std::string RunGame(double seconds, const std::string& script) {
-        std::ostringstream arguments;
-        arguments << "--headless --seconds " << seconds << " --input '" << Script(script) << "'";
-        EXPECT_EQ(Run(arguments.str()), 0) << arguments.str();
-        return Log();
-    }
     // The level ran and reached its end display: the level rule asks for an interstitial when it
     // is made (before the scene shows) and again when the win or fail display opens.
     static void ExpectLevelEndDisplay(const std::string& log) {
-        size_t level = log.find("scene activated: ingame");
-        ASSERT_NE(level, std::string::npos) << log;
-        size_t next = log.find("scene activated", level + 1);
-        EXPECT_EQ(Count(log.substr(level, next == std::string::npos ? std::string::npos : next - level),
-                        "Interstitial requested"),
-                  1u)
-            << log;
+        ASSERT_NE(log.find("scene activated: ingame"), std::string::npos) << log;
+        EXPECT_EQ(Count(SceneStretch(log, "ingame"), "Interstitial requested"), 1u) << log;
     }
 };
 
 TEST_F(CareerLevelRunTest, Level1_DrivingStraightOnParksWinsThreeStarsPaysOnceThenNextOpensLevel2) {
     // Throttle from just after the level opens; the buffer behind the bay stops the truck in it.
     // The win panel's "NEXT" then opens level 2.
-    std::string log = RunGame(40, std::string(kOpenLevel) +
+    std::string log = RunHeadless(40, "",
+                                  std::string(kOpenLevel) +
                                       "6.0 axis Vertical 1\n20 axis Vertical 0\n"
                                       "22 tap Mode1_Career/HUD/WinPanel/Body/Buttons/NextButton\n");
     ExpectLevelEndDisplay(log);
@@ -60,7 +48,7 @@ TEST_F(CareerLevelRunTest, Level1_DrivingStraightOnParksWinsThreeStarsPaysOnceTh
 }
 
 TEST_F(CareerLevelRunTest, Level1_WithoutInputTimesOutPayingNothing) {
-    std::string log = RunGame(75, kOpenLevel);
+    std::string log = RunHeadless(75, "", kOpenLevel);
     ExpectLevelEndDisplay(log);
     EXPECT_FALSE(HasPref("CareerMode_Level1_isCompleted")) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level1_nowStars"));
@@ -69,7 +57,8 @@ TEST_F(CareerLevelRunTest, Level1_WithoutInputTimesOutPayingNothing) {
 }
 
 TEST_F(CareerLevelRunTest, Level1_ReversingOutOfThePlayAreaFailsPayingNothing) {
-    std::string log = RunGame(40, std::string(kOpenLevel) + "6.0 axis Vertical -1\n30 axis Vertical 0\n");
+    std::string log =
+        RunHeadless(40, "", std::string(kOpenLevel) + "6.0 axis Vertical -1\n30 axis Vertical 0\n");
     ExpectLevelEndDisplay(log);
     EXPECT_FALSE(HasPref("CareerMode_Level1_isCompleted")) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level2_isunlcok"));

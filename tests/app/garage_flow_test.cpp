@@ -4,7 +4,6 @@
 // preference store afterwards.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/core/prefs.h"
@@ -17,11 +16,7 @@ class GarageFlowTest : public testing_support::GameRunFixture {
 protected:
     // Runs the garage headless for `seconds` with this input script; returns its log.
     std::string RunGarage(double seconds, const std::string& script) {
-        std::ostringstream arguments;
-        arguments << "--headless --seconds " << seconds << " --scene Garage --input '" << Script(script)
-                  << "'";
-        EXPECT_EQ(Run(arguments.str()), 0) << arguments.str();
-        return Log();
+        return RunHeadless(seconds, "--scene Garage", script);
     }
 };
 

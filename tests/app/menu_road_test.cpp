@@ -8,14 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/prefs.h"
 #include "engine/data/data_prefs.h"
-#include "engine/render/image_conversion.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_run_fixture.h"
 
 namespace {
 
@@ -46,50 +43,8 @@ constexpr const char* kRoad = R"(
 )";
 constexpr double kRoadSeconds = 40;
 
-class MenuRoadTest : public ::testing::Test {
+class MenuRoadTest : public testing_support::GameRunFixture {
 protected:
-    void SetUp() override {
-        setenv("LP_NUM_THREADS", "2", 0);
-        setenv("ALSOFT_DRIVERS", "null", 0);
-        root = testing_support::MakeTempDir("missions-menu-road");
-        std::ofstream(root + "/road.input") << kRoad;
-    }
-    void TearDown() override {
-        engine::Prefs::Close();
-        std::error_code error;
-        fs::remove_all(root, error);
-    }
-
-    // Runs the game with these arguments on the data folder; returns its log.
-    std::string Run(const std::string& dataDir, const std::string& arguments) {
-        std::string logFile = root + "/run" + std::to_string(++runs) + ".log";
-        std::string command = "'" + std::string(MISSIONS_BINARY_DIR) + "/missions' --data-dir '" + dataDir +
-                              "' --log '" + logFile + "' " + arguments + " > /dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(logFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string RunRoad(const std::string& dataDir, const std::string& extra) {
-        return Run(dataDir, "--seconds " + std::to_string(kRoadSeconds) + " --input '" + root +
-                                "/road.input' " + extra);
-    }
-    static size_t Count(const std::string& text, const std::string& what) {
-        size_t count = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-            ++count;
-        return count;
-    }
-    // The log from the n-th (from 1) activation of the scene up to the next scene's.
-    static std::string SceneStretch(const std::string& log, const std::string& scene, int n) {
-        const std::string mark = "scene activated: " + scene + "\n";
-        size_t at = std::string::npos;
-        for (size_t from = 0; n > 0; --n, from = at + 1)
-            if ((at = log.find(mark, from)) == std::string::npos) return "";
-        size_t next = log.find("scene activated: ", at + mark.size());
-        return log.substr(at, next == std::string::npos ? std::string::npos : next - at);
-    }
     // Activated scenes in order, loading scene left out.
     static std::string SceneOrder(const std::string& log) {
         std::string order;
@@ -101,14 +56,15 @@ protected:
         }
         return order;
     }
-
-    std::string root;
-    int runs = 0;
+    // Runs the game, windowed, on this data folder; expects it to exit cleanly.
+    void RunWindowed(const std::string& arguments, const std::string& dataDir = "") {
+        EXPECT_EQ(Run(arguments, "", dataDir), 0) << arguments;
+    }
 };
 
 TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesTheWinAndBanksOncePerRun) {
-    const std::string data = root + "/data";
-    const std::string log = RunRoad(data, "--headless");
+    const std::string data = DataDir();
+    const std::string log = RunHeadless(kRoadSeconds, "", kRoad);
     EXPECT_EQ(log.find("skipped"), std::string::npos) << log;
     ASSERT_EQ(SceneOrder(log), "Spalsh_CG Cover ingame Garage ingame Garage") << log;
     // Each level run banks its achievement counters once: the one left by the pause menu and the
@@ -161,24 +117,26 @@ TEST_F(MenuRoadTest, GarageAfterTheWin_ShowsTheNewMoney) {
     // The road in the window, then the garage freshly started on a copy of its saved records, and
     // on one holding the money from before the win: the cash display's digits match the first and
     // not the second.
-    const std::string data = root + "/data";
-    RunRoad(data, "--screenshot '" + root + "/road.png'");
+    const std::string data = DataDir();
+    RunWindowed("--seconds " + std::to_string(kRoadSeconds) + " --input '" + Script(kRoad) +
+                "' --screenshot '" + Dir() + "/road.png'");
     ASSERT_TRUE(engine::Prefs::Open(data));
     const int money = engine::Prefs::GetInt("UserData_money", -1);
     engine::Prefs::Close();
     ASSERT_GT(money, kStartMoney - kTruck2Price - kPaint2Price) << "the level was not won";
     for (const char* copy : {"/same", "/before"}) {
-        fs::copy(data, root + copy, fs::copy_options::recursive);
+        fs::copy(data, Dir() + copy, fs::copy_options::recursive);
     }
-    ASSERT_TRUE(engine::Prefs::Open(root + "/before"));
+    ASSERT_TRUE(engine::Prefs::Open(Dir() + "/before"));
     engine::Prefs::SetInt("UserData_money", kStartMoney - kTruck2Price - kPaint2Price);
     engine::Prefs::Close();
     for (const char* copy : {"same", "before"})
-        Run(root + "/" + copy, "--scene Garage --seconds 3 --screenshot '" + root + "/" + copy + ".png'");
+        RunWindowed("--scene Garage --seconds 3 --screenshot '" + Dir() + "/" + copy + ".png'",
+                    Dir() + "/" + copy);
 
-    auto road = engine::ImageConversion::LoadFile(root + "/road.png");
-    auto same = engine::ImageConversion::LoadFile(root + "/same.png");
-    auto before = engine::ImageConversion::LoadFile(root + "/before.png");
+    auto road = LoadShot(Dir() + "/road.png");
+    auto same = LoadShot(Dir() + "/same.png");
+    auto before = LoadShot(Dir() + "/before.png");
     ASSERT_TRUE(road && same && before);
     // The digits of the cash pill at the top left, between the coin and the "+" button.
     auto differing = [](const engine::Texture2D& a, const engine::Texture2D& b) {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/game_run_fixture.h"
@@ -15,19 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartUpFlowTest : public testing_support::GameRunFixture {
-protected:
-    // Runs the game for `seconds` of stepped time; returns its log.
-    std::string RunGame(double seconds, const std::string& extra = "") {
-        std::ostringstream arguments;
-        arguments << "--headless --seconds " << seconds << " " << extra;
-        EXPECT_EQ(Run(arguments.str()), 0) << arguments.str();
-        return Log();
-    }
-};
+using StartUpFlowTest = testing_support::GameRunFixture;
 
 TEST_F(StartUpFlowTest, FirstRun_ShowsTheLogosThenTheTitleScene) {
-    std::string log = RunGame(12);
+    std::string log = RunHeadless(12);
     size_t splash = log.find("scene activated: Spalsh_CG");
     size_t cover = log.find("scene activated: Cover");
     ASSERT_NE(splash, std::string::npos) << log;
@@ -40,16 +30,16 @@ TEST_F(StartUpFlowTest, FirstRun_ShowsTheLogosThenTheTitleScene) {
 }
 
 TEST_F(StartUpFlowTest, FirstRun_HoldsTheTitleSceneUntilTheLogosEnd) {
-    EXPECT_EQ(Count(RunGame(2.4), "scene activated: Cover"), 0u);
+    EXPECT_EQ(Count(RunHeadless(2.4), "scene activated: Cover"), 0u);
     fs::remove_all(DataDir());
-    EXPECT_EQ(Count(RunGame(2.7), "scene activated: Cover"), 1u);
+    EXPECT_EQ(Count(RunHeadless(2.7), "scene activated: Cover"), 1u);
 }
 
 TEST_F(StartUpFlowTest, LaterRuns_HoldTheTitleSceneUntilTheListPageTimesOut) {
-    RunGame(3);
+    RunHeadless(3);
     ASSERT_EQ(PrefInt("hasStartUpBefore"), 1);
-    EXPECT_EQ(Count(RunGame(9.8), "scene activated: Cover"), 0u);
-    EXPECT_EQ(Count(RunGame(12), "scene activated: Cover"), 1u);
+    EXPECT_EQ(Count(RunHeadless(9.8), "scene activated: Cover"), 0u);
+    EXPECT_EQ(Count(RunHeadless(12), "scene activated: Cover"), 1u);
     EXPECT_EQ(PrefInt("splashscreen display times {0}"), 3);
 }
 
@@ -63,15 +53,15 @@ TEST_F(StartUpFlowTest, BrokenOrMissingGameData_IsReportedOnceAndTheTitleSceneSt
             std::ofstream(content + "/Resources/gde_data.json") << broken;
         else
             fs::remove(content + "/Resources/gde_data.json");
-        std::string log = RunGame(4, "--content '" + content + "'");
+        std::string log = RunHeadless(4, "--content '" + content + "'");
         EXPECT_EQ(Count(log, "Error initializing!"), 1u) << (*broken ? "broken" : "missing");
         EXPECT_NE(log.find("scene activated: Cover"), std::string::npos);
     }
 }
 
 TEST_F(StartUpFlowTest, BackKeyOnTheTitleScene_OpensTheExitDialogWhoseYesQuits) {
-    std::string script = Script("3.5 key-down Escape\n3.6 key-up Escape\n4.5 tap ExitGame/Panel/YesButton\n");
-    std::string log = RunGame(12, "--input '" + script + "'");
+    std::string log =
+        RunHeadless(12, "", "3.5 key-down Escape\n3.6 key-up Escape\n4.5 tap ExitGame/Panel/YesButton\n");
     EXPECT_EQ(PrefInt("exit page display times {0}"), 1) << log;
     EXPECT_EQ(PrefInt("exit page exit tap times {0}"), 1) << log;
 }

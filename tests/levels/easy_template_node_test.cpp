@@ -10,20 +10,10 @@
 #include "framework/core/notification_center.h"
 #include "levels/mission_node.h"
 #include "levels/success_node.h"
+#include "tests/levels/park/test_level.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
-
-class LevelWinCounter : public engine::Behaviour {
-    ENGINE_COMPONENT(LevelWinCounter, engine::Behaviour)
-public:
-    int wins = 0;
-    void MissionComplete(const NotificationCenter::Notification&) { ++wins; }
-};
-ENGINE_REGISTER(LevelWinCounter)
-void LevelWinCounter::Reflect(engine::TypeBuilder<LevelWinCounter>& t) {
-    t.Method("MissionComplete", &LevelWinCounter::MissionComplete);
-}
 
 class EasyTemplateNodeTest : public testing_support::SceneFixture {
 protected:
@@ -138,7 +128,7 @@ TEST_F(EasyTemplateNodeTest, Capture_StoresTheTreeDepthFirstAndStopsAtCreatBySel
 }
 
 TEST_F(EasyTemplateNodeTest, Level_PlaysFromItsStoredNodeRecordsToTheWin) {
-    auto* counter = Create("Counter")->AddComponent<LevelWinCounter>();
+    auto* counter = Create("Counter")->AddComponent<park_test::WinCounter>();
     NotificationCenter::DefaultCenter()->AddObserver(counter, "MissionComplete");
     auto* level = engine::Instantiate(Template("Level/Test/Level1"));
     ASSERT_NE(level, nullptr);

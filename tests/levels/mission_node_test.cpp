@@ -9,6 +9,7 @@
 #include "levels/no_use_node.h"
 #include "levels/node_start.h"
 #include "levels/success_node.h"
+#include "tests/levels/park/test_level.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -26,15 +27,6 @@ public:
 };
 ENGINE_REGISTER(ProbeNode)
 void ProbeNode::Reflect(engine::TypeBuilder<ProbeNode>&) {}
-
-class WinCounter : public engine::Behaviour {
-    ENGINE_COMPONENT(WinCounter, engine::Behaviour)
-public:
-    int wins = 0;
-    void MissionComplete(const NotificationCenter::Notification&) { ++wins; }
-};
-ENGINE_REGISTER(WinCounter)
-void WinCounter::Reflect(engine::TypeBuilder<WinCounter>& t) { t.Method("MissionComplete", &WinCounter::MissionComplete); }
 
 class MissionNodeTest : public testing_support::SceneFixture {
 protected:
@@ -56,7 +48,7 @@ protected:
         return node;
     }
     int WinsAfter(const std::function<void()>& run) {
-        auto* counter = Create("Counter")->AddComponent<WinCounter>();
+        auto* counter = Create("Counter")->AddComponent<park_test::WinCounter>();
         NotificationCenter::DefaultCenter()->AddObserver(counter, "MissionComplete");
         run();
         return counter->wins;

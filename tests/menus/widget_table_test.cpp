@@ -31,8 +31,7 @@ TEST_F(WidgetTableTest, EveryRow_NamesATemplateWithAWidgetACanvasGroupAndATween)
         EXPECT_NE(prefab->GetComponent<engine::CanvasGroup>(), nullptr);
         EXPECT_NE(prefab->GetComponent<UITween>(), nullptr);
     }
-    for (const auto& entry : Logged().Entries())
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    ExpectNothingLoggedAbove(engine::LogLevel::Warning);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::string GameRunFixture::Game() {
     return std::string(MISSIONS_BINARY_DIR) + "/missions";
 }
 
-int GameRunFixture::Run(const std::string& arguments, const std::string& environment) {
+int GameRunFixture::Run(const std::string& arguments, const std::string& environment,
+                        const std::string& dataDir) {
     logFile_ = dir_ + "/run" + std::to_string(++runs_) + ".log";
     std::string prefix = environment;
     // In a window the software GL driver keeps allocations to the end of the process and its
@@ -38,9 +39,27 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     if (arguments.find("--headless") == std::string::npos && environment.find("ASAN_OPTIONS") == std::string::npos)
         prefix = "ASAN_OPTIONS=detect_leaks=0" + (prefix.empty() ? "" : " " + prefix);
     std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
-                          DataDir() + "' --log '" + logFile_ + "' " + arguments + " > '" + dir_ +
-                          "/console.txt' 2>&1";
+                          (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "' " +
+                          arguments + " > '" + dir_ + "/console.txt' 2>&1";
     return std::system(command.c_str());
+}
+
+std::string GameRunFixture::RunHeadless(double seconds, const std::string& extra, const std::string& script) {
+    std::ostringstream arguments;
+    arguments << "--headless --seconds " << seconds;
+    if (!extra.empty()) arguments << " " << extra;
+    if (!script.empty()) arguments << " --input '" << Script(script) << "'";
+    EXPECT_EQ(Run(arguments.str()), 0) << arguments.str();
+    return Log();
+}
+
+std::string GameRunFixture::SceneStretch(const std::string& log, const std::string& scene, int n) {
+    const std::string mark = "scene activated: " + scene + "\n";
+    std::size_t at = std::string::npos;
+    for (std::size_t from = 0; n > 0; --n, from = at + 1)
+        if ((at = log.find(mark, from)) == std::string::npos) return "";
+    std::size_t next = log.find("scene activated: ", at + mark.size());
+    return log.substr(at, next == std::string::npos ? std::string::npos : next - at);
 }
 
 std::string GameRunFixture::Log() const {

@@ -18,11 +18,18 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the game on DataDir() with these arguments, its log going to a new file; the exit
-    // code. `environment` (such as "NAME=value") is set for this run only.
-    int Run(const std::string& arguments, const std::string& environment = "");
+    // Runs the game on `dataDir` (DataDir() when empty) with these arguments, its log going to a
+    // new file; the exit code. `environment` (such as "NAME=value") is set for this run only.
+    int Run(const std::string& arguments, const std::string& environment = "",
+            const std::string& dataDir = "");
+    // Runs the game headless for `seconds` of stepped time with these further arguments and, when
+    // given, this input script; expects it to exit cleanly and returns its log.
+    std::string RunHeadless(double seconds, const std::string& extra = "", const std::string& script = "");
     // The log of the last run ("" before the first).
     std::string Log() const;
+    // The stretch of a log from the n-th (from 1) activation of the scene up to the next scene's
+    // ("" when the scene was activated fewer times).
+    static std::string SceneStretch(const std::string& log, const std::string& scene, int n = 1);
     // Writes an input script to a new file in Dir(); its path.
     std::string Script(const std::string& text);
 

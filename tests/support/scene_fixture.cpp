@@ -41,6 +41,13 @@ void SceneFixture::TearDown() {
     log_.reset();
 }
 
+void SceneFixture::ExpectNothingLoggedAbove(engine::LogLevel highest, std::string_view skip) {
+    for (const auto& entry : Logged().Entries()) {
+        if (!skip.empty() && entry.message.find(skip) != std::string::npos) continue;
+        EXPECT_LE(entry.level, highest) << entry.message;
+    }
+}
+
 void SceneFixture::LoadScene(const std::string& name) {
     engine::SceneManager::LoadScene(name);
     world_->Loader().Advance();

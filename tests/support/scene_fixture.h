@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -28,6 +29,9 @@ protected:
 
     std::string DataDir() const { return dataDir_; }
     engine::LogCapture& Logged() { return *log_; }
+    // Expects every captured entry at `highest` or below, each failure naming its message; entries
+    // whose message holds `skip` (when not empty) are left out.
+    void ExpectNothingLoggedAbove(engine::LogLevel highest, std::string_view skip = {});
 
     std::unique_ptr<engine::World> world_;
 

@@ -17,13 +17,7 @@ using engine::Input;
 
 namespace {
 
-class DrivingInputTest : public testing_support::SceneFixture {
-protected:
-    void TearDown() override {
-        Input::Reset();
-        SceneFixture::TearDown();
-    }
-};
+class DrivingInputTest : public testing_support::SceneFixture {};
 
 TEST_F(DrivingInputTest, AxisServices_KeepTheirAxesApartAndFallBackToTheEngine) {
     PlatformInput::SetAxisNegative("Vertical");

@@ -31,10 +31,6 @@ protected:
         LoadScene("TestDrive");
         Run(1.0);
     }
-    void TearDown() override {
-        Input::Reset();
-        SceneFixture::TearDown();
-    }
     void Run(double seconds) { StepSeconds(seconds, kStep); }
     CarMachineCtrl* Car(const std::string& name) {
         GameObject* object = GameObject::Find(name);

@@ -3,9 +3,9 @@
 (Icon/WheelIcon/Wheel1..5.png) and the garage's marks (Icon/Garage*.png).
 
 Run from anywhere: python3 content/Resources/Icon/make_garage_icons.py
-The drawing helpers are the level icons' (make_level_icons.py beside this file).
+The drawing helpers are the level icons' (make_level_icons.py beside this file); the vehicle keys
+are read as the show models read them (ShowBus/make_show_models.py).
 """
-import json
 import math
 import os
 import re
@@ -14,9 +14,11 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(RESOURCES, "ShowBus"))
 sys.dont_write_bytecode = True  # keep the content folder free of caches
 
 from make_level_icons import Picture, circle, hex_colour, polygon, round_rect  # noqa: E402
+from make_show_models import car_keys  # noqa: E402
 
 
 def ring(pic, cx, cy, radius, inner, colour):
@@ -150,21 +152,13 @@ def draw_marks():
     return marks
 
 
-def car_keys():
-    """The vehicle keys of the game data, in file order."""
-    with open(os.path.join(RESOURCES, "gde_data.json")) as data:
-        text = re.sub(r"^\s*//.*$", "", data.read(), flags=re.M)
-    items = json.loads(text)
-    return [key for key, value in items.items() if isinstance(value, dict) and value.get("_gdeSchema") == "Car"]
-
-
 def kind_and_number(key):
     match = re.fullmatch(r"([A-Za-z]+)(\d+)", key)
     return match.group(1), int(match.group(2))
 
 
 def main():
-    for key in car_keys():
+    for key, _ in car_keys():
         kind, number = kind_and_number(key)
         draw_vehicle(kind, number).save(os.path.join(HERE, key + ".png"))
     os.makedirs(os.path.join(HERE, "WheelIcon"), exist_ok=True)

@@ -4,14 +4,18 @@ pictures, the level button, star, lock and card outline, the achievement icons a
 
 Run from anywhere: python3 content/Resources/Icon/make_level_icons.py
 Only the standard library: shapes are sampled 4x4 per pixel for smooth edges and written as RGBA
-PNGs with zlib and struct.
+PNGs by the splash logos' encoder (Splash/make_logos.py).
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Splash"))
+sys.dont_write_bytecode = True  # keep the content folder free of caches
+
+from make_logos import encode_png  # noqa: E402
+
 SUB = 4
 
 
@@ -58,22 +62,15 @@ class Picture:
                        (x0, y, x1, y + 1), colour)
 
     def save(self, path):
-        rows = b""
+        rows = []
         for y in range(self.height):
             row = bytearray([0])
             for x in range(self.width):
                 p = self.px[y * self.width + x]
                 row += bytes(int(round(max(0.0, min(1.0, c)) * 255)) for c in p)
-            rows += bytes(row)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+            rows.append(bytes(row))
         with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                      chunk(b"IEND", b""))
+            out.write(encode_png(self.width, self.height, b"".join(rows)))
 
 
 def inside_round_rect(x, y, box, r):

@@ -18,6 +18,7 @@ BODY = {"Truck": "#D0392B", "SmallCar": "#2F6FD0", "Plane": "#E8ECEF", "Forklift
 
 
 def car_keys():
+    """The vehicle keys of the game data in file order, each with the key of the model it shows."""
     with open(os.path.join(RESOURCES, "gde_data.json")) as data:
         text = re.sub(r"^\s*//.*$", "", data.read(), flags=re.M)
     items = json.loads(text)

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/spend_cash_hooks.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_data_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,15 @@
 namespace {
 
 // The game data comes from the content's resource "gde_data", as in the game.
-class MainTest : public testing_support::SceneFixture {
+class MainTest : public testing_support::GameDataSceneFixture {
 protected:
     void SetUp() override {
-        GameDataAccess::ResetDataManager();
-        SceneFixture::SetUp();
+        GameDataSceneFixture::SetUp();
         savedPost_ = SpendCashHooks::postCashScale;
     }
     void TearDown() override {
         SpendCashHooks::postCashScale = savedPost_;
-        SceneFixture::TearDown();
-        GameDataAccess::ResetDataManager();
+        GameDataSceneFixture::TearDown();
     }
 
 private:

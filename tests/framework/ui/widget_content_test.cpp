@@ -33,8 +33,7 @@ TEST_F(WidgetContentTest, PopupTemplates_AreWiredToTheirParts) {
     auto* contact = engine::Resources::Load<engine::GameObject>(FillInfo::kResourceName)->GetComponent<FillInfo>();
     ASSERT_NE(contact, nullptr);
     EXPECT_TRUE(contact->contactText);
-    for (const auto& entry : Logged().Entries())
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    ExpectNothingLoggedAbove(engine::LogLevel::Warning);
 }
 
 TEST_F(WidgetContentTest, DemoScreens_OpenAndCloseThroughTheirButtons) {
@@ -67,8 +66,7 @@ TEST_F(WidgetContentTest, DemoScreens_OpenAndCloseThroughTheirButtons) {
     testing_support::ClickObject(manager->GetTopWidget()->transform->Find("Window/Close")->gameObject);
     Step();
     EXPECT_TRUE(manager->CheckTopWidget(WidgetName::Setting));
-    for (const auto& entry : Logged().Entries())
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    ExpectNothingLoggedAbove(engine::LogLevel::Warning);
 }
 
 }  // namespace

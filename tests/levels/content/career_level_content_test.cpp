@@ -25,10 +25,7 @@ protected:
     // errors; a level plays without any. The scene's achievement counter belongs to the menus,
     // which this test binary does not link.
     void ExpectNoContentFaults() {
-        for (const auto& entry : Logged().Entries()) {
-            if (entry.message.find("unknown component type AchievementManager") != std::string::npos) continue;
-            EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
-        }
+        ExpectNothingLoggedAbove(engine::LogLevel::Info, "unknown component type AchievementManager");
     }
 };
 

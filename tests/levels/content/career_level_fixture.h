@@ -18,11 +18,6 @@ inline constexpr int kCareerLevelCount = 40;
 
 class CareerLevelFixture : public testing_support::SceneFixture {
 protected:
-    void TearDown() override {
-        for (const char* axis : {"Vertical", "Horizontal", "Jump"}) engine::Input::ClearAxisOverride(axis);
-        SceneFixture::TearDown();
-    }
-
     // Makes `n` the career's current level (as the level panel does) and opens the level scene.
     void StartLevel(int n) {
         auto mode = Main::Sington()->GetNowModeData(false);

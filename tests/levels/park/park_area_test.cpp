@@ -13,22 +13,9 @@
 
 using park_test::MakeBay;
 using park_test::MakeMarker;
+using park_test::ParkOkProbe;
 
 namespace {
-
-// Stands for the bay's success receivers (the parking event, the hitch, the bus stop).
-class ParkOkProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(ParkOkProbe, engine::Behaviour)
-public:
-    int calls = 0;
-    engine::Ref<engine::GameObject> last;
-    void ParkOK(engine::GameObject* marker) {
-        ++calls;
-        last = marker;
-    }
-};
-ENGINE_REGISTER(ParkOkProbe)
-void ParkOkProbe::Reflect(engine::TypeBuilder<ParkOkProbe>& t) { t.Method("ParkOK", &ParkOkProbe::ParkOK); }
 
 constexpr double kFrame = 0.02;
 

@@ -7,25 +7,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "levels/park/park_area.h"
+#include "tests/levels/park/test_bay.h"
 #include "tests/support/scene_fixture.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
 
 constexpr double kFrame = 0.02;
-
-class ParkedProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(ParkedProbe, engine::Behaviour)
-public:
-    int calls = 0;
-    engine::Ref<engine::GameObject> marker;
-    void ParkOK(engine::GameObject* parked) {
-        ++calls;
-        marker = parked;
-    }
-};
-ENGINE_REGISTER(ParkedProbe)
-void ParkedProbe::Reflect(engine::TypeBuilder<ParkedProbe>& t) { t.Method("ParkOK", &ParkedProbe::ParkOK); }
 
 class ParkAreaVehicleTest : public testing_support::SceneFixture {
 protected:
@@ -37,11 +25,7 @@ protected:
         ground->AddComponent<engine::BoxCollider>();
         bay = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Level/Parts/ParkArea"))->GetComponent<ParkArea>();
         ASSERT_NE(bay, nullptr);
-        probe = bay->gameObject->AddComponent<ParkedProbe>();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        SceneFixture::TearDown();
+        probe = bay->gameObject->AddComponent<park_test::ParkOkProbe>();
     }
     engine::GameObject* Spawn(const std::string& path, engine::Vector3 position) {
         auto* vehicle = engine::Instantiate(engine::Resources::Load<engine::GameObject>(path));
@@ -50,7 +34,7 @@ protected:
     }
 
     ParkArea* bay = nullptr;
-    ParkedProbe* probe = nullptr;
+    park_test::ParkOkProbe* probe = nullptr;
 };
 
 TEST_F(ParkAreaVehicleTest, ParkArea_SmallCarSetDownOnTheBayParksAfterTheHoldTime) {
@@ -61,8 +45,8 @@ TEST_F(ParkAreaVehicleTest, ParkArea_SmallCarSetDownOnTheBayParksAfterTheHoldTim
     StepSeconds(1.5, kFrame);
     ASSERT_TRUE(bay->succeed);
     EXPECT_EQ(probe->calls, 1);
-    EXPECT_EQ(probe->marker->transform->Root(), car->transform);
-    EXPECT_EQ(probe->marker->Name(), "ParkCube");
+    EXPECT_EQ(probe->last->transform->Root(), car->transform);
+    EXPECT_EQ(probe->last->Name(), "ParkCube");
 }
 
 TEST_F(ParkAreaVehicleTest, ParkArea_TruckDrivenInAndStoppedParks) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
@@ -45,6 +47,19 @@ inline ParkArea* MakeBay(const std::string& name, engine::Vector3 position, BayS
     }
     return area;
 }
+
+// Stands for the bay's success receivers (the parking event, the hitch, the bus stop): counts the
+// "ParkOK" messages and keeps the last marker sent.
+class ParkOkProbe : public engine::Behaviour {
+    ENGINE_COMPONENT(ParkOkProbe, engine::Behaviour)
+public:
+    int calls = 0;
+    engine::Ref<engine::GameObject> last;
+    void ParkOK(engine::GameObject* marker) {
+        ++calls;
+        last = marker;
+    }
+};
 
 // A floating vehicle stand-in: a body without gravity on its root and a 1 x 0.5 x 2 park marker.
 struct Marker {

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
+#include "framework/core/notification_center.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
 #include "levels/rule/in_game_mission.h"
@@ -65,6 +66,17 @@ inline ContainInfo* MakeCarrier(const std::string& bodyName, engine::Vector3 pos
     object->SetActive(true);
     return carrier;
 }
+
+// Counts the level's notifications by name: a level won ("MissionComplete") and a bus left
+// outside ("OutSide").
+class WinCounter : public engine::Behaviour {
+    ENGINE_COMPONENT(WinCounter, engine::Behaviour)
+public:
+    int wins = 0;
+    int outSide = 0;
+    void MissionComplete(const NotificationCenter::Notification&) { ++wins; }
+    void OutSide(const NotificationCenter::Notification&) { ++outSide; }
+};
 
 // Records which nodes start, so a test sees the chain move on.
 class ChainProbe : public MissionNode {

@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "framework/core/notification_center.h"
 #include "framework/core/time_manager.h"
-#include "framework/data/game_data_access.h"
 #include "framework/data/level_data_record.h"
 #include "framework/data/main.h"
 #include "framework/data/mode_data_record.h"
@@ -23,7 +22,7 @@
 #include "framework/ui/ui_tween.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/ui/career_star_bar.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_data_scene_fixture.h"
 
 namespace {
 
@@ -44,17 +43,11 @@ void ControlLayoutProbe::Reflect(engine::TypeBuilder<ControlLayoutProbe>& t) {
 
 namespace {
 
-class CareerDisplayTest : public testing_support::SceneFixture {
+class CareerDisplayTest : public testing_support::GameDataSceneFixture {
 protected:
     void SetUp() override {
-        GameDataAccess::ResetDataManager();
-        SceneFixture::SetUp();
+        GameDataSceneFixture::SetUp();
         Main::Sington();
-    }
-    void TearDown() override {
-        TimeManager::SetScale(1);
-        SceneFixture::TearDown();
-        GameDataAccess::ResetDataManager();
     }
 
     CarParkGameRule* MakeRule() {

@@ -20,25 +20,8 @@ namespace {
 
 constexpr double kFrame = 0.02;
 
-class BusCounter : public engine::Behaviour {
-    ENGINE_COMPONENT(BusCounter, engine::Behaviour)
-public:
-    int outSide = 0;
-    int complete = 0;
-    void OutSide(const NotificationCenter::Notification&) { ++outSide; }
-    void MissionComplete(const NotificationCenter::Notification&) { ++complete; }
-};
-ENGINE_REGISTER(BusCounter)
-void BusCounter::Reflect(engine::TypeBuilder<BusCounter>& t) {
-    t.Method("OutSide", &BusCounter::OutSide).Method("MissionComplete", &BusCounter::MissionComplete);
-}
-
 class TipsTest : public testing_support::SceneFixture {
 protected:
-    void TearDown() override {
-        engine::Input::Reset();
-        SceneFixture::TearDown();
-    }
     void Tap() {
         engine::Input::SetMouse({640, 360}, 0, true);
         Step(1, kFrame);
@@ -103,7 +86,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         rule = MakeRule();
-        counter = Create("Counter")->AddComponent<BusCounter>();
+        counter = Create("Counter")->AddComponent<WinCounter>();
         NotificationCenter::DefaultCenter()->AddObserver(counter, "OutSide");
         NotificationCenter::DefaultCenter()->AddObserver(counter, "MissionComplete");
         Step(1, kFrame);
@@ -124,7 +107,7 @@ protected:
     }
 
     CarParkGameRule* rule = nullptr;
-    BusCounter* counter = nullptr;
+    WinCounter* counter = nullptr;
 };
 
 TEST_F(WorldTriggersTest, DeadZone_CrashesOnEnteringAndAgainOnLeaving) {
@@ -166,7 +149,7 @@ TEST_F(WorldTriggersTest, EndTriger_EachPlayerColliderPostsMissionComplete) {
     Zone<EndTriger>("Finish", {0, 0, 0});
     TaggedVehicle({0, 0, 0});
     Step(2, kFrame);
-    EXPECT_EQ(counter->complete, 2);
+    EXPECT_EQ(counter->wins, 2);
     EXPECT_EQ(counter->outSide, 0);
 }
 

@@ -5,25 +5,15 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "menus/garage/garage.h"
 #include "services/ads/ad_network_manager.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_data_scene_fixture.h"
 
 namespace garage_testing {
 
-class GarageFixture : public testing_support::SceneFixture {
+class GarageFixture : public testing_support::GameDataSceneFixture {
 protected:
-    void SetUp() override {
-        GameDataAccess::ResetDataManager();
-        SceneFixture::SetUp();
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        GameDataAccess::ResetDataManager();
-    }
-
     // Loads the garage and lets its delayed jump and first tweens run.
     Garage* OpenGarage() {
         LoadScene("Garage");

@@ -13,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/time_manager.h"
-#include "framework/data/game_data_access.h"
 #include "framework/data/level_data_record.h"
 #include "framework/data/main.h"
 #include "framework/data/user_data_record.h"
@@ -21,24 +20,18 @@
 #include "menus/state/free_mode_lock_info.h"
 #include "menus/state/free_mode_pop_panel.h"
 #include "menus/state/freemode_panel_w.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_data_scene_fixture.h"
 
 namespace {
 
-class FreeModeTest : public testing_support::SceneFixture {
+class FreeModeTest : public testing_support::GameDataSceneFixture {
 protected:
     void SetUp() override {
-        GameDataAccess::ResetDataManager();
-        SceneFixture::SetUp();
+        GameDataSceneFixture::SetUp();
         keys = Main::Sington()->GetKeysBySchema(LevelDataRecord::kSchema);
         ASSERT_GE(keys.size(), 30u);
         for (int i = 0; i < 30; ++i) ASSERT_EQ(keys[i], "CareerMode_Level" + std::to_string(i + 1));
         for (int i = 0; i < 30; ++i) SetStars(i, 0);
-    }
-    void TearDown() override {
-        TimeManager::SetScale(1);
-        SceneFixture::TearDown();
-        GameDataAccess::ResetDataManager();
     }
     void SetStars(size_t index, int stars) { Main::Sington()->GetNowModeLevelData(keys[index])->SetNowStars(stars); }
     // `total` stars spread over the career levels, three at most each.

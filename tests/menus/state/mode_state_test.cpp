@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
-#include "framework/data/game_data_access.h"
 #include "framework/data/level_data_record.h"
 #include "framework/data/main.h"
 #include "framework/data/mode_data_record.h"
@@ -16,21 +15,11 @@
 #include "menus/state/mode_information.h"
 #include "menus/state/next_level_is_unlock.h"
 #include "menus/state/set_mode_ui.h"
-#include "tests/support/scene_fixture.h"
+#include "tests/support/game_data_scene_fixture.h"
 
 namespace {
 
-class ModeStateTest : public testing_support::SceneFixture {
-protected:
-    void SetUp() override {
-        GameDataAccess::ResetDataManager();
-        SceneFixture::SetUp();
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        GameDataAccess::ResetDataManager();
-    }
-};
+class ModeStateTest : public testing_support::GameDataSceneFixture {};
 
 TEST_F(ModeStateTest, ModeInfo_FirstRunWritesTheFlagsOnceOnAnEmptyStore) {
     ModeInfo* info = ModeInfo::GetSington();

@@ -16,10 +16,6 @@ namespace {
 
 class RateUsTest : public testing_support::SceneFixture {
 protected:
-    void TearDown() override {
-        TimeManager::SetScale(1);
-        SceneFixture::TearDown();
-    }
     RateUsManager* Open() {
         RateUsSingleton::GetSington()->ShowRateUs();
         return engine::FindObjectOfType<RateUsManager>();

@@ -22,10 +22,7 @@ namespace {
 class StateContentTest : public testing_support::SceneFixture {
 protected:
     engine::GameObject* Load(const std::string& path) { return engine::Resources::Load<engine::GameObject>(path); }
-    void ExpectNoComplaints() {
-        for (const auto& entry : Logged().Entries())
-            EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
-    }
+    void ExpectNoComplaints() { ExpectNothingLoggedAbove(engine::LogLevel::Info); }
 };
 
 TEST_F(StateContentTest, RatePrefabs_AreWired) {

@@ -44,8 +44,7 @@ protected:
 TEST_F(CoverTest, TitleContent_LoadsWithoutComplaint) {
     cover->OnChallengeMode();
     StepSeconds(0.5);
-    for (const auto& entry : Logged().Entries())
-        EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+    ExpectNothingLoggedAbove(engine::LogLevel::Info);
 }
 
 TEST_F(CoverTest, Pro_FirstPressOpensTheLevelAtOnce_LaterPressesTheGarage) {

@@ -147,8 +147,7 @@ TEST_F(TopBarTest, ScreensOfTheBar_LoadTheirContentWithoutComplaint) {
         ASSERT_NE(manager->Push(id), nullptr);
         StepSeconds(0.3);
     }
-    for (const auto& entry : Logged().Entries())
-        EXPECT_EQ(entry.level, engine::LogLevel::Info) << entry.message;
+    ExpectNothingLoggedAbove(engine::LogLevel::Info);
 }
 
 }  // namespace

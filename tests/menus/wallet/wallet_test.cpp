@@ -109,7 +109,6 @@ TEST_F(WalletTest, FrozenGame_StillPollsAndCountsOnRealTime) {
     user->SetMoney(1500);
     Frames(20);
     EXPECT_EQ(label->GetText(), "1500");
-    TimeManager::SetScale(1);
 }
 
 TEST_F(WalletTest, CashIcon_PulsesWhenCashIsGained) {

@@ -43,7 +43,6 @@ TEST_F(RewardResponsesTest, CoinReward_WithTheFlight_PaysWhenItEndsEvenWhileFroz
     engine::Destroy(rewards->gameObject);  // the screen closes mid-flight
     StepSeconds(1.5);
     EXPECT_EQ(Money(), before + 250);
-    engine::Time::timeScale = 1;
 }
 
 }  // namespace

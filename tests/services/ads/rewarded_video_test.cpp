@@ -42,7 +42,6 @@ TEST_F(RewardedVideoTest, WatchRewardAd_PlaysOnRealTimeWhileTheGameIsFrozen) {
     SDKManager::WatchRewardAd(target);
     StepSeconds(1.5);
     EXPECT_EQ(target->paid, 1);
-    engine::Time::timeScale = 1;
 }
 
 TEST_F(RewardedVideoTest, SecondRequestBeforeThePayOut_OnlyTheSecondIsPaidOnce) {

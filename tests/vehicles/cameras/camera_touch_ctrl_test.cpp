@@ -17,8 +17,6 @@ namespace {
 class TouchOrbitTest : public testing_support::SceneFixture {
 protected:
     void TearDown() override {
-        engine::Input::ClearAxisOverride("TX");
-        engine::Input::ClearAxisOverride("TY");
         engine::Screen::SetSize(1280, 720);
         SceneFixture::TearDown();
     }
