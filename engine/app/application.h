@@ -17,6 +17,7 @@ struct AppOptions {
     std::string scene;       // start here instead of build scene 0
     std::string inputScript;
     std::string contentDir;
+    std::vector<std::string> settings;  // "key=value" overrides of the settings file, for this run only
 };
 
 // The running game as the game sees it: identity, paths, quitting; and the frame loop.
