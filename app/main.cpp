@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "Start in this scene instead of the first build scene");
     cli.add_option("--input", options.inputScript, "Play this input script");
     cli.add_option("--content", options.contentDir, "Folder of the game's content");
+    cli.add_option("--set", options.settings, "Override a setting for this run: key=value (repeatable)");
     CLI11_PARSE(cli, argc, argv);
 
     std::unique_ptr<engine::Backend> backend;

@@ -6,6 +6,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
@@ -15,6 +16,7 @@ namespace {
 
 std::string dataPath;
 bool headless = true;
+const SettingDefault kProductName{"app.productName", "Missions", "the game's name as players see it"};
 
 std::vector<Application::StartHook>& StartHooks() {
     static std::vector<Application::StartHook> hooks;
@@ -24,6 +26,7 @@ std::vector<Application::StartHook>& StartHooks() {
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return dataPath; }
+std::string Application::ProductName() { return Settings::GetString("app.productName"); }
 bool Application::IsHeadless() { return headless; }
 
 void Application::Quit() {
@@ -36,6 +39,15 @@ int Application::Run(const AppOptions& options, Backend& backend) {
     if (!options.logFile.empty()) Log::OpenFile(options.logFile);
     dataPath = options.dataDir.empty() ? Prefs::DefaultDataDir() : options.dataDir;
     Prefs::Open(dataPath);
+    for (const std::string& assignment : options.settings) {
+        size_t equals = assignment.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            Log::Warning("Ignored --set '" + assignment + "': expected key=value");
+            continue;
+        }
+        Settings::Override(assignment.substr(0, equals), assignment.substr(equals + 1));
+    }
+    if (!dataPath.empty()) Settings::Load(dataPath);
     headless = backend.IsHeadless();
     if (!backend.Open(options)) {
         Log::Error("The game could not open its window");

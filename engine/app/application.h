@@ -17,6 +17,7 @@ struct AppOptions {
     std::string scene;       // start here instead of build scene 0
     std::string inputScript;
     std::string contentDir;
+    std::vector<std::string> settings;  // "key=value" overrides of the settings file, for this run only
 };
 
 // The running game as the game sees it: identity, paths, quitting; and the frame loop.
@@ -25,6 +26,8 @@ public:
     static constexpr const char* kIdentifier = "com.orbix.missions";
     static constexpr const char* kVersion = "1.0.0";
     static const char* Platform() { return "Linux"; }
+    // The name players see (setting "app.productName").
+    static std::string ProductName();
     static const std::string& PersistentDataPath();
     static bool IsHeadless();
     static void Quit();
