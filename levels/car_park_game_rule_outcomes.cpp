@@ -2,6 +2,7 @@
 // and the crane free mode's task loop. The run itself is in car_park_game_rule.cpp.
 #include <cmath>
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
@@ -50,6 +51,8 @@ void CarParkGameRule::MissionComplete() {
 }
 
 void CarParkGameRule::ShowWinUI() {
+    // The stars, the prize and the next level's unlock are saved together.
+    engine::Prefs::Transaction win;
     OnGameEnd();
     ShowADs();
     TimeManager::SetScale(0);

@@ -5,6 +5,7 @@
 
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
+#include "engine/math/mathf.h"
 #include "framework/data/main.h"
 #include "framework/data/user_data_record.h"
 
@@ -39,7 +40,7 @@ std::vector<std::shared_ptr<LevelDataRecord>> FreeModeLockInfo::GetCareerLevels(
 
 int FreeModeLockInfo::GetCareerModeStarNumber() {
     int sum = 0;
-    for (const auto& level : GetCareerLevels()) sum += level->GetNowStars();
+    for (const auto& level : GetCareerLevels()) sum = engine::Mathf::SaturatingAdd(sum, level->GetNowStars());
     return sum;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/routine.h"
+#include "engine/math/mathf.h"
 #include "framework/data/main.h"
 #include "framework/data/user_data_record.h"
 #include "framework/ui/ui_tween.h"
@@ -61,5 +62,5 @@ void FreemodePanelW::PayOnce() {
 void FreemodePanelW::GetReward() {
     auto user = Main::Sington()->GetUserData();
     if (!user) return;
-    user->SetMoney(user->GetMoney() + coinNumber);
+    user->SetMoney(engine::Mathf::SaturatingAdd(user->GetMoney(), coinNumber));
 }

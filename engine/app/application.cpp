@@ -11,6 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 
+#include <csignal>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,9 @@ void Application::Quit() {
 void Application::AddStartHook(StartHook hook) { StartHooks().push_back(std::move(hook)); }
 
 int Application::Run(const AppOptions& options, Backend& backend) {
+    // Past a file-size limit the kernel would kill the game at once with SIGXFSZ; ignored, the write
+    // fails instead, and the store or log that made it reports it and carries on.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options.logFile.empty()) Log::OpenFile(options.logFile);
     dataPath = options.dataDir.empty() ? Prefs::DefaultDataDir() : options.dataDir;
     Prefs::Open(dataPath);

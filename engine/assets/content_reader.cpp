@@ -11,6 +11,9 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+namespace {
+constexpr int kLayerCount = 32;
+}  // namespace
 
 ContentReader::ContentReader(std::string fileLabel) : file_(std::move(fileLabel)) {}
 
@@ -31,9 +34,16 @@ bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
 }
 
 int ContentReader::CountObjects(const nlohmann::json& node) {
-    int count = 1;
-    if (auto it = node.find("children"); it != node.end() && it->is_array())
-        for (auto& child : *it) count += CountObjects(child);
+    int count = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
+    while (!open.empty()) {
+        auto [current, depth] = open.back();
+        open.pop_back();
+        ++count;
+        if (!current->is_object() || depth >= kMaxNestingDepth) continue;
+        if (auto it = current->find("children"); it != current->end() && it->is_array())
+            for (auto& child : *it) open.push_back({&child, depth + 1});
+    }
     return count;
 }
 
@@ -44,10 +54,15 @@ std::string ContentReader::PathOf(const GameObject* object) const {
 }
 
 void ContentReader::Warn(const std::string& message) {
-    Log::Warning(file_ + ": " + (objectPath_.empty() ? std::string("(file)") : objectPath_) + ": " + message);
+    Log::Warning(file_ + ": " + (objectPath_.empty() ? std::string("(file)") : objectPath_) + ": " +
+                 (field_.empty() ? std::string() : field_ + ": ") + message);
 }
 
 GameObject* ContentReader::BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent) {
+    return BuildNode(node, scene, parent, 0);
+}
+
+GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, Transform* parent, int depth) {
     if (!node.is_object()) {
         Warn("an object entry is not an object; skipped");
         return nullptr;
@@ -61,18 +76,21 @@ GameObject* ContentReader::BuildObject(const nlohmann::json& node, Scene* scene,
         }
         object = InstantiateInto(original, scene, parent);
     } else {
-        auto owned = std::make_unique<GameObject>(node.value("name", std::string("GameObject")));
+        auto owned = std::make_unique<GameObject>("GameObject");
         object = owned.get();
         scene->Adopt(std::move(owned));
         if (parent) object->transform->SetParent(parent, false);
     }
     if (!object) return nullptr;
     std::string savedPath = objectPath_;
-    if (node.contains("name") && node["name"].is_string()) object->SetName(node["name"].get<std::string>());
+    auto name = node.find("name");
+    if (name != node.end() && name->is_string()) object->SetName(name->get<std::string>());
     objectPath_ = PathOf(object);
+    if (name != node.end() && !name->is_string()) Warn("name is not a string; the object keeps " + object->Name());
 
-    if (auto id = node.find("id"); id != node.end() && id->is_string()) {
-        if (ids_.count(id->get<std::string>())) Warn("id " + id->get<std::string>() + " used twice; the first one holds");
+    if (auto id = node.find("id"); id != node.end()) {
+        if (!id->is_string()) Warn("id is not a string; ignored");
+        else if (ids_.count(id->get<std::string>())) Warn("id " + id->get<std::string>() + " used twice; the first one holds");
         else ids_[id->get<std::string>()] = object;
     }
     ApplyObjectSettings(object, node);
@@ -80,25 +98,44 @@ GameObject* ContentReader::BuildObject(const nlohmann::json& node, Scene* scene,
     if (auto components = node.find("components"); components != node.end()) ApplyComponents(object, *components, true);
     if (auto overrides = node.find("overrides"); overrides != node.end()) ApplyOverrides(object, *overrides);
     if (auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array()) Warn("children is not a list");
-        else
-            for (auto& child : *children) BuildObject(child, scene, object->transform);
+        if (!children->is_array()) {
+            Warn("children is not a list");
+        } else if (depth >= kMaxNestingDepth && !children->empty()) {
+            // Once per file: the levels below would each say the same.
+            if (!depthReported_)
+                Warn("nested deeper than " + std::to_string(kMaxNestingDepth) + " levels; the children below are skipped");
+            depthReported_ = true;
+        } else {
+            for (auto& child : *children) BuildNode(child, scene, object->transform, depth + 1);
+        }
     }
     objectPath_ = savedPath;
     return object;
 }
 
 void ContentReader::ApplyObjectSettings(GameObject* object, const nlohmann::json& node) {
-    if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) object->SetTag(tag->get<std::string>());
+    if (auto tag = node.find("tag"); tag != node.end()) {
+        if (tag->is_string()) object->SetTag(tag->get<std::string>());
+        else Warn("tag is not a string; ignored");
+    }
     if (auto layer = node.find("layer"); layer != node.end()) {
-        if (layer->is_number_integer()) object->SetLayer(layer->get<int>());
-        else if (layer->is_string()) {
+        if (layer->is_number_integer()) {
+            long long number = 0;
+            field_ = "layer";
+            if (detail::ReadInteger(*layer, 0, kLayerCount - 1, number, *this)) object->SetLayer(static_cast<int>(number));
+            field_.clear();
+        } else if (layer->is_string()) {
             int number = LayerMask::NameToLayer(layer->get<std::string>());
             if (number < 0) Warn("unknown layer " + layer->get<std::string>());
             else object->SetLayer(number);
+        } else {
+            Warn("layer is neither a layer name nor a number; ignored");
         }
     }
-    if (auto active = node.find("active"); active != node.end() && active->is_boolean()) object->SetActive(active->get<bool>());
+    if (auto active = node.find("active"); active != node.end()) {
+        if (active->is_boolean()) object->SetActive(active->get<bool>());
+        else Warn("active is not true or false; ignored");
+    }
 }
 
 void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& node) {
@@ -136,7 +173,9 @@ void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nloh
             Warn(type->name + ": unknown field " + key + "; skipped");
             continue;
         }
+        field_ = type->name + "." + key;
         field->read(target, it.value(), *this);
+        field_.clear();
     }
 }
 
@@ -215,7 +254,7 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
         assign(nullptr);
         return;
     }
-    pending_.push_back({value, target, std::move(assign), objectPath_});
+    pending_.push_back({value, target, std::move(assign), objectPath_, field_});
 }
 
 Object* ContentReader::Resolve(const PendingReference& reference) {
@@ -260,7 +299,9 @@ void ContentReader::ResolveReferences() {
     for (auto& reference : pending) {
         std::string savedPath = objectPath_;
         objectPath_ = reference.objectPath;
+        field_ = reference.field;
         reference.assign(Resolve(reference));
+        field_.clear();
         objectPath_ = savedPath;
     }
 }

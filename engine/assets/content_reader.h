@@ -22,10 +22,15 @@ public:
 
     // Reads and parses a file (comments allowed); false and one log line when missing or malformed.
     bool ParseFile(const std::string& path, nlohmann::json& out);
+    // Children nested deeper than this below a node of the file are refused with a log line: the
+    // walks over a hierarchy stay short, and no file can exhaust the stack.
+    static constexpr int kMaxNestingDepth = 100;
+
     // Builds one object node (and its children) into `scene`, under `parent` when given.
     GameObject* BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent);
     // Resolves the references gathered so far; call once the whole file is built.
     void ResolveReferences();
+    // The objects BuildObject makes of the node, down to the nesting limit.
     static int CountObjects(const nlohmann::json& node);
 
     void Reference(const nlohmann::json& value, const ReferenceTarget& target,
@@ -38,7 +43,9 @@ private:
         ReferenceTarget target;
         std::function<void(Object*)> assign;
         std::string objectPath;
+        std::string field;
     };
+    GameObject* BuildNode(const nlohmann::json& node, Scene* scene, Transform* parent, int depth);
     void ApplyObjectSettings(GameObject* object, const nlohmann::json& node);
     void ApplyTransform(GameObject* object, const nlohmann::json& node);
     void ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields);
@@ -49,6 +56,8 @@ private:
 
     std::string file_;
     std::string objectPath_;
+    std::string field_;  // "Type.field" while a field is read, for the log
+    bool depthReported_ = false;
     std::map<std::string, GameObject*> ids_;
     std::vector<PendingReference> pending_;
 };

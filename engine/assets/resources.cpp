@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +30,9 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
 struct ResourceCache {
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>> assets;
     std::map<std::string, GameObject*> prefabs;
+    // Prefabs being built, outermost first: a prefab is cached only once built, so one that
+    // reaches itself again (an instance or a field naming it) would otherwise recurse without end.
+    std::vector<std::string> building;
     Scene prefabScene{"Prefabs", -1};
 };
 
@@ -52,14 +56,22 @@ const bool kTextLoader = [] {
 GameObject* LoadPrefab(ResourceCache& cache, const std::string& path) {
     auto known = cache.prefabs.find(path);
     if (known != cache.prefabs.end()) return known->second;
+    if (auto loop = std::find(cache.building.begin(), cache.building.end(), path); loop != cache.building.end()) {
+        std::string chain;
+        for (auto it = loop; it != cache.building.end(); ++it) chain += *it + " -> ";
+        Log::Error("Prefab cycle: " + chain + path + "; the inner instance is skipped");
+        return nullptr;
+    }
     std::string file = Resources::Locate(path, {".prefab.json"});
     GameObject* root = nullptr;
     if (!file.empty()) {
         ContentReader reader("Resources/" + path + ".prefab.json");
         nlohmann::json document;
         if (reader.ParseFile(file, document)) {
+            cache.building.push_back(path);
             root = reader.BuildObject(document, &cache.prefabScene, nullptr);
             reader.ResolveReferences();
+            cache.building.pop_back();
         }
     }
     cache.prefabs[path] = root;  // a broken prefab is reported once

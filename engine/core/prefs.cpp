@@ -16,6 +16,7 @@
 #include <optional>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -327,6 +328,8 @@ struct PrefsState {
     bool memoryOnlyLogged = false;
     // A store refusing writes is logged once, not on every write, until a write gets through again.
     bool writeFailureLogged = false;
+    // Keys already reported as read with the wrong kind or an unusable number: one line each.
+    std::unordered_set<std::string> reportedKeys;
 };
 
 PrefsState& State() {
@@ -493,12 +496,28 @@ void Store(const std::string& key, std::optional<Value> value) {
     Flush(state);
 }
 
+void ReportOnce(PrefsState& state, const std::string& key, const std::string& problem) {
+    if (!state.reportedKeys.insert(key).second) return;
+    Log::Warning("prefs: \"" + key + "\" " + problem + "; the default is used");
+}
+
+const char* KindName(const Value& value) {
+    static const char* const kNames[] = {"an integer", "a number", "a text"};
+    return kNames[value.index()];
+}
+
+// The saved value of the key when it has the kind asked for; a value of another kind is reported
+// once and reads as not saved.
 template <typename T>
 const T* Find(const std::string& key) {
     auto& state = State();
     NoteMemoryOnly(state);
     auto it = state.values.find(key);
-    return it == state.values.end() ? nullptr : std::get_if<T>(&it->second);
+    if (it == state.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value) ReportOnce(state, key, std::string("is saved as ") + KindName(it->second) + ", not as " +
+                                           KindName(Value(std::in_place_type<T>)));
+    return value;
 }
 
 void ResetState(PrefsState& state) {
@@ -510,6 +529,7 @@ void ResetState(PrefsState& state) {
     state.path.clear();
     state.memoryOnlyLogged = false;
     state.writeFailureLogged = false;
+    state.reportedKeys.clear();
 }
 
 std::string HomeFolder() {
@@ -592,7 +612,11 @@ int Prefs::GetInt(const std::string& key, int defaultValue) {
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
     float result = defaultValue;
     Guard("read a preference", [&] {
-        if (auto* value = Find<float>(key)) result = *value;
+        auto* value = Find<float>(key);
+        if (!value) return;
+        // No caller can use a NaN or an infinity: a hand-edited or damaged value reads as the default.
+        if (std::isfinite(*value)) result = *value;
+        else ReportOnce(State(), key, "is not a finite number");
     });
     return result;
 }

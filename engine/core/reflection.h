@@ -12,6 +12,7 @@
 // [r, g, b, a] or "#RRGGBB(AA)"; rotations as Euler degrees [x, y, z]; lists as arrays; records as
 // objects; references as {"ref": "id", "path": "Child/Path", "component": "Type"} or {"asset": "path"}.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component.h"
+#include "engine/core/enum_values.h"
 #include "engine/core/ref.h"
 #include "engine/core/type_info.h"
 #include "engine/core/variant.h"
@@ -106,6 +108,13 @@ const std::vector<typename RecordFields<R>::Entry>& RecordFields<R>::Get() {
 }
 
 namespace detail {
+// Numbers of float fields and vectors beyond this are refused: no position, size or duration in
+// content comes near it, and nothing downstream has to guard against infinities.
+constexpr double kLargestContentFloat = 1.0e7;
+// True when `value` is finite and within kLargestContentFloat; otherwise logged.
+bool CheckContentFloat(double value, ReadContext& c);
+// A content number for an integer field between `lowest` and `highest`; out of range is logged.
+bool ReadInteger(const nlohmann::json& j, long long lowest, long long highest, long long& out, ReadContext& c);
 bool ReadFloats(const nlohmann::json& j, float* out, int count, ReadContext& c);
 bool ReadColor(const nlohmann::json& j, Color& out, ReadContext& c);
 bool ReadRotation(const nlohmann::json& j, Quaternion& out, ReadContext& c);
@@ -121,11 +130,27 @@ struct FieldCodec {
             return true;
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (!j.is_number() && !j.is_boolean()) return c.Warn("expected a number"), false;
-            out = j.is_boolean() ? T(j.get<bool>()) : static_cast<T>(j.get<double>());
+            if (j.is_boolean()) {
+                out = T(j.get<bool>());
+            } else if constexpr (std::is_integral_v<T>) {
+                static_assert(sizeof(T) <= sizeof(int), "wider integer fields need a wider range check");
+                long long value = 0;
+                if (!detail::ReadInteger(j, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), value, c))
+                    return false;
+                out = static_cast<T>(value);
+            } else {
+                if (!detail::CheckContentFloat(j.get<double>(), c)) return false;
+                out = static_cast<T>(j.get<double>());
+            }
             return true;
         } else if constexpr (std::is_enum_v<T>) {
             if (!j.is_number_integer()) return c.Warn("expected an integer"), false;
-            out = static_cast<T>(j.get<int>());
+            const long long value = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62)
+                                        ? (1ll << 62)
+                                        : j.get<long long>();
+            if (!IsEnumValue<T>(value))
+                return c.Warn(std::to_string(value) + " is not a value of this field; skipped"), false;
+            out = static_cast<T>(value);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return c.Warn("expected a string"), false;
@@ -140,7 +165,7 @@ struct FieldCodec {
             constexpr int n = sizeof(T) / sizeof(int);
             if (!detail::ReadFloats(j, v, n, c)) return false;
             int* dst = reinterpret_cast<int*>(&out);
-            for (int i = 0; i < n; ++i) dst[i] = static_cast<int>(v[i]);
+            for (int i = 0; i < n; ++i) dst[i] = static_cast<int>(v[i]);  // within range: checked as floats
             return true;
         } else if constexpr (std::is_same_v<T, Quaternion>) {
             return detail::ReadRotation(j, out, c);
@@ -148,8 +173,15 @@ struct FieldCodec {
             return detail::ReadColor(j, out, c);
         } else if constexpr (std::is_same_v<T, Variant>) {
             if (j.is_boolean()) out = j.get<bool>();
-            else if (j.is_number_integer()) out = j.get<int>();
-            else if (j.is_number()) out = j.get<float>();
+            else if (j.is_number_integer()) {
+                long long value = 0;
+                if (!detail::ReadInteger(j, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max(), value, c))
+                    return false;
+                out = static_cast<int>(value);
+            } else if (j.is_number()) {
+                if (!detail::CheckContentFloat(j.get<double>(), c)) return false;
+                out = j.get<float>();
+            }
             else if (j.is_string()) out = j.get<std::string>();
             else if (j.is_null()) out = Variant();
             else return c.Warn("expected a plain value"), false;

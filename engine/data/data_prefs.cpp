@@ -133,6 +133,8 @@ void DataPrefs::WriteStringList(const std::string& key, const std::vector<std::s
 }
 
 void DataPrefs::WriteColor(const std::string& key, Color value) {
+    // The four channels are one value: never half of a new colour on disk.
+    Prefs::Transaction colour;
     for (int i = 0; i < 4; ++i) WriteFloat(key + kChannels[i], value[i]);
 }
 

@@ -26,6 +26,16 @@ float Clamp(float value, float min, float max) {
 int Clamp(int value, int min, int max) {
     return value < min ? min : (value > max ? max : value);
 }
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+int SaturatingSubtract(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? INT_MAX : INT_MIN;
+}
 float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }

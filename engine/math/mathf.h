@@ -13,6 +13,9 @@ inline constexpr float Epsilon = 1.401298e-45f;
 
 float Clamp(float value, float min, float max);
 int Clamp(int value, int min, int max);
+// a + b, held at the ends of the range of int instead of wrapping (saved numbers may be anything).
+int SaturatingAdd(int a, int b);
+int SaturatingSubtract(int a, int b);
 float Clamp01(float value);
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);

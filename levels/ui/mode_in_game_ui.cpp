@@ -1,5 +1,6 @@
 #include "levels/ui/mode_in_game_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,13 +29,26 @@ std::string TwoDigits(long long value) {
 
 }  // namespace
 
+namespace {
+// Far past any level's clock, and well inside what the integer conversions below can hold.
+constexpr float kLongestShownSeconds = 1.0e12f;
+
+// A saved or computed time may be anything: NaN reads as zero, the rest is held within range.
+float ShowableSeconds(float time) {
+    if (std::isnan(time)) return 0;
+    return std::clamp(time, -kLongestShownSeconds, kLongestShownSeconds);
+}
+}  // namespace
+
 std::string ModeInGameUI::MinutesSecondsString(float time) {
+    time = ShowableSeconds(time);
     float minutes = std::trunc(time / 60);
     float seconds = std::trunc(time - minutes * 60);
     return TwoDigits(static_cast<long long>(minutes)) + ":" + TwoDigits(static_cast<long long>(seconds));
 }
 
 std::string ModeInGameUI::TimeString(float time) {
+    time = ShowableSeconds(time);
     if (time < 3600) return MinutesSecondsString(time);
     // An hour or more reads as a span: hours of the day, minutes, seconds.
     long long whole = static_cast<long long>(std::floor(static_cast<double>(time)));

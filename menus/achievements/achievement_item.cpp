@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_manager.h"
@@ -147,6 +148,8 @@ void AchievementItem::OnGetReward() {
                              this);
         return;
     }
+    // The reward, the taken mark and the next stage are saved together.
+    engine::Prefs::Transaction reward;
     Main::Sington()->SpendCash(-stage->GetReward());
     stage->SetHaveGet(true);
     for (auto& key : achievementData->stage_list) {

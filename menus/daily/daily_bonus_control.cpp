@@ -79,12 +79,14 @@ void DailyBonusControl::CheckIsNewDay() {
                              "); the day stays as it was");
         return;
     }
+    Prefs::Transaction newDay;
     Prefs::SetInt(HasGotReward, 0);
     Prefs::SetInt(HasGotADsReward, 0);
     int current = Prefs::GetInt(DayNumber, -1);
     int count = static_cast<int>(dayList.size());
-    if (current + 1 >= count) {
-        if (current + 1 > count)
+    // Compared without adding to the saved number, which may be anything.
+    if (current >= count - 1) {
+        if (current > count - 1)
             engine::Log::Warning("Daily bonus: \"" + DayNumber + "\" " + std::to_string(current) +
                                  " is past the " + std::to_string(count) +
                                  " day cells; taken as the last cell");
@@ -95,7 +97,7 @@ void DailyBonusControl::CheckIsNewDay() {
         }
         Prefs::SetInt(DayNumber, current);
     }
-    if (current < 0 || today.dayOfYear - last != 1)
+    if (current < 0 || last != today.dayOfYear - 1)
         Prefs::SetInt(DayNumber, 0);
     else
         Prefs::SetInt(DayNumber, current + 1);
@@ -190,6 +192,8 @@ void DailyBonusControl::PayOut(engine::Ref<OneDayItem> cell, bool nomalReward, C
     if (!cell) return;
     // Another panel may have paid the same reward meanwhile.
     if (nomalReward ? HasGot_NomalReward() : HasGot_ADsReward()) return;
+    // The reward and the claimed day are saved together: a kill between them would pay twice.
+    Prefs::Transaction claim;
     cell->InvokeRewardEvent(nomalReward, !nomalReward);
     Prefs::SetInt(nomalReward ? HasGotReward : HasGotADsReward, 1);
     Prefs::SetInt(NowDay, claimDay.dayOfYear);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_manager.h"
@@ -73,6 +74,8 @@ void CarItemsView::BuyYes() {
         ChangeData();
         return;
     }
+    // The money and what it buys are saved together, or neither is.
+    engine::Prefs::Transaction purchase;
     if (!UnlockTypePanel::TryPay(gameObject, _data->GetMoney(), "OnClick")) return;
     Unlocked();
 }

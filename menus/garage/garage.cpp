@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
@@ -365,6 +366,8 @@ void Garage::BuyCarYes() {
         engine::Log::Info("Garage: " + car->Key + " is owned already; nothing to pay", this);
         return;
     }
+    // The money and what it buys are saved together, or neither is.
+    engine::Prefs::Transaction purchase;
     if (!UnlockTypePanel::TryPay(gameObject, car->GetMoney())) return;
     UnlockVehicle(car);
 }
@@ -396,6 +399,8 @@ bool Garage::CanUpgrade(const std::shared_ptr<CarRecord>& car) const {
 void Garage::UpgradeYes() {
     auto car = GetNowCar();
     if (!CanUpgrade(car)) return;
+    // The money and what it buys are saved together, or neither is.
+    engine::Prefs::Transaction purchase;
     if (!UnlockTypePanel::TryPay(gameObject, car->GetUpDateMoney())) return;
     AddUpgradeLevel(car);
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/math/mathf.h"
 #include "framework/data/main.h"
 #include "framework/ui/extensity_method_library.h"
 #include "framework/ui/info_windows_ctrl.h"
@@ -128,6 +130,8 @@ void UnlockTypePanel::UnLockByCashBuy() {
         engine::Log::Error("Success Callback is null", this);
         return;
     }
+    // The money and what it buys are saved together, or neither is.
+    engine::Prefs::Transaction purchase;
     if (!TryPay(gameObject, coin)) return;
     RunGuarded(coinSuccessAnalyticsAction, "Invoke Success Action Error:");
     UnlockSuccess();
@@ -226,7 +230,8 @@ bool UnlockTypePanel::TryPay(engine::GameObject* owner, int price, const std::st
         ShowNotEnoughMoney(owner, noAction);
         return false;
     }
-    user->SetMoney(user->GetMoney() - price);
+    // A negative price (hand-edited game data) pays out; held at the top of the range.
+    user->SetMoney(engine::Mathf::SaturatingSubtract(user->GetMoney(), price));
     return true;
 }
 

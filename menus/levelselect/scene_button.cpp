@@ -1,5 +1,6 @@
 #include "menus/levelselect/scene_button.h"
 
+#include "engine/core/prefs.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_manager.h"
@@ -75,6 +76,8 @@ void _SceneButton::SuccessUnlockScene() {
 
 void _SceneButton::BuyYes() {
     if (!data) return;
+    // The money and what it buys are saved together, or neither is.
+    engine::Prefs::Transaction purchase;
     if (UnlockTypePanel::TryPay(gameObject, data->GetMoney())) SuccessUnlockScene();
 }
 

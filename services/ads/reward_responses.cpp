@@ -5,6 +5,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/core/reflection.h"
 #include "engine/tween/tweens.h"
+#include "engine/math/mathf.h"
 #include "framework/data/main.h"
 #include "framework/ui/get_reward_anim.h"
 
@@ -18,7 +19,7 @@ void RewardResponses::Reflect(engine::TypeBuilder<RewardResponses>& t) {
 namespace {
 void PayCoins(int coin) {
     engine::AudioManager::PlaySound("Buy");
-    if (auto user = Main::Sington()->GetUserData()) user->SetMoney(user->GetMoney() + coin);
+    if (auto user = Main::Sington()->GetUserData()) user->SetMoney(engine::Mathf::SaturatingAdd(user->GetMoney(), coin));
 }
 }  // namespace
 

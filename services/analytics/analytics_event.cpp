@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
+#include "engine/math/mathf.h"
 #include "services/analytics/analytics_manager.h"
 
 ENGINE_REGISTER(AnalyticsEvent)
@@ -22,7 +23,7 @@ std::string AnalyticsEvent::CountedName(const std::string& eventName, int count)
 
 void AnalyticsEvent::LogEventCount(const std::string& eventName) {
     if (eventName.empty()) return;
-    int count = engine::Prefs::GetInt(eventName, 0) + 1;
+    int count = engine::Mathf::SaturatingAdd(engine::Prefs::GetInt(eventName, 0), 1);
     engine::Prefs::SetInt(eventName, count);
     AnalyticsManager::Instance()->LogEvent(CountedName(eventName, count));
 }

@@ -159,7 +159,8 @@ void ExpectStored(const std::string& key, const Stored& value) {
     else EXPECT_EQ(Prefs::GetInt(key, 12345), 12345);
     if (auto* f = std::get_if<float>(&value)) {
         float read = Prefs::GetFloat(key, 99.5f);
-        if (std::isnan(*f)) EXPECT_TRUE(std::isnan(read));
+        // Kept as saved, but no caller gets a NaN or an infinity back.
+        if (!std::isfinite(*f)) EXPECT_EQ(read, 99.5f);
         else {
             EXPECT_EQ(read, *f);
             EXPECT_EQ(std::signbit(read), std::signbit(*f));
@@ -213,7 +214,11 @@ TEST_F(PrefsTest, Prefs_RoundTripsEveryKindThroughReopen) {
     LogCapture log;
     Reopen();
     for (auto& entry : RoundTripCases()) ExpectStored(entry.key, entry.value);
-    EXPECT_TRUE(log.Entries().empty());
+    // Only the reads of another kind, and of the infinities and NaN, are reported.
+    for (auto& entry : log.Entries())
+        EXPECT_TRUE(entry.level == LogLevel::Warning && (entry.message.find("is saved as") != std::string::npos ||
+                                                         entry.message.find("is not a finite number") != std::string::npos))
+            << entry.message;
 }
 
 TEST_F(PrefsTest, Prefs_OverwriteChangesValueAndKind) {
@@ -338,9 +343,10 @@ TEST_F(PrefsTest, Prefs_NoStoreOpenKeepsValuesInMemoryAndLogsOnce) {
     EXPECT_FALSE(Prefs::HasKey("name"));
     for (int frame = 0; frame < 100; ++frame) Prefs::GetInt("read every frame");
 
-    ASSERT_EQ(log.Entries().size(), 1u);
+    ASSERT_EQ(log.Entries().size(), 2u);
     EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
     EXPECT_TRUE(log.Contains("in memory only"));
+    EXPECT_TRUE(log.Contains("\"coins\" is saved as an integer, not as a text"));
 }
 
 TEST_F(PrefsTest, Prefs_UnreachableStoreRunsInMemoryAndIsLeftAlone) {
@@ -591,6 +597,38 @@ TEST_F(PrefsTest, Prefs_SurvivesKillDuringWrites) {
         EXPECT_FALSE(Prefs::HasKey("counter/" + std::to_string(last + 2)));
         Prefs::Close();
     }
+}
+
+TEST_F(PrefsTest, Prefs_UnusableSavedValuesReadAsDefaultWithOneLinePerKey) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    Prefs::SetInt("Cash", 1);
+    Prefs::Close();
+    {
+        RawDatabase raw(StorePath());
+        raw.Exec("INSERT INTO prefs VALUES ('Time', 2, 9e999), ('Speed', 2, -9e999), ('Fuel', 2, NULL), "
+                 "('Level', 3, 'seven'), ('Name', 1, 12)");
+    }
+    struct Case {
+        std::function<bool()> readsDefault;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[] { return Prefs::GetFloat("Time", 60) == 60; }, "\"Time\" is not a finite number"},
+        {[] { return Prefs::GetFloat("Speed", 1) == 1; }, "\"Speed\" is not a finite number"},
+        {[] { return Prefs::GetFloat("Fuel", 5) == 5; }, "\"Fuel\" is not a finite number"},
+        {[] { return Prefs::GetInt("Level", 3) == 3; }, "\"Level\" is saved as a text, not as an integer"},
+        {[] { return Prefs::GetString("Name", "pat") == "pat"; }, "\"Name\" is saved as an integer, not as a text"},
+        {[] { return Prefs::GetFloat("Cash", 2.5f) == 2.5f; }, "\"Cash\" is saved as an integer, not as a number"},
+    };
+    LogCapture log;
+    Reopen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (int read = 0; read < 3; ++read) EXPECT_TRUE(c.readsDefault());
+        EXPECT_EQ(log.Count(c.line), 1);
+    }
+    EXPECT_EQ(log.Entries().size(), std::size(cases));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 1);
 }
 
 TEST_F(PrefsTest, Prefs_ReadableStoreWithUnknownTablesAndRowsIsUsed) {

@@ -2,6 +2,8 @@
 // fail panel once, and the clock format every display shares.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "framework/core/notification_center.h"
@@ -47,6 +49,14 @@ TEST_F(CarParkUICtrlTest, ModeInGameUI_SetTimeFormatsMinutesSecondsAndHours) {
         EXPECT_EQ(text->GetText(), c.text) << c.time;
     }
     ModeInGameUI::SetTime(nullptr, 5);  // no text: nothing to write
+    // Saved times may be anything: no conversion past the range of an integer.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Case c : {Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}, Case{inf, "00:53:20"},
+                   Case{1e30f, "00:53:20"}, Case{-inf, "-16666666666:-40"}}) {
+        engine::Text* text = Create("Clock")->AddComponent<engine::Text>();
+        ModeInGameUI::SetTime(text, c.time);
+        EXPECT_EQ(text->GetText(), c.text) << c.time;
+    }
     CarParkUICtrl* router = Create("UI")->AddComponent<CarParkUICtrl>();
     EXPECT_EQ(router->GetTimeString(3725), "62:05") << "minutes and seconds for any value";
 }
