@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_axis_config.h"
+#include "engine/input/key_names.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
@@ -295,5 +296,20 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { State() = InputState{}; }
+
+bool Input::IsKeyName(const std::string& key) {
+    if (IsStandardKeyName(key)) return true;
+    for (auto& axis : Configured().config.axes)
+        for (const std::string* button :
+             {&axis.positiveButton, &axis.negativeButton, &axis.altPositiveButton, &axis.altNegativeButton})
+            if (*button == key) return true;
+    return false;
+}
+
+bool Input::HasAxis(const std::string& axis) {
+    for (auto& configured : Configured().config.axes)
+        if (configured.name == axis) return true;
+    return false;
+}
 
 }  // namespace engine

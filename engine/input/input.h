@@ -57,6 +57,10 @@ public:
     // Called by the engine at the start of each frame: "this frame" edges move on, axes smooth.
     static void BeginFrame();
     static void Reset();
+    // For input scripts: a key or button a player could press (a standard name, or one the axes
+    // use), and an axis set up in the configuration.
+    static bool IsKeyName(const std::string& key);
+    static bool HasAxis(const std::string& axis);
 };
 
 }  // namespace engine

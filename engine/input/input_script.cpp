@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kScriptScreenWidth = 1280;
 constexpr float kScriptScreenHeight = 720;
+// Bad lines past this many are counted into one summary line instead of a line each.
+constexpr int kReportedBadLines = 20;
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -115,7 +118,7 @@ InputScript::~InputScript() {
 std::vector<InputScriptAction> InputScript::Parse(const std::string& text, const std::string& label) {
     std::vector<InputScriptAction> actions;
     std::istringstream in(text);
-    int number = 0;
+    int number = 0, badLines = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         InputScriptAction action;
@@ -123,16 +126,24 @@ std::vector<InputScriptAction> InputScript::Parse(const std::string& text, const
         if (ParseLine(line, action, error)) {
             action.line = number;
             actions.push_back(action);
-        } else if (!error.empty()) {
+        } else if (!error.empty() && ++badLines <= kReportedBadLines) {
             Log::Warning(label + " line " + std::to_string(number) + ": " + error + "; skipped");
         }
     }
+    if (badLines > kReportedBadLines)
+        Log::Warning(label + ": " + std::to_string(badLines - kReportedBadLines) + " more bad lines skipped (" +
+                     std::to_string(badLines) + " in all)");
     std::stable_sort(actions.begin(), actions.end(),
                      [](const InputScriptAction& a, const InputScriptAction& b) { return a.seconds < b.seconds; });
     return actions;
 }
 
 bool InputScript::Load(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        Log::Error("Input script is not a file: " + file);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Input script not found: " + file);
@@ -158,6 +169,14 @@ void InputScript::EarlyUpdate() {
 }
 
 void InputScript::Run(const InputScriptAction& action) {
+    // Names are checked when the line runs: the axes are set up by then.
+    auto skipped = [&](const std::string& what) {
+        Log::Warning("Input script line " + std::to_string(action.line) + ": " + what + " " + action.target +
+                     "; skipped");
+    };
+    bool isKey = action.kind == InputScriptAction::Kind::KeyDown || action.kind == InputScriptAction::Kind::KeyUp;
+    if (isKey && !Input::IsKeyName(action.target)) return skipped("unknown key");
+    if (action.kind == InputScriptAction::Kind::Axis && !Input::HasAxis(action.target)) return skipped("unknown axis");
     switch (action.kind) {
         case InputScriptAction::Kind::KeyDown: Input::PressKey(action.target, true); return;
         case InputScriptAction::Kind::KeyUp: Input::PressKey(action.target, false); return;

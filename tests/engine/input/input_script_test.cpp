@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -96,6 +98,22 @@ TEST(InputScriptParse, MalformedLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_EQ(log.Count("; skipped"), count);
 }
 
+TEST(InputScriptParse, FloodOfBadLinesGivesAFewLinesAndOneSummary) {
+    LogCapture log;
+    Log::SetConsoleEnabled(false);
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "soon tap Button\n";
+    text += "2.0 key-down A\n";
+    auto actions = InputScript::Parse(text, "flood.txt");
+    Log::SetConsoleEnabled(true);
+    EXPECT_EQ(actions.size(), 1u);
+    EXPECT_EQ(log.Count("; skipped"), 20);
+    EXPECT_TRUE(log.Contains("flood.txt line 20:"));
+    EXPECT_FALSE(log.Contains("flood.txt line 21:"));
+    EXPECT_EQ(log.Count("flood.txt: 199980 more bad lines skipped (200000 in all)"), 1);
+    EXPECT_EQ(log.Entries().size(), 21u);
+}
+
 class InputScriptTest : public testing_support::UIFixture {
 protected:
     // A canvas with a 200x100 button in the middle of the screen and a list beside it.
@@ -119,6 +137,27 @@ TEST_F(InputScriptTest, KeyPressReachesInputOnTheFrameItIsDue) {
     EXPECT_NEAR(button_->escapeSeconds, 0.5, 1.0 / 60 + 1e-9);
     EXPECT_GE(button_->escapeSeconds, 0.5 - 1e-9);
     EXPECT_FALSE(Input::GetKey("Escape"));
+}
+
+TEST_F(InputScriptTest, UnknownKeyAndAxisNamesAreLoggedAndSkipped) {
+    Play("0.1 key-down Jump\n0.1 key-down Escape\n0.2 axis Vertcal 1\n0.3 key-up Jump\n0.4 axis Vertical 0.5\n");
+    StepSeconds(0.5);
+    EXPECT_EQ(Logged().Count("Input script line 1: unknown key Jump; skipped"), 1);
+    EXPECT_EQ(Logged().Count("Input script line 3: unknown axis Vertcal; skipped"), 1);
+    EXPECT_EQ(Logged().Count("Input script line 4: unknown key Jump; skipped"), 1);
+    EXPECT_FALSE(Input::GetKey("Jump"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertcal"), 0);
+    EXPECT_GE(button_->escapeSeconds, 0.1 - 1e-9);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f);
+}
+
+TEST_F(InputScriptTest, ScriptThatIsAFolderIsRefusedWithOneLine) {
+    const std::string folder = testing_support::MakeTempDir("script_folder");
+    EXPECT_FALSE(world_->Extension<InputScript>().Load(folder));
+    EXPECT_EQ(Logged().Count("Input script is not a file: " + folder), 1);
+    EXPECT_TRUE(world_->Extension<InputScript>().Finished());
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
 }
 
 TEST_F(InputScriptTest, ClockIsUnscaledSoAPausedGameStillTakesInput) {
