@@ -53,8 +53,12 @@ public:
     }
 
     void CopyFields() {
-        for (auto& [from, to] : pairs_)
+        // Not a structured binding: clang before 16 cannot capture one in a lambda (the fuzz build).
+        for (auto& pair : pairs_) {
+            auto* from = pair.first;
+            auto* to = pair.second;
             from->GetType()->ForEachField([&](const FieldInfo& field) { field.copy(*from, *to, *this); });
+        }
     }
 
 private:

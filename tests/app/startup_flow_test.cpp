@@ -1,6 +1,6 @@
 // End-to-end start-up of the built game, headless on the stepped clock: the logos, the held title
-// scene, the first-start records, the later starts' list page time-out, a broken game-data file
-// and the back key's exit dialog.
+// scene, the first-start records, the later starts' list page time-out, a broken game-data file,
+// a file-size limit and the back key's exit dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +57,14 @@ TEST_F(StartUpFlowTest, BrokenOrMissingGameData_IsReportedOnceAndTheTitleSceneSt
         EXPECT_EQ(Count(log, "Error initializing!"), 1u) << (*broken ? "broken" : "missing");
         EXPECT_NE(log.find("scene activated: Cover"), std::string::npos);
     }
+}
+
+TEST_F(StartUpFlowTest, FileSizeLimit_FailsTheWritesWithOneLineInsteadOfKillingTheGame) {
+    // Past the limit the kernel sends SIGXFSZ, whose default ends the process on the spot.
+    EXPECT_EQ(Run("--headless --seconds 6", "ulimit -f 8;"), 0);
+    const std::string log = Log();
+    EXPECT_EQ(Count(log, "prefs: cannot save to store"), 1u) << log;
+    EXPECT_NE(log.find("scene activated: Cover"), std::string::npos) << log;
 }
 
 TEST_F(StartUpFlowTest, BackKeyOnTheTitleScene_OpensTheExitDialogWhoseYesQuits) {

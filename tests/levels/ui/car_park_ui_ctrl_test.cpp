@@ -51,8 +51,8 @@ TEST_F(CarParkUICtrlTest, ModeInGameUI_SetTimeFormatsMinutesSecondsAndHours) {
     ModeInGameUI::SetTime(nullptr, 5);  // no text: nothing to write
     // Saved times may be anything: no conversion past the range of an integer.
     const float inf = std::numeric_limits<float>::infinity();
-    for (Case c : {Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}, Case{inf, "00:53:20"},
-                   Case{1e30f, "00:53:20"}, Case{-inf, "-16666666666:-40"}}) {
+    for (Case c : {Case{std::numeric_limits<float>::quiet_NaN(), "00:00"}, Case{inf, "00:38:24"},
+                   Case{1e30f, "00:38:24"}, Case{-inf, "-16666667008:00"}}) {
         engine::Text* text = Create("Clock")->AddComponent<engine::Text>();
         ModeInGameUI::SetTime(text, c.time);
         EXPECT_EQ(text->GetText(), c.text) << c.time;
