@@ -23,8 +23,8 @@
 #include "levels/car_park_game_rule.h"
 #include "levels/ex_data_text.h"
 #include "levels/rule/level_connect_info.h"
-#include "menus/state/freemode_panel_w.h"
-#include "menus/state/rateme_level_handler.h"
+#include "progress/freemode_panel_w.h"
+#include "progress/rateme_level_handler.h"
 #include "vehicles/axis_button.h"
 #include "vehicles/user_vehicles.h"
 
