@@ -17,9 +17,9 @@
 #include "framework/data/main.h"
 #include "framework/data/user_data_record.h"
 #include "framework/ui/widget_manager.h"
-#include "menus/state/free_mode_lock_info.h"
-#include "menus/state/free_mode_pop_panel.h"
-#include "menus/state/freemode_panel_w.h"
+#include "progress/free_mode_lock_info.h"
+#include "progress/free_mode_pop_panel.h"
+#include "progress/freemode_panel_w.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 namespace {

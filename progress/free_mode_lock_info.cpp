@@ -1,4 +1,4 @@
-#include "menus/state/free_mode_lock_info.h"
+#include "progress/free_mode_lock_info.h"
 
 #include <algorithm>
 #include <string>

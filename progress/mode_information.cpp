@@ -1,4 +1,4 @@
-#include "menus/state/mode_information.h"
+#include "progress/mode_information.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"

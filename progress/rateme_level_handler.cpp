@@ -1,4 +1,4 @@
-#include "menus/state/rateme_level_handler.h"
+#include "progress/rateme_level_handler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "menus/state/freemode_panel_w.h"
+#include "progress/freemode_panel_w.h"
 
 #include <string>
 

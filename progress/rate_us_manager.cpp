@@ -1,4 +1,4 @@
-#include "menus/state/rate_us_manager.h"
+#include "progress/rate_us_manager.h"
 
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"

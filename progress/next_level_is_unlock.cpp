@@ -1,4 +1,4 @@
-#include "menus/state/next_level_is_unlock.h"
+#include "progress/next_level_is_unlock.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"

@@ -11,10 +11,10 @@
 #include "framework/data/main.h"
 #include "framework/data/mode_data_record.h"
 #include "framework/data/user_data_record.h"
-#include "menus/state/mode_info.h"
-#include "menus/state/mode_information.h"
-#include "menus/state/next_level_is_unlock.h"
-#include "menus/state/set_mode_ui.h"
+#include "progress/mode_info.h"
+#include "progress/mode_information.h"
+#include "progress/next_level_is_unlock.h"
+#include "progress/set_mode_ui.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/state/set_mode_ui.h"
+#include "progress/set_mode_ui.h"
 
 #include "engine/core/reflection.h"
 #include "framework/data/main.h"

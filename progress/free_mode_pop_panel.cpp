@@ -1,8 +1,8 @@
-#include "menus/state/free_mode_pop_panel.h"
+#include "progress/free_mode_pop_panel.h"
 
 #include "engine/core/reflection.h"
 #include "framework/ui/ui_tween.h"
-#include "menus/state/mode_info.h"
+#include "progress/mode_info.h"
 
 ENGINE_REGISTER(FreeModePopPanel)
 void FreeModePopPanel::Reflect(engine::TypeBuilder<FreeModePopPanel>& t) {

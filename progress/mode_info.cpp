@@ -1,4 +1,4 @@
-#include "menus/state/mode_info.h"
+#include "progress/mode_info.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"

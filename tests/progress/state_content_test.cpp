@@ -10,11 +10,11 @@
 #include "engine/ui/button.h"
 #include "framework/ui/message_box.h"
 #include "framework/ui/widget_database.h"
-#include "menus/state/freemode_panel_w.h"
-#include "menus/state/rate_us_manager.h"
-#include "menus/state/rateme_level_handler.h"
-#include "menus/state/star_button.h"
-#include "menus/state/star_handler.h"
+#include "progress/freemode_panel_w.h"
+#include "progress/rate_us_manager.h"
+#include "progress/rateme_level_handler.h"
+#include "progress/star_button.h"
+#include "progress/star_handler.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "menus/state/star_button.h"
+#include "progress/star_button.h"
 
 #include "engine/core/reflection.h"
-#include "menus/state/star_handler.h"
+#include "progress/star_handler.h"
 
 ENGINE_REGISTER(StarButton)
 void StarButton::Reflect(engine::TypeBuilder<StarButton>& t) {

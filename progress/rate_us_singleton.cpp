@@ -1,10 +1,10 @@
-#include "menus/state/rate_us_singleton.h"
+#include "progress/rate_us_singleton.h"
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
-#include "menus/state/rate_us_manager.h"
+#include "progress/rate_us_manager.h"
 
 ENGINE_REGISTER(RateUsSingleton)
 void RateUsSingleton::Reflect(engine::TypeBuilder<RateUsSingleton>& t) {

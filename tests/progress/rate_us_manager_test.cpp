@@ -1,6 +1,6 @@
 // The stand-alone rate-us pop-up: fades in on game time and then pauses play; its answers close
 // it, never for good.
-#include "menus/state/rate_us_manager.h"
+#include "progress/rate_us_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/ref.h"
 #include "framework/core/time_manager.h"
-#include "menus/state/rate_us_singleton.h"
+#include "progress/rate_us_singleton.h"
 #include "services/ads/url_opener.h"
 #include "tests/support/scene_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "menus/state/rateme_button.h"
+#include "progress/rateme_button.h"
 
 #include "engine/core/reflection.h"
 #include "services/ads/sdk_manager.h"

@@ -1,7 +1,7 @@
 // The rate prompt's scheduling over won levels: when the question comes, how often, never again
 // after the store page or the never choice, and the win display going on exactly once whatever
 // happens. The question is answered through the message box's buttons.
-#include "menus/state/rateme_level_handler.h"
+#include "progress/rateme_level_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/message_box.h"
-#include "menus/state/star_button.h"
-#include "menus/state/star_handler.h"
+#include "progress/star_button.h"
+#include "progress/star_handler.h"
 #include "services/ads/sdk_manager.h"
 #include "tests/support/scene_fixture.h"
 
