@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"

@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/air_craft_user_control_4axis.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"

@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/air_landing_gear.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "framework/core/notification_center.h"
 

@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/air_plane_ai_control.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"

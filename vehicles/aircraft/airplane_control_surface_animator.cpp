@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/airplane_control_surface_animator.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 

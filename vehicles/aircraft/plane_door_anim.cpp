@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/plane_door_anim.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "framework/core/notification_center.h"
 

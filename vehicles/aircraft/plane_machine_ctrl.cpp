@@ -1,6 +1,7 @@
 #include "vehicles/aircraft/plane_machine_ctrl.h"
 
 #include "engine/core/log.h"
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicles/cameras/cameras_collect.h"

@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/plane_ui.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 
 ENGINE_REGISTER(PlaneUI)

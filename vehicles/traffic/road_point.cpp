@@ -1,5 +1,6 @@
 #include "vehicles/traffic/road_point.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 
 ENGINE_REGISTER(RoadPoint)
