@@ -101,6 +101,9 @@ public:
     void ShowPause();
     void HidePause();
     void OnNextLevel();
+    // Preference: the key of a locked map whose unlock offer the garage opens on arrival (NEXT
+    // from the last level before that map).
+    static constexpr const char* kMapOfferKey = "NextLevelMapOffer";
     void OnReset();
     void OnMenu();
     void OnGarage();
