@@ -36,4 +36,37 @@ TEST_F(WidgetContentTest, PopupTemplates_AreWiredToTheirParts) {
     ExpectNothingLoggedAbove(engine::LogLevel::Warning);
 }
 
+TEST_F(WidgetContentTest, DemoScreens_OpenAndCloseThroughTheirButtons) {
+    engine::GameObject* canvas = testing_support::MakeRootCanvas("Canvas", "Parent");
+    auto* manager = Create("WidgetManager")->AddComponent<WidgetManager>();
+    Widget* menu = manager->Push(WidgetName::MainMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->transform->Parent(), canvas->transform);
+    StepSeconds(0.5);
+
+    testing_support::ClickObject(menu->transform->Find("SettingsButton")->gameObject);
+    Step();
+    ASSERT_TRUE(manager->CheckTopWidget(WidgetName::Setting));
+    EXPECT_TRUE(manager->CheckWidget(WidgetName::MainMenu)) << "the menu stays beneath";
+    StepSeconds(0.5);
+
+    Widget* settings = manager->GetTopWidget();
+    testing_support::ClickObject(settings->transform->Find("Window/GameButton")->gameObject);
+    Step();
+    ASSERT_TRUE(manager->CheckTopWidget(WidgetName::GameSetting));
+    StepSeconds(0.5);
+    testing_support::ClickObject(manager->GetTopWidget()->transform->Find("Window/SaveButton")->gameObject);
+    Step();
+    ASSERT_TRUE(manager->CheckTopWidget(WidgetName::SaveSetting));
+    StepSeconds(0.5);
+    testing_support::ClickObject(manager->GetTopWidget()->transform->Find("Window/YesButton")->gameObject);
+    Step();
+    EXPECT_TRUE(manager->CheckTopWidget(WidgetName::GameSetting)) << "the dialog's answer closes it";
+    StepSeconds(0.5);
+    testing_support::ClickObject(manager->GetTopWidget()->transform->Find("Window/Close")->gameObject);
+    Step();
+    EXPECT_TRUE(manager->CheckTopWidget(WidgetName::Setting));
+    ExpectNothingLoggedAbove(engine::LogLevel::Warning);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools/demos/widget_sample_screens.h"
+#include "framework/ui/widget_sample_screens.h"
 
 #include <string>
 

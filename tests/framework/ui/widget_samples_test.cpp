@@ -9,7 +9,7 @@
 #include "framework/ui/widget_manager.h"
 #include "tests/support/root_canvas.h"
 #include "tests/support/scene_fixture.h"
-#include "tools/demos/widget_sample_screens.h"
+#include "framework/ui/widget_sample_screens.h"
 
 using namespace Orbix::Widget;
 
