@@ -158,6 +158,7 @@ void WebRequest::Abort() {
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
     CURLM* multi = static_cast<CURLM*>(multi_);
+    if (frameWaitMilliseconds > 0) WaitForActivity(frameWaitMilliseconds);
     int running = 0;
     curl_multi_perform(multi, &running);
     std::vector<std::pair<Transfer*, int>> finished;

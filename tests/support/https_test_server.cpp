@@ -29,7 +29,7 @@ HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder, int
         }
         if (handler_) handler_(request, response);
         std::lock_guard lock(mutex_);
-        if (index < requests_.size()) requests_[index].status = response.status;
+        if (index < requests_.size()) requests_[index].status = response.status == -1 ? 200 : response.status;
     };
     server_->Get(".*", serve);
     server_->Post(".*", serve);
