@@ -186,13 +186,14 @@ ROMAN = ["I", "II", "III", "IV"]
 STAGED_ACHIEVEMENTS = 13  # stage records run one achievement further than the achievement records
 
 
-def level(n, *, unlocked, time, money, exmoney, scene, missions, view, unlock_keys=0):
+def level(n, *, unlocked, time, money, exmoney, scene, missions, view, unlock_keys=0, stars=None):
+    # Stars for the remaining time: by default a tenth, three tenths and half of the limit.
+    g1, g2, g3 = stars or (float(round(time * 0.1)), float(round(time * 0.3)), float(round(time * 0.5)))
     return {
         "_gdeSchema": "LevelData",
         "isunlcok": unlocked, "isCompleted": False, "levelNumber": n, "unlockMoney": unlock_keys,
         "hp": 100, "nowStars": 0, "money": money, "weather": (n - 1) % 5 + 1, "Time": float(time),
-        # Stars for the remaining time: a tenth, three tenths and half of the limit.
-        "g3st": float(round(time * 0.5)), "g2st": float(round(time * 0.3)), "g1st": float(round(time * 0.1)),
+        "g3st": g3, "g2st": g2, "g1st": g1,
         "best": 0.0, "exmoney": exmoney, "showName": "Level %d" % n, "belongscene": scene,
         "mission1": missions[0], "mission2": missions[1], "mission3": missions[2], "viewPath": view,
     }
@@ -225,7 +226,7 @@ def build_items():
             n, unlocked=n == 1, time=entry["time"], money=100 + 10 * (n - 1),
             exmoney=round(1.0 + 0.05 * (n - 1), 2), scene="scene%d" % ((n - 1) // 10 + 1),
             missions=(entry["tip"],) + CAREER_MISSIONS[entry["kind"]], view="Level%d" % n,
-            unlock_keys=(n - 1) // 10 + 1)
+            unlock_keys=(n - 1) // 10 + 1, stars=entry["stars"])
     # The crane tasks are free to pick: all open from the start.
     for n in range(1, 21):
         items["ConstructionCrane_Level%d" % n] = level(

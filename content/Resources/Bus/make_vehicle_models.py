@@ -81,11 +81,13 @@ def dress(prefab, key, style, colour, painted):
         width = tyre["transform"]["scale"][1] * 2 if tyre else 0.4
         side = "L" if c["name"].endswith("L") else "R"
         c["children"] = looks.wheel_dress(side, radius.get(follow["wheel"]["ref"], 0.5), width, wheel)
-    children[:] = [c for c in children if c.get("name") != "CargoCollider"]
-    solid = looks.cargo_collider(style)
-    if solid:
-        children.append({"name": "CargoCollider", "tag": "Player", "layer": "Vehicle",
-                         "components": [{"type": "BoxCollider", "center": list(solid[0]), "size": list(solid[1])}]})
+    children[:] = [c for c in children if c.get("name") not in ("CargoCollider", "SkirtCollider")]
+    for name, solid in (("CargoCollider", looks.cargo_collider(style)), ("SkirtCollider", looks.skirt_collider(style))):
+        if solid:
+            children.append({"name": name, "tag": "Player", "layer": "Vehicle",
+                             "components": [{"type": "BoxCollider", "center": list(solid[0]),
+                                             "size": list(solid[1])}]})
+    component(prefab, "CarPhysicsController")["engineTorque"] = looks.ENGINE_TORQUE[style]
     party = component(prefab, "PartyBus")
     party.update({"body": {"asset": body}, "wheel": {"asset": wheel}, "changeCarTexture": painted})
     return prefab

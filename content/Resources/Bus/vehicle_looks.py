@@ -36,6 +36,13 @@ BASE_VEHICLES = {
 }
 
 
+# Engine torque (N m at the crank) by style, for the masses of the prefabs (truck 6 t, bus 9 t,
+# party bus 8.5 t, small car 1.5 t): a loaded truck or a bus needs about 9 to 11 s to 50 km/h, the
+# small car under 5.
+ENGINE_TORQUE = {"box": 420.0, "flatbed": 420.0, "tanker": 420.0, "tipper": 420.0,
+                 "bus": 640.0, "partybus": 600.0, "smallcar": 190.0}
+
+
 def factory_colour(key):
     """The factory colour of a vehicle key ("Truck3", "SmallCar2"), or None for kinds painted white."""
     if key in CAREER_TRUCKS:
@@ -193,6 +200,14 @@ def cargo_collider(style):
     """Centre and size of the solid body behind a truck's cab (None for the other styles)."""
     return {"box": ((0, 1.9, -1.275), (2.4, 2.4, 4.45)), "flatbed": ((0, 1.2, -1.275), (2.4, 1.0, 4.45)),
             "tanker": ((0, 1.85, -1.3), (2.2, 2.2, 4.4)), "tipper": ((0, 1.55, -1.375), (2.4, 1.3, 4.25))}.get(style)
+
+
+def skirt_collider(style):
+    """Centre and size of a solid along the whole footprint just above the ground, so low props (a
+    cone is 0.8 high) meet the vehicle rather than passing under the cab's and body's colliders."""
+    if style in ("box", "flatbed", "tanker", "tipper"):
+        return (0, 0.15, 0), (2.4, 0.7, 7.1)
+    return None
 
 
 def wheel_dress(side, radius, width, wheel):
