@@ -7,7 +7,8 @@ Output (under content/Resources/Level/):
   Nodes/*.prefab.json          shared mission steps: start, spawn, parking bay, tight bay, carrier
                                bay, release from the carrier, guide point, win (the bays are
                                instances of the shared bay Level/Parts/ParkArea)
-  Materials/*.mat.json         the few colours the levels add (lines, gates, carrier deck)
+  Materials/*.mat.json         the few colours the levels add (lines, gates, carrier deck, dressing)
+  Dressing.prefab.json         the yard's surroundings: pavement, fence, buildings, trees, skyline
   Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
                                (EasyTemplateNode) build the step chain from the templates above, and
                                the static "Props" of the layout (road, markings, walls, cones, crates)
@@ -191,8 +192,76 @@ def node_templates():
     return t
 
 
+def dressing():
+    """What lies around the yard in every level: a pavement beyond the kerbs, a fence, low buildings
+    with window bands and trees outside it, and a far skyline. No colliders: all of it stands
+    outside the play area's bound."""
+    rng = random.Random(7)
+    parts = []
+    x_edge, z_lo, z_hi = PLAY_X, PLAY_Z[0], PLAY_Z[1]
+    width, depth, mid = 2 * x_edge, z_hi - z_lo, (z_lo + z_hi) / 2
+    # Pavement and fence on the four sides, just outside the kerbs.
+    for name, pos, scale in [("PavementWest", (-x_edge - 2, 0.02, mid), (3.4, 0.04, depth + 8)),
+                             ("PavementEast", (x_edge + 2, 0.02, mid), (3.4, 0.04, depth + 8)),
+                             ("PavementSouth", (0, 0.02, z_lo - 2), (width + 8, 0.04, 3.4)),
+                             ("PavementNorth", (0, 0.02, z_hi + 2), (width + 8, 0.04, 3.4))]:
+        parts.append(mesh(name, "Cube", MAT + "Pavement", pos, scale))
+    fence = x_edge + 4
+    for name, pos, scale in [("FenceWest", (-fence, 0.9, mid), (0.08, 0.1, depth + 8)),
+                             ("FenceEast", (fence, 0.9, mid), (0.08, 0.1, depth + 8)),
+                             ("FenceSouth", (0, 0.9, z_lo - 4), (width + 8, 0.1, 0.08)),
+                             ("FenceNorth", (0, 0.9, z_hi + 4), (width + 8, 0.1, 0.08))]:
+        parts.append(mesh(name + "Rail", "Cube", MAT + "Fence", pos, scale))
+        parts.append(mesh(name + "Mesh", "Cube", MAT + "FenceMesh", (pos[0], 0.5, pos[2]),
+                          (scale[0], 0.8, scale[2])))
+    for k in range(9):
+        z = z_lo - 4 + (depth + 8) * k / 8
+        parts.append(mesh("PostW%d" % k, "Cube", MAT + "Fence", (-fence, 0.5, z), (0.12, 1.0, 0.12)))
+        parts.append(mesh("PostE%d" % k, "Cube", MAT + "Fence", (fence, 0.5, z), (0.12, 1.0, 0.12)))
+    # Buildings and trees beyond the fence, west, east and north; the south side stays open fields.
+    spots = [(-x_edge - 22, z_lo + 20 + 34 * k) for k in range(6)] + \
+            [(x_edge + 22, z_lo + 30 + 34 * k) for k in range(6)] + \
+            [(-80 + 40 * k, z_hi + 24) for k in range(5)]
+    for i, (x, z) in enumerate(spots):
+        w, d, h = rng.uniform(14, 22), rng.uniform(14, 24), rng.choice([6, 9, 12, 16, 22])
+        shade = "Building%d" % (1 + i % 3)
+        parts.append(mesh("Building%d" % i, "Cube", MAT + shade, (x, h / 2, z), (w, h, d)))
+        parts.append(mesh("Roof%d" % i, "Cube", MAT + "Roof", (x, h + 0.15, z), (w + 0.4, 0.3, d + 0.4)))
+        for f in range(min(3, int(h // 3.5))):
+            parts.append(mesh("Windows%d_%d" % (i, f), "Cube", MAT + "Window", (x, 2.2 + 3.5 * f, z),
+                              (w + 0.06, 1.1, d + 0.06)))
+    for i in range(16):
+        side = i % 3
+        if side == 0:
+            x, z = -x_edge - rng.uniform(7, 11), rng.uniform(z_lo, z_hi)
+        elif side == 1:
+            x, z = x_edge + rng.uniform(7, 11), rng.uniform(z_lo, z_hi)
+        else:
+            x, z = rng.uniform(-x_edge, x_edge), z_hi + rng.uniform(8, 12)
+        h = rng.uniform(3.5, 6)
+        parts.append(mesh("Trunk%d" % i, "Cylinder", MAT + "Bark", (x, h / 4, z), (0.4, h / 4, 0.4)))
+        parts.append(mesh("Crown%d" % i, "Sphere", MAT + "Leaf", (x, h * 0.7, z), (h * 0.7, h * 0.8, h * 0.7)))
+    # The skyline far off to the north.
+    for k in range(12):
+        h = rng.uniform(30, 75)
+        parts.append(mesh("Skyline%d" % k, "Cube", MAT + "Skyline", (-240 + 44 * k, h / 2, 330 + rng.uniform(0, 30)),
+                          (rng.uniform(24, 40), h, 20)))
+    return {"name": "Dressing", "children": parts}
+
+
 def materials():
     return {
+        "Pavement": {"shader": "Standard", "properties": {"_Color": "#B9BDC2"}},
+        "Fence": {"shader": "Standard", "properties": {"_Color": "#5E6A73"}},
+        "FenceMesh": {"shader": "Transparent", "properties": {"_Color": "#7F8C9466"}},
+        "Building1": {"shader": "Standard", "properties": {"_Color": "#C9B79C"}},
+        "Building2": {"shader": "Standard", "properties": {"_Color": "#9FAFBF"}},
+        "Building3": {"shader": "Standard", "properties": {"_Color": "#B5826A"}},
+        "Roof": {"shader": "Standard", "properties": {"_Color": "#4A4F57"}},
+        "Window": {"shader": "Standard", "properties": {"_Color": "#5C86A8"}},
+        "Bark": {"shader": "Standard", "properties": {"_Color": "#6B4A2F"}},
+        "Leaf": {"shader": "Standard", "properties": {"_Color": "#3E8E41"}},
+        "Skyline": {"shader": "Unlit", "properties": {"_Color": "#A7B8CC"}},
         "Line": {"shader": "Unlit", "properties": {"_Color": "#F2F2F2"}},
         "Gate": {"shader": "Standard", "properties": {"_Color": "#37D46A"}},
         "Deck": {"shader": "Standard", "properties": {"_Color": "#4A6FA5"}},
@@ -481,7 +550,8 @@ def level_time(L):
 
 
 def star_thresholds(L, time):
-    """Remaining seconds that earn the first, second and third star. One star for finishing at all;
+    """Remaining seconds that earn the first, second and third star. One star for finishing (with a
+    second to spare);
     three for a clean, quick run: the route at 10 m/s and 6 s a stop, with a margin that shrinks
     from half of that to a fifth through the career; two for halfway between that and a steady
     run (3 m/s, 12 s a stop)."""
@@ -490,7 +560,7 @@ def star_thresholds(L, time):
     steady = route_length(L.route) / 3.0 + 12 * L.parks
     three = quick * (1.5 - 0.3 * (n - 1) / (LEVEL_COUNT - 1))
     two = (three + steady) / 2
-    return 0.0, float(max(1, round(time - two))), float(max(2, round(time - three)))
+    return 1.0, float(max(2, round(time - two))), float(max(3, round(time - three)))
 
 
 def build_level(n):
@@ -615,6 +685,8 @@ def main():
         write(os.path.join(LEVEL_DIR, "Nodes", name + ".prefab.json"), data)
     for name, data in materials().items():
         write(os.path.join(LEVEL_DIR, "Materials", name + ".mat.json"), data, header="")
+    write(os.path.join(LEVEL_DIR, "Dressing.prefab.json"), dressing(),
+          HEADER + "// What lies around the yard of every level (the level scene places it once).\n")
     for n in range(1, LEVEL_COUNT + 1):
         level, kind, tip, time, stars, _ = build_level(n)
         write(os.path.join(LEVEL_DIR, CAREER_FOLDER, "Level%d.prefab.json" % n), level,

@@ -3,6 +3,7 @@
 // one target, the win last) and logs no unknown component, field or setting on the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -162,6 +163,30 @@ TEST_F(CareerLevelContentTest, DrivenTruckWearsThePaintAndWheelsBoughtInTheGarag
                   engine::Resources::Load<engine::Texture2D>("CarTex/" + car->GetNowwheel()->GetResouce()));
         EXPECT_NE(rimTexture, nullptr);
     }
+}
+
+TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
+    // Pavement, a fence on every side, buildings, trees and a skyline stand around the yard, none
+    // of them solid and none inside the play area (x -100..100, z -60..160), so no level changes.
+    StartLevel(1);
+    engine::GameObject* dressing = Find("Dressing");
+    ASSERT_NE(dressing, nullptr);
+    int buildings = 0, trees = 0, fences = 0, skyline = 0;
+    for (engine::Transform* part : dressing->transform->Children()) {
+        const std::string& name = part->gameObject->Name();
+        buildings += name.rfind("Building", 0) == 0;
+        trees += name.rfind("Crown", 0) == 0;
+        fences += name.rfind("Fence", 0) == 0 && name.find("Rail") != std::string::npos;
+        skyline += name.rfind("Skyline", 0) == 0;
+        EXPECT_EQ(part->gameObject->GetComponent("BoxCollider"), nullptr) << name;
+        engine::Vector3 at = part->Position();
+        bool inside = std::fabs(at.x) < 100 && at.z > -60 && at.z < 160;
+        EXPECT_FALSE(inside && name.rfind("Pavement", 0) != 0 && name.rfind("Fence", 0) != 0) << name << " in the yard";
+    }
+    EXPECT_GE(buildings, 10);
+    EXPECT_GE(trees, 10);
+    EXPECT_EQ(fences, 4);
+    EXPECT_GE(skyline, 6);
 }
 
 }  // namespace

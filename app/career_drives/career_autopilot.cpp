@@ -1,4 +1,4 @@
-#include "tools/career_drives/career_autopilot.h"
+#include "app/career_drives/career_autopilot.h"
 
 #include <algorithm>
 #include <cmath>

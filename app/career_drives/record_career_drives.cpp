@@ -24,7 +24,7 @@
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
-#include "tools/career_drives/career_autopilot.h"
+#include "app/career_drives/career_autopilot.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
