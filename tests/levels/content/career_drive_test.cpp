@@ -5,11 +5,14 @@
 // a parked car where the level has them (its crash volume shows "CRASHED!"), else out of the yard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -116,6 +119,23 @@ TEST_F(CareerDriveTest, EveryLevel_RecordedDriveWinsAndTheTruckDrivenIntoAHazard
         EXPECT_EQ(rule->failState, CarParkGameRule::FailState::Crashed);
     }
     EXPECT_GE(hazardLevels * 3, career_levels::kCareerLevelCount) << "at least a third of the levels have hazards";
+}
+
+TEST_F(CareerDriveTest, Level1_ConesAreKnockedAsideNotDrivenThrough) {
+    // Level 1's cones line the road 5.5 m right of the truck; steering into them at speed moves
+    // them out of the way (a ghost cone would stay where it stood).
+    StartLevel(1);
+    StepSeconds(1.0, kFrame);
+    std::vector<std::pair<GameObject*, Vector3>> cones;
+    for (auto* body : engine::FindObjectsOfType<engine::Rigidbody>())
+        if (body->gameObject->Name() == "Cone" && body->transform->Position().x > 0)
+            cones.emplace_back(body->gameObject, body->transform->Position());
+    ASSERT_GE(cones.size(), 3u);
+    DriveInto(Vector3(7, 0, 30), 6);
+    float moved = 0;
+    for (auto& [cone, start] : cones) moved = std::max(moved, (cone->transform->Position() - start).Magnitude());
+    EXPECT_GT(moved, 1.0f) << "no cone was pushed";
+    EXPECT_FALSE(Crashed()) << "a cone is no crash";
 }
 
 }  // namespace
