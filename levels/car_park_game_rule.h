@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ public:
     std::shared_ptr<LevelDataRecord> SetNextLevelUnlock();
     bool CheckCanShowSkipButton();
     void OutSide();
-    void CarDead();
+    void CarDead() override;
     void DeadAndSetCameraFix();
     void ShowOutSideOver();
     void ShowFail();
@@ -120,6 +121,10 @@ public:
     static int RoundThreshold(float seconds);
 
     SmoothFollow* RuleFollowCamera() const override { return followCamera.Get(); }
+    int AddGameEndedHandler(const engine::Object* owner, std::function<void()> handler) override {
+        return OnGameEnded.Add(owner, std::move(handler));
+    }
+    void RemoveGameEndedHandler(int token) override { OnGameEnded.Remove(token); }
 
     void Awake() override;
     void Start() override;

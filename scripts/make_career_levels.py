@@ -228,7 +228,7 @@ def dressing():
         parts.append(mesh("Building%d" % i, "Cube", MAT + shade, (x, h / 2, z), (w, h, d)))
         parts.append(mesh("Roof%d" % i, "Cube", MAT + "Roof", (x, h + 0.15, z), (w + 0.4, 0.3, d + 0.4)))
         for f in range(min(3, int(h // 3.5))):
-            parts.append(mesh("Windows%d_%d" % (i, f), "Cube", MAT + "Window", (x, 2.2 + 3.5 * f, z),
+            parts.append(mesh("Windows%d_%d" % (i, f), "Cube", MAT + "BuildingWindow", (x, 2.2 + 3.5 * f, z),
                               (w + 0.06, 1.1, d + 0.06)))
     for i in range(16):
         side = i % 3
@@ -258,7 +258,7 @@ def materials():
         "Building2": {"shader": "Standard", "properties": {"_Color": "#9FAFBF"}},
         "Building3": {"shader": "Standard", "properties": {"_Color": "#B5826A"}},
         "Roof": {"shader": "Standard", "properties": {"_Color": "#4A4F57"}},
-        "Window": {"shader": "Standard", "properties": {"_Color": "#5C86A8"}},
+        "BuildingWindow": {"shader": "Standard", "properties": {"_Color": "#5C86A8"}},
         "Bark": {"shader": "Standard", "properties": {"_Color": "#6B4A2F"}},
         "Leaf": {"shader": "Standard", "properties": {"_Color": "#3E8E41"}},
         "Skyline": {"shader": "Unlit", "properties": {"_Color": "#A7B8CC"}},
