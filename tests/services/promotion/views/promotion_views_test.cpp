@@ -170,8 +170,11 @@ TEST_F(PromotionViewsTest, ShownItem_RePicksEveryMinuteOfRealTimeEvenWhilePaused
     server.SetPromoted({IconGame("g1", "com.maker.one"), IconGame("g2", "com.maker.two")});
     StartAndLoad();
     ASSERT_TRUE(Pump([&] { return Manager().IsPromotBannerReady(); }));
-    PumpFor(10.5);  // the ready list takes in the second game at its refresh
-    ASSERT_EQ(Manager().promotBannerResourceReadyGames.size(), 2u);
+    // A pick rebuilds the ready list once the second icon is there too.
+    ASSERT_TRUE(Pump([&] {
+        Manager().GetPromotBannerInfo(nullptr);
+        return Manager().promotBannerResourceReadyGames.size() == 2;
+    }));
     Manager().ShowBannerAd();
     PromotDetailFillItem* cell = Manager().currentPromotBannerItem->detailItem.Get();
     std::string first = cell->gameInfo->game_id;
