@@ -75,14 +75,7 @@ void PromotBanner::FreshLayout() {
     rect->SetAnchoredPosition({0, top ? -size.y / 2 : size.y / 2});
 }
 
-bool PromotBanner::IsPromotInfoReady() {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager && manager->IsPromotBannerReady();
-}
-
-PromotGame PromotBanner::GetPromotInfo(const PromotGame& cullItem) {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager ? manager->GetPromotBannerInfo(true, cullItem) : nullptr;
-}
+bool PromotBanner::IsPromotInfoReady() { return AskReady(&LumoraManagers::IsPromotBannerReady); }
+PromotGame PromotBanner::GetPromotInfo(const PromotGame& cullItem) { return AskPick(&LumoraManagers::GetPromotBannerInfo, cullItem); }
 
 }  // namespace Lumora

@@ -16,31 +16,17 @@ void Lumora::PromotVideo::Reflect(engine::TypeBuilder<PromotVideo>&) {}
 
 namespace Lumora {
 
-bool PromotInterstital::IsPromotInfoReady() {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager && manager->IsPromotInterstitialReady();
-}
+bool PromotInterstital::IsPromotInfoReady() { return AskReady(&LumoraManagers::IsPromotInterstitialReady); }
 PromotGame PromotInterstital::GetPromotInfo(const PromotGame& cullItem) {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager ? manager->GetPromotInterstitialInfo(true, cullItem) : nullptr;
+    return AskPick(&LumoraManagers::GetPromotInterstitialInfo, cullItem);
 }
 
-bool PromotFullScreenInterstital::IsPromotInfoReady() {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager && manager->IsPromotFullScreenInterstitialReady();
-}
+bool PromotFullScreenInterstital::IsPromotInfoReady() { return AskReady(&LumoraManagers::IsPromotFullScreenInterstitialReady); }
 PromotGame PromotFullScreenInterstital::GetPromotInfo(const PromotGame& cullItem) {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager ? manager->GetPromotFullScreenInterstitialInfo(true, cullItem) : nullptr;
+    return AskPick(&LumoraManagers::GetPromotFullScreenInterstitialInfo, cullItem);
 }
 
-bool PromotVideo::IsPromotInfoReady() {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager && manager->IsPromotVideoReady();
-}
-PromotGame PromotVideo::GetPromotInfo(const PromotGame& cullItem) {
-    LumoraManagers* manager = LumoraManagers::Instance();
-    return manager ? manager->GetPromotVideoInfo(true, cullItem) : nullptr;
-}
+bool PromotVideo::IsPromotInfoReady() { return AskReady(&LumoraManagers::IsPromotVideoReady); }
+PromotGame PromotVideo::GetPromotInfo(const PromotGame& cullItem) { return AskPick(&LumoraManagers::GetPromotVideoInfo, cullItem); }
 
 }  // namespace Lumora

@@ -47,6 +47,16 @@ void PromotItem::Update() {
     else if (updateBanenrTimeInterval > 0) updateBanenrTimeLeft -= engine::Time::unscaledDeltaTime;
 }
 
+bool PromotItem::AskReady(bool (LumoraManagers::*ready)()) {
+    LumoraManagers* manager = LumoraManagers::Instance();
+    return manager && (manager->*ready)();
+}
+
+PromotGame PromotItem::AskPick(PromotGame (LumoraManagers::*pick)(bool, const PromotGame&), const PromotGame& cullItem) {
+    LumoraManagers* manager = LumoraManagers::Instance();
+    return manager ? (manager->*pick)(true, cullItem) : nullptr;
+}
+
 bool PromotItem_UnSpecialItem::IsPromotInfoReady() {
     LumoraManagers* manager = LumoraManagers::Instance();
     return manager && manager->IsPromotResourceReady(targetGroup, resourceTypes);

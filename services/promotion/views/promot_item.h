@@ -13,6 +13,8 @@
 
 namespace Lumora {
 
+class LumoraManagers;
+
 // A display item shows one promoted game in a main cell and any further cells, keeps its visual
 // root hidden while no game is ready (polling every 30th frame), re-picks a game every
 // `updateBanenrTimeInterval` seconds of real time, and queues an impression per filled cell. The
@@ -75,6 +77,12 @@ public:
     static bool IsInDisplaying(const engine::Ref<T>& item) {
         return item && item->gameObject->ActiveSelf();
     }
+
+protected:
+    // The kinds' readiness and pick: one operation of the registered manager each (false or none
+    // without a manager).
+    static bool AskReady(bool (LumoraManagers::*ready)());
+    static PromotGame AskPick(PromotGame (LumoraManagers::*pick)(bool, const PromotGame&), const PromotGame& cullItem);
 
 private:
     void Fill(PromotDetailFillItem* cell, const PromotGame& game);
