@@ -117,6 +117,7 @@ public:
     static int RoundThreshold(float seconds);
 
     SmoothFollow* RuleFollowCamera() const override { return followCamera.Get(); }
+    bool IsRunning() const override { return gameState == GameState::running; }
 
     void Awake() override;
     void Start() override;

@@ -22,4 +22,5 @@ public:
     // The next track of the level's music, or "" when the music stopped.
     virtual std::string PlayNextMuisc() = 0;
     // True while the level runs (not starting, paused or stopped).
+    virtual bool IsRunning() const = 0;
 };
