@@ -1,0 +1,36 @@
+#include "vehicles/machines/forklift_machine_ctrl.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/reflection.h"
+#include "engine/core/time.h"
+#include "engine/math/mathf.h"
+#include "vehicles/machines/forklift_control.h"
+#include "vehicles/virtual_axis_registry.h"
+
+ENGINE_REGISTER(ForkliftMachineCtrl)
+void ForkliftMachineCtrl::Reflect(engine::TypeBuilder<ForkliftMachineCtrl>& t) {
+    t.Field("steeringWheel", &ForkliftMachineCtrl::steeringWheel).Field("nowWheelAngle", &ForkliftMachineCtrl::nowWheelAngle);
+}
+
+void ForkliftMachineCtrl::Awake() {
+    for (auto* lamp : {&leftBackLight, &rightBackLight, &backRunLight, &breakLight})
+        if (*lamp) (*lamp)->SetActive(false);
+    ui = MakeDashboard<ForkliftUI>();
+    FinishCreation();
+}
+
+void ForkliftMachineCtrl::CameraNextChange() {
+    auto* fork = GetComponent<ForkliftControl>();
+    StepCamera(fork && fork->liftMoveItem ? fork->liftMoveItem->transform : nullptr);
+}
+
+void ForkliftMachineCtrl::Update() {
+    float dt = engine::Time::deltaTime;
+    UpdateCab(dt);
+    if (steeringWheel) {
+        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis("Horizontal") * 50, 150 * dt);
+        engine::Vector3 angles = steeringWheel->LocalEulerAngles();
+        steeringWheel->SetLocalEulerAngles({angles.x, angles.y, nowWheelAngle});
+    }
+    CheckSpeedLine();
+}
