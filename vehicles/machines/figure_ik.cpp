@@ -3,19 +3,33 @@
 #include "engine/core/reflection.h"
 
 ENGINE_REGISTER(FigureIK)
-void FigureIK::Reflect(engine::TypeBuilder<FigureIK>& t) { t.Field("limbEnds", &FigureIK::limbEnds); }
+void FigureIK::Reflect(engine::TypeBuilder<FigureIK>& t) {
+    t.Field("leftFoot", &FigureIK::leftFoot)
+        .Field("rightFoot", &FigureIK::rightFoot)
+        .Field("leftHand", &FigureIK::leftHand)
+        .Field("rightHand", &FigureIK::rightHand);
+}
+
+engine::Transform* FigureIK::Limb(size_t goal) const {
+    switch (goal) {
+        case 0: return leftFoot.Get();
+        case 1: return rightFoot.Get();
+        case 2: return leftHand.Get();
+        default: return rightHand.Get();
+    }
+}
 
 void FigureIK::Awake() {
-    for (size_t i = 0; i < limbEnds.size() && i < 4; ++i)
-        if (limbEnds[i]) {
-            restPositions_[i] = limbEnds[i]->LocalPosition();
-            restRotations_[i] = limbEnds[i]->LocalRotation();
+    for (size_t i = 0; i < 4; ++i)
+        if (engine::Transform* limb = Limb(i)) {
+            restPositions_[i] = limb->LocalPosition();
+            restRotations_[i] = limb->LocalRotation();
         }
 }
 
 void FigureIK::ApplyGoals() {
-    for (size_t i = 0; i < limbEnds.size() && i < 4; ++i) {
-        engine::Transform* limb = limbEnds[i].Get();
+    for (size_t i = 0; i < 4; ++i) {
+        engine::Transform* limb = Limb(i);
         if (!limb) continue;
         limb->SetLocalPosition(restPositions_[i]);
         limb->SetLocalRotation(restRotations_[i]);

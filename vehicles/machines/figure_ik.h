@@ -30,8 +30,11 @@ public:
         float weight = 0;
     };
 
-    // The limb ends (left foot, right foot, left hand, right hand), each optional.
-    std::vector<engine::Ref<engine::Transform>> limbEnds;
+    // The limb ends, each optional.
+    engine::Ref<engine::Transform> leftFoot;
+    engine::Ref<engine::Transform> rightFoot;
+    engine::Ref<engine::Transform> leftHand;
+    engine::Ref<engine::Transform> rightHand;
 
     void SetIKPosition(AvatarIKGoal goal, engine::Vector3 position) { At(goal).position = position; }
     void SetIKRotation(AvatarIKGoal goal, engine::Quaternion rotation) { At(goal).rotation = rotation; }
@@ -48,6 +51,7 @@ public:
     void Awake() override;
 
 private:
+    engine::Transform* Limb(size_t goal) const;
     Goal& At(AvatarIKGoal goal) { return goals_[static_cast<size_t>(goal)]; }
     Hint& At(AvatarIKHint hint) { return hints_[static_cast<size_t>(hint)]; }
     std::array<Goal, 4> goals_{};

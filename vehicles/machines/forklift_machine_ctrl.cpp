@@ -4,7 +4,9 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "framework/ui/event_trigger_listener.h"
 #include "vehicles/machines/forklift_control.h"
+#include "vehicles/throttle_ctrl1.h"
 #include "vehicles/virtual_axis_registry.h"
 
 ENGINE_REGISTER(ForkliftMachineCtrl)
@@ -16,6 +18,13 @@ void ForkliftMachineCtrl::Awake() {
     for (auto* lamp : {&leftBackLight, &rightBackLight, &backRunLight, &breakLight})
         if (*lamp) (*lamp)->SetActive(false);
     ui = MakeDashboard<ForkliftUI>();
+    // The fork lever's buttons hold their axis while pressed.
+    if (ui && ui->craneControlRoot)
+        for (ThrottleCtrl1* lever : ui->craneControlRoot->GetComponentsInChildren<ThrottleCtrl1>(true)) {
+            EventTriggerListener* listener = EventTriggerListener::Get(lever->gameObject);
+            listener->onDown += [lever](engine::GameObject*) { lever->OnThrottleDown(); };
+            listener->onUp += [lever](engine::GameObject*) { lever->OnThrottleUp(); };
+        }
     FinishCreation();
 }
 

@@ -62,6 +62,30 @@ TEST_F(RuntimeBodiesTest, FrozenStructure_StaysPutAndItsSlabsMeetWaterAndSolidsA
     EXPECT_EQ(downLog->Count("TriggerExit"), 2);
 }
 
+TEST_F(RuntimeBodiesTest, StructureTakenOffAMovingBody_ItsSlabsMeetTheGroundLongAfter) {
+    MakeGround();
+    Rigidbody* truck = MakeBox({0, 0.5f, 0}, {2, 1, 6}, 5000, "Truck");
+    GameObject* structure = Create("CraneRoot");
+    structure->transform->SetParent(truck->transform, false);
+    structure->transform->SetLocalPosition({0, 1, 0});
+    GameObject* spreader = Create("Spreader");
+    spreader->transform->SetParent(structure->transform, false);
+    spreader->transform->SetLocalPosition({0, 3, 0});
+    GameObject* down = MakeSlab(spreader->transform, {0, -0.5f, 0}, "Down");
+    auto* downLog = down->AddComponent<ContactRecorder>();
+    StepPhysicsSeconds(1);
+
+    auto* frozen = structure->AddComponent<Rigidbody>();
+    frozen->SetConstraints(RigidbodyConstraints::FreezeAll);
+    structure->transform->SetParent(nullptr, true);
+    StepPhysicsSeconds(4);  // long enough for a resting body to sleep
+    EXPECT_EQ(down->GetComponent<BoxCollider>()->AttachedRigidbody(), frozen);
+    spreader->transform->SetPosition({4, 0.3f, 0});
+    StepPhysics(3);
+    ASSERT_EQ(downLog->Count("TriggerEnter"), 1);
+    EXPECT_EQ(downLog->entries.back().other, "Ground");
+}
+
 TEST_F(RuntimeBodiesTest, ReparentedBox_MovesWithTheStructureAndADroppedBodyGoesAfterItsDelay) {
     MakeGround();
     GameObject* structure = Create("CraneRoot");
