@@ -2,10 +2,10 @@
 
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
-#include "engine/tween/tweens.h"
 #include "framework/core/fade_effect.h"
 #include "framework/core/notification_center.h"
 #include "framework/core/time_manager.h"
+#include "vehicles/cab_wipers.h"
 #include "vehicles/level_rule_link.h"
 #include "vehicles/machines/disc_control.h"
 
@@ -115,22 +115,12 @@ void CraneTruckMachineCtrl::OnCarLight() {
 }
 
 void CraneTruckMachineCtrl::OnSwper() {
-    if (swperOn) {
-        swperOn = false;
-        if (ui && ui->wiperButton) ui->wiperButton->ChangeToNormal();
-        for (auto* wiper : {&swperRight, &swperLeft}) {
-            if (!*wiper) continue;
-            engine::Tweens::Kill(wiper->Get());
-            engine::Tweens::LocalRotate(wiper->Get(), {0, 0, 0}, 0.5f);
-        }
-        return;
+    swperOn = !swperOn;
+    if (ui && ui->wiperButton) {
+        if (swperOn) ui->wiperButton->ChangeToSelect();
+        else ui->wiperButton->ChangeToNormal();
     }
-    swperOn = true;
-    if (ui && ui->wiperButton) ui->wiperButton->ChangeToSelect();
-    if (swperRight)
-        engine::Tweens::LocalRotate(swperRight.Get(), {0, 0, -84}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
-    if (swperLeft)
-        engine::Tweens::LocalRotate(swperLeft.Get(), {0, 0, 84}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    SwingWipers(swperRight.Get(), swperLeft.Get(), swperOn);
 }
 
 void CraneTruckMachineCtrl::Update() {

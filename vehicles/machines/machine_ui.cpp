@@ -4,24 +4,7 @@
 
 ENGINE_REGISTER(MachineUI)
 void MachineUI::Reflect(engine::TypeBuilder<MachineUI>& t) {
-    t.Field("runControlRoot", &MachineUI::runControlRoot)
-        .Field("craneControlRoot", &MachineUI::craneControlRoot)
-        .Field("twoFlashButton", &MachineUI::twoFlashButton)
-        .Field("leftFlashButton", &MachineUI::leftFlashButton)
-        .Field("rightFlashButton", &MachineUI::rightFlashButton)
-        .Field("wiperButton", &MachineUI::wiperButton)
-        .Field("carLightButton", &MachineUI::carLightButton)
-        .Field("audioButton", &MachineUI::audioButton)
-        .Field("audioMusicText", &MachineUI::audioMusicText)
-        .Field("trumpetButton", &MachineUI::trumpetButton)
-        .Field("engineButton", &MachineUI::engineButton)
-        .Field("carRunDir", &MachineUI::carRunDir)
-        .Field("speedArrow", &MachineUI::speedArrow)
-        .Field("rpmArrow", &MachineUI::rpmArrow)
-        .Field("waterArrow", &MachineUI::waterArrow)
-        .Field("speedText", &MachineUI::speedText)
-        .Field("dirText", &MachineUI::dirText)
-        .Field("cameraButton", &MachineUI::cameraButton);
+    t.Field("runControlRoot", &MachineUI::runControlRoot).Field("craneControlRoot", &MachineUI::craneControlRoot);
 }
 
 ENGINE_REGISTER(CraneUI)
