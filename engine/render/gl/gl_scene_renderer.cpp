@@ -11,6 +11,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_meshes.h"
+#include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -23,6 +24,14 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
+// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
+// (w 1); colour rgb is colour times intensity, a the range. `uLightMask` holds the lights that
+// reach the object, `uDirectionalMask` those that are directional. When shadows are on, light 0 is
+// the sun that casts them.
+//
+// The game's surfaces are mostly flat-faced and plain-coloured, so directional light (and its
+// highlight) is worked out per corner and only blended across a face; point lights, whose fall-off
+// changes over a face, are worked out per pixel, and only for objects within their range.
 const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,59 +40,107 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform bool uShadowOn;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uLightMask;
+uniform int uDirectionalMask;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
+out vec3 vLight;
+out vec3 vShine;
+out vec3 vSunLight;
+out vec3 vSunShine;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    float normalLength = length(vNormal);
+    vec3 n = normalLength > 0.0 ? vNormal / normalLength : vec3(0.0, 1.0, 0.0);
+    // Looked up a little off the surface, so a lit face does not shadow itself.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    vLight = uAmbient;
+    vShine = vec3(0.0);
+    vSunLight = vec3(0.0);
+    vSunShine = vec3(0.0);
+    if (uLit) {
+        vec3 toEye = normalize(uCameraPosition - world.xyz);
+        int m = uLightMask & uDirectionalMask;
+        for (int i = 0; i < 8 && (m >> i) != 0; ++i) {
+            if (((m >> i) & 1) == 0) continue;
+            vec3 l = uLightPosition[i].xyz;
+            float facing = max(dot(n, l), 0.0);
+            vec3 diffuse = uLightColor[i].rgb * facing;
+            vec3 shine = facing > 0.0 ? uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2
+                                      : vec3(0.0);
+            if (i == 0 && uShadowOn) {
+                vSunLight = diffuse;
+                vSunShine = shine;
+            } else {
+                vLight += diffuse;
+                vShine += shine;
+            }
+        }
+    }
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
-// (w 1); colour rgb is colour times intensity, a the range.
 const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
+in vec3 vLight;
+in vec3 vShine;
+in vec3 vSunLight;
+in vec3 vSunShine;
+uniform bool uShadowOn;
+uniform bool uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform bool uTextured;
 uniform bool uFlipV;
 uniform bool uLit;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
 uniform int uLightMask;
+uniform int uDirectionalMask;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
 out vec4 fragColor;
 void main() {
-    vec2 uv = uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
-    vec4 base = uColor * texture(uMainTex, uv);
+    vec4 base = uColor;
+    if (uTextured) base *= texture(uMainTex, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
     if (!uLit) { fragColor = base; return; }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 light = uAmbient;
-    vec3 shine = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        if ((uLightMask & (1 << i)) == 0) continue;
-        vec3 l = uLightPosition[i].xyz;
-        float fade = 1.0;
-        if (uLightPosition[i].w > 0.5) {
+    float sunLit = uShadowOn && uReceiveShadows ? texture(uShadowMap, vShadow) : 1.0;
+    vec3 light = vLight + vSunLight * sunLit;
+    vec3 shine = vShine + vSunShine * sunLit;
+    int points = uLightMask & ~uDirectionalMask;
+    if (points != 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        for (int i = 0; i < 8 && (points >> i) != 0; ++i) {
+            if (((points >> i) & 1) == 0) continue;
             vec3 d = uLightPosition[i].xyz - vWorld;
             float distance = length(d);
-            l = d / max(distance, 1e-4);
+            vec3 l = d / max(distance, 1e-4);
             float r = distance / max(uLightColor[i].a, 1e-4);
-            fade = clamp(1.0 - r * r, 0.0, 1.0);
+            float fade = clamp(1.0 - r * r, 0.0, 1.0);
             fade *= fade;
+            float facing = max(dot(n, l), 0.0);
+            light += uLightColor[i].rgb * facing * fade;
+            if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
         }
-        float facing = max(dot(n, l), 0.0);
-        light += uLightColor[i].rgb * facing * fade;
-        if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
     }
     fragColor = vec4(base.rgb * light + shine, base.a);
 }
@@ -132,6 +189,8 @@ struct DrawCall {
     float distance;
     Blend blend;
     bool lit;
+    bool receiveShadows;
+    Bounds bounds;
 };
 
 struct FrameLight {
@@ -183,6 +242,30 @@ float Determinant3(const Matrix4x4& m) {
            m.m[2][0] * (m.m[0][1] * m.m[1][2] - m.m[1][1] * m.m[0][2]);
 }
 
+// The lights that reach a draw, as a bit mask: those that light its layer, and of the point
+// lights only those whose range touches its bounds.
+int LightsReaching(const std::vector<FrameLight>& lights, const DrawCall& draw) {
+    int mask = 0;
+    for (size_t i = 0; i < lights.size(); ++i) {
+        const FrameLight& light = lights[i];
+        if (!LayerMask::Contains(light.cullingMask, draw.layer)) continue;
+        if (light.position.w != 0) {
+            Vector3 from{light.position.x, light.position.y, light.position.z};
+            Vector3 nearest = Vector3::Min(Vector3::Max(from, draw.bounds.Min()), draw.bounds.Max());
+            if (Vector3::Distance(from, nearest) >= light.color.w) continue;
+        }
+        mask |= 1 << i;
+    }
+    return mask;
+}
+
+// The light that casts shadows: the first enabled directional one, when it casts.
+Light* ShadowCastingSun() {
+    for (Light* light : Light::AllLights())
+        if (light->type == LightType::Directional) return light->shadows == LightShadows::None ? nullptr : light;
+    return nullptr;
+}
+
 std::vector<FrameLight> GatherLights() {
     std::vector<FrameLight> lights;
     // Directional lights first: they light everything, so they matter most when lights are many.
@@ -207,6 +290,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
+    if (!shadows_.Init()) return false;
     if (!surface_.Build("Surface", kSurfaceVertex, kSurfaceFragment) || !sky_.Build("Sky", kSkyVertex, kSkyFragment))
         return false;
     glGenVertexArrays(1, &skyVertexArray_);
@@ -253,6 +337,51 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     int width = std::min(static_cast<int>(std::lround(pixels.width)), targetWidth - x);
     int height = std::min(static_cast<int>(std::lround(pixels.height)), targetHeight - y);
     if (width <= 0 || height <= 0) return;
+    const Matrix4x4 view = camera.WorldToCameraMatrix();
+    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
+
+    // Views into render textures (previews, maps) go without shadows: one map a frame, the main view's.
+    Light* sun = camera.targetTexture.Get() || !GlShadowMap::Enabled() ? nullptr : ShadowCastingSun();
+    if (sun) shadows_.Place(*sun, camera);
+    const Frustum lightBox(shadows_.LightViewProjection());
+    std::vector<GlShadowMap::Caster> casters;
+
+    const Vector3 eye = camera.transform->Position();
+    const Frustum frustum(viewProjection);
+    std::vector<DrawCall> opaque, blended;
+    static const Material kDefault;
+    for (auto& entry : RenderRegistry::Current().renderers) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
+        if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
+        int layer = renderer->gameObject->Layer();
+        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
+        if (!mesh) continue;
+        const Material* material = renderer->SharedMaterial();
+        if (!material) material = &kDefault;
+        Blend blend = BlendOf(material->Shader());
+        Bounds bounds = renderer->WorldBounds();
+        // Flat level surfaces (ground, roads, markings) would only shade what lies under them.
+        bool flat = bounds.extents.y < 0.005f;
+        if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
+            LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
+            casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});
+        if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
+        float distance = Vector3::Distance(eye, bounds.center);
+        if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
+        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+                  blend, LitShader(material->Shader()), renderer->receiveShadows, bounds};
+        (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
+    }
+    // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
+    std::stable_sort(blended.begin(), blended.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+    if (sun) {
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        shadows_.Render(casters);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
@@ -266,32 +395,6 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    const Matrix4x4 view = camera.WorldToCameraMatrix();
-    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
-
-    const Vector3 eye = camera.transform->Position();
-    const Frustum frustum(viewProjection);
-    std::vector<DrawCall> opaque, blended;
-    static const Material kDefault;
-    for (auto& entry : RenderRegistry::Current().renderers) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
-        if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
-        int layer = renderer->gameObject->Layer();
-        if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
-        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
-        if (!mesh) continue;
-        Bounds bounds = renderer->WorldBounds();
-        float distance = Vector3::Distance(eye, bounds.center);
-        if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
-        const Material* material = renderer->SharedMaterial();
-        if (!material) material = &kDefault;
-        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
-                  BlendOf(material->Shader()), LitShader(material->Shader())};
-        (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
-    }
-    // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
 
     auto lights = GatherLights();
     surface_.Use();
@@ -299,7 +402,10 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     Color ambient = RenderSettings::AmbientLight();
     glUniform3f(surface_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(surface_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    glUniform1i(surface_.Uniform("uLightCount"), static_cast<int>(lights.size()));
+    int directionalMask = 0;
+    for (size_t i = 0; i < lights.size(); ++i)
+        if (lights[i].position.w == 0) directionalMask |= 1 << i;
+    glUniform1i(surface_.Uniform("uDirectionalMask"), directionalMask);
     for (size_t i = 0; i < lights.size(); ++i) {
         std::string index = "[" + std::to_string(i) + "]";
         glUniform4f(surface_.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x, lights[i].position.y,
@@ -307,12 +413,21 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         glUniform4f(surface_.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
                     lights[i].color.z, lights[i].color.w);
     }
+    glUniform1i(surface_.Uniform("uShadowOn"), sun ? 1 : 0);
+    glUniform1i(surface_.Uniform("uShadowMap"), 1);
+    if (sun) {
+        glUniformMatrix4fv(surface_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.WorldToMap().Data());
+        glUniform1f(surface_.Uniform("uShadowNormalOffset"), shadows_.TexelSize() * 1.5f);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
+    }
     glUniform1i(surface_.Uniform("uMainTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const GLint model = surface_.Uniform("uModel"), normalMatrix = surface_.Uniform("uNormalMatrix");
     const GLint color = surface_.Uniform("uColor"), st = surface_.Uniform("uMainTexST");
     const GLint flip = surface_.Uniform("uFlipV"), lit = surface_.Uniform("uLit"), lightMask = surface_.Uniform("uLightMask");
+    const GLint receive = surface_.Uniform("uReceiveShadows"), textured = surface_.Uniform("uTextured");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -329,12 +444,11 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             glUniform4f(st, scale.x, scale.y, offset.x, offset.y);
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
             glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
+            glUniform1i(textured, texture ? 1 : 0);
             glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
             glUniform1i(lit, d.lit ? 1 : 0);
-            int mask = 0;
-            for (size_t i = 0; i < lights.size(); ++i)
-                if (LayerMask::Contains(lights[i].cullingMask, d.layer)) mask |= 1 << i;
-            glUniform1i(lightMask, mask);
+            glUniform1i(receive, d.receiveShadows ? 1 : 0);
+            glUniform1i(lightMask, LightsReaching(lights, d));
             // A mirrored object turns its faces around.
             glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
             glBindVertexArray(d.mesh->vertexArray);
@@ -366,6 +480,11 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBindSampler(0, 0);
+    if (sun) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindVertexArray(0);
 }
 

@@ -15,6 +15,11 @@
 #include "menus/garage/car_item_control.h"
 #include "menus/garage/car_items_view.h"
 #include "menus/garage/unlock_type_panel.h"
+#include "levels/car_park_game_rule.h"
+#include "menus/levelselect/level_and_scene_panel_control.h"
+#include "menus/levelselect/scene_button.h"
+#include "menus/levelselect/scene_select.h"
+#include "engine/core/prefs.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
 #include "vehicles/cameras/camera_touch_ctrl.h"
@@ -117,6 +122,20 @@ TEST_F(GarageTest, Garage_OpensOnTheModesVehicleWithOneModelShown) {
     EXPECT_FALSE(Active("Canvas/CarLock/LockPanel"));
 }
 
+TEST_F(GarageTest, Garage_ArrivingFromNextTowardALockedMapOpensThatMapsCardWithItsUnlockWays) {
+    engine::Prefs::SetString(CarParkGameRule::kMapOfferKey, "scene2");
+    OpenGarage();
+    StepSeconds(1);
+    ASSERT_NE(LevelAndScenePanelControl::instance(), nullptr);
+    EXPECT_TRUE(LevelAndScenePanelControl::instance()->isShow);
+    _SceneSelect* maps = _SceneSelect::single.Get();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(maps->nowButton, nullptr);
+    EXPECT_EQ(maps->nowButton->data->Key, "scene2");
+    EXPECT_TRUE(maps->nowButton->lockImage->ActiveSelf());
+    EXPECT_FALSE(engine::Prefs::HasKey(CarParkGameRule::kMapOfferKey)) << "offered once";
+}
+
 TEST_F(GarageTest, Garage_LockedVehicleShowsTheLockAndResetsTheCameraOnEveryRefresh) {
     auto* orbit = engine::FindObjectOfType<CameraTouchCtrl>();
     ASSERT_NE(orbit, nullptr);
@@ -156,6 +175,19 @@ TEST_F(GarageTest, Garage_BuyCarPaysExactlyThePriceAndNeverTwice) {
     SetMoney(50000);
     garage->BuyCarYes();
     EXPECT_EQ(Money(), 50000) << "an owned vehicle was paid for again";
+}
+
+TEST_F(GarageTest, Garage_DialogsOpenInTheWindowAnchorAboveThePanelsWithoutComplaint) {
+    auto car = Show(1);
+    SetMoney(0);
+    Logged().Clear();
+    garage->BuyCar();
+    InfoWindowsCtrl* dialog = InfoWindowsCtrl::sington.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->transform->Parent()->gameObject->Name(), "FWindow");
+    EXPECT_FALSE(Logged().Contains("FWindow")) << "no warning about a missing anchor";
+    engine::Transform* canvas = dialog->transform->Parent()->Parent();
+    EXPECT_EQ(canvas->GetChild(canvas->ChildCount() - 1), dialog->transform->Parent()) << "drawn above the rest";
 }
 
 TEST_F(GarageTest, Garage_UpgradesStopAtLevelFiveAndNeedTheVehicleOwned) {
