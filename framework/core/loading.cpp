@@ -1,6 +1,8 @@
 #include "framework/core/loading.h"
 
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "framework/core/change_scene.h"
@@ -20,6 +22,7 @@ void Loading::Reflect(engine::TypeBuilder<Loading>& t) {
 
 void Loading::LoadScene(const std::string& sceneName, const std::string& loadingScene) {
     loadName = sceneName;
+    returnName = engine::SceneManager::GetActiveScene() ? engine::SceneManager::GetActiveScene()->Name() : "";
     ChangeScene::StartChange(loadingScene, 2);
 }
 
@@ -41,6 +44,12 @@ engine::Routine Loading::LoadTarget() {
     co_await engine::WaitForEndOfFrame{};
     async = engine::SceneManager::LoadSceneAsync(loadName);
     co_await engine::WaitForOperation{async};
+    if (!async || !async->failed) co_return;
+    // A missing or broken scene file would hold the loading screen for ever.
+    const bool canReturn = !returnName.empty() && returnName != loadName;
+    engine::Log::Error("Loading: scene \"" + loadName + "\" could not be loaded; " +
+                       (canReturn ? "back to \"" + returnName + "\"" : std::string("no scene to go back to")));
+    if (canReturn) engine::SceneManager::LoadScene(returnName);
 }
 
 void Loading::Update() {

@@ -20,6 +20,8 @@ public:
     static void LoadScene(const std::string& sceneName, const std::string& loadingScene);
     // The target of the next load; kept for the whole run.
     static inline std::string loadName;
+    // The scene the player asked from, where a load that fails goes back to.
+    static inline std::string returnName;
 
     // Starts the background load of loadName (called by name 1 s after creation).
     void StartLoadScene();

@@ -2,6 +2,9 @@
 
 #include "engine/assets/resources.h"
 
+#include <set>
+#include <string>
+
 namespace {
 
 constexpr const char* kGameDataResource = "gde_data";
@@ -9,11 +12,17 @@ constexpr const char* kGameDataResource = "gde_data";
 struct StoreState {
     engine::DataStore store;
     bool initDataFlag = true;
+    // Keys already reported missing: screens ask for them every frame, the log says it once.
+    std::set<std::string> reportedMissing;
 };
 
 StoreState& State() {
     static StoreState state;
     return state;
+}
+
+void ReportMissing(const std::string& key, const std::string& line) {
+    if (State().reportedMissing.insert(key).second) engine::Log::Error(line);
 }
 
 // The one start of the store, whatever the source: every later call does nothing.
@@ -47,6 +56,7 @@ void GameDataAccess::ResetDataManager() {
     auto& state = State();
     state.store.Clear();
     state.initDataFlag = true;
+    state.reportedMissing.clear();
 }
 
 bool GameDataAccess::InitDataFlag() {
@@ -68,7 +78,7 @@ std::vector<std::string> GameDataAccess::GetKeysList(const std::string& schema) 
 
 bool GameDataAccess::ExistKey(const std::string& key) {
     if (FindItem(key)) return true;
-    engine::Log::Error("Null Item Of Target Key:" + key);
+    ReportMissing(key, "Null Item Of Target Key:" + key);
     return false;
 }
 
@@ -77,5 +87,6 @@ const engine::DataItem* GameDataAccess::FindItem(const std::string& key) {
 }
 
 void GameDataAccess::LogNullItem(std::string_view typeName, const std::string& key) {
-    engine::Log::Error("Null Item Of Target Key: (" + std::string(typeName) + ").(" + key + ")");
+    ReportMissing(std::string(typeName) + "." + key,
+                  "Null Item Of Target Key: (" + std::string(typeName) + ").(" + key + ")");
 }

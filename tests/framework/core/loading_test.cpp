@@ -1,5 +1,5 @@
 // Scene changes through the loading scene: the covered change, the loading scene's timing and
-// progress display, and its timed variant.
+// progress display, its timed variant, and a target scene that cannot be loaded.
 #include "framework/core/loading.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +69,16 @@ TEST_F(LoadingTest, LoadSceneDuringARunningChange_KeepsOneChangeAndTheNewestTarg
     for (auto* change : engine::FindObjectsOfType<ChangeScene>()) changers += change->gameObject->Name() == "changer";
     EXPECT_EQ(changers, 1);
     EXPECT_GT(StepUntilActive("ingame", 3), 0);
+}
+
+TEST_F(LoadingTest, MissingSceneFile_IsLoggedAndGoesBackToTheSceneThePlayerCameFrom) {
+    LoadScene("Cover");
+    Loading::LoadScene("NoSuchScene", "Loading");
+    ASSERT_GT(StepUntilActive("Loading", 2), 0);
+    EXPECT_GT(StepUntilActive("Cover", 4), 0) << "the loading screen waits for ever";
+    EXPECT_EQ(Logged().Count("Loading: scene \"NoSuchScene\" could not be loaded; back to \"Cover\""), 1);
+    StepSeconds(2);
+    EXPECT_EQ(ActiveScene(), "Cover");
 }
 
 TEST_F(LoadingTest, Progress_IsShownInWholePercentTruncated) {

@@ -52,8 +52,13 @@ TEST_F(GameDataAccessTest, GameDataAccess_FetchOfMissingKeyHandsOutNullStateReco
 TEST_F(GameDataAccessTest, GameDataAccess_ExistKeyLogsMissingKey) {
     EXPECT_TRUE(GameDataAccess::ExistKey("Truck1"));
     EXPECT_TRUE(log.Entries().empty());
-    EXPECT_FALSE(GameDataAccess::ExistKey("CareerMode_Level41"));
-    EXPECT_TRUE(log.Contains("Null Item Of Target Key:CareerMode_Level41"));
+    // Screens ask every frame: the log says it once.
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_FALSE(GameDataAccess::ExistKey("CareerMode_Level41"));
+        EXPECT_EQ(GameDataAccess::TryGetCustom<LevelDataRecord>("level3"), nullptr);
+    }
+    EXPECT_EQ(log.Count("Null Item Of Target Key:CareerMode_Level41"), 1);
+    EXPECT_EQ(log.Count("Null Item Of Target Key: (LevelDataRecord).(level3)"), 1);
 }
 
 TEST_F(GameDataAccessTest, GameDataAccess_DataListLeavesOutMissingKeys) {
