@@ -79,7 +79,7 @@ protected:
         return seen;
     }
 
-    inline static const std::set<std::string> kNotGame{"engine", "app", "tests", "bench", "cmake", "content",
+    inline static const std::set<std::string> kNotGame{"engine", "app", "tests", "bench", "fuzz", "cmake", "content",
                                                       "scripts", "build", ".git"};
     const fs::path root_{MISSIONS_SOURCE_DIR};
     std::map<std::string, std::vector<Module>> modulesByFolder_;
