@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "services/analytics/analytics_event.h"
-#include "services/promotion/lumora_managers.h"
+#include "services/promotion/manager/lumora_managers.h"
 
 ENGINE_REGISTER(ExitGame)
 void ExitGame::Reflect(engine::TypeBuilder<ExitGame>& t) {
@@ -32,6 +32,6 @@ void ExitGame::OnClose() {
 
 void ExitGame::OnMoreGames() {
     CountTap("moregames");
-    Lumora::LumoraManagers::Instance()->ShowMoreGames();
+    if (auto* promotion = Lumora::LumoraManagers::Instance()) promotion->ShowMoreGames();
     engine::Destroy(gameObject);
 }

@@ -1,7 +1,8 @@
 // The window's renderer, drawn for real (SDL's offscreen driver when there is no display) and read
 // back: a coloured cube in front of a camera, texts with colour runs, what cameras leave out,
 // render textures shown in the interface, canvas-group fades, radial fills, labels that follow
-// their element's scale, rotation and fade, rotated needles, the overlay over everything,
+// their element's scale, rotation and fade, rotated needles, the sun's shadows and what switches
+// them off, the overlay over everything,
 // developer windows, and captures at the end of a frame.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
 #include "engine/core/reflection.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -318,6 +320,55 @@ TEST_F(WindowRenderTest, RotatedNeedlesAndLabelsDrawAtTheirAngle) {
     int column = Count(*shot, Rect(940 - 30, 160, 60, 400), white);
     EXPECT_GT(column, 800);
     EXPECT_EQ(Count(*shot, Rect(0, 0, 1280, 720), white), column);
+}
+
+TEST_F(WindowRenderTest, TheSunCastsAShadowUnlessSwitchedOff) {
+    // A cube before a white wall, the sun from the right and behind the camera: the cube's shadow
+    // falls on the wall to its left.
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    auto screen = [&](Vector3 world) {
+        Vector3 p = camera_->WorldToScreenPoint(world);
+        return std::pair<int, int>{static_cast<int>(p.x), 720 - static_cast<int>(p.y)};
+    };
+    auto [shadowX, shadowY] = screen({-1.15f, 0, 1.9f});
+    auto [litX, litY] = screen({1.15f, 0, 1.9f});
+
+    struct Case {
+        const char* what;
+        bool setting;
+        LightShadows shadows;
+        Renderer::ShadowCastingMode casting;
+        bool received;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"cast and received", true, LightShadows::Hard, Renderer::ShadowCastingMode::On, true, true},
+        {"soft, drawn alike", true, LightShadows::Soft, Renderer::ShadowCastingMode::On, true, true},
+        {"the sun casts none", true, LightShadows::None, Renderer::ShadowCastingMode::On, true, false},
+        {"the cube casts none", true, LightShadows::Hard, Renderer::ShadowCastingMode::Off, true, false},
+        {"the wall receives none", true, LightShadows::Hard, Renderer::ShadowCastingMode::On, false, false},
+        {"switched off in the settings", false, LightShadows::Hard, Renderer::ShadowCastingMode::On, true, false},
+    };
+    for (const Case& c : cases) {
+        Settings::Set("render.shadows", c.setting);
+        sun->shadows = c.shadows;
+        cube->shadowCastingMode = c.casting;
+        wall->receiveShadows = c.received;
+        Frames(2);
+        auto shot = Shot();
+        Color32 shadowed = shot->GetPixel(shadowX, shadowY), lit = shot->GetPixel(litX, litY);
+        EXPECT_GT(lit.r, 180) << c.what;
+        if (c.dark) EXPECT_LT(shadowed.r, lit.r - 80) << c.what;
+        else EXPECT_TRUE(Near(shadowed, lit, 4)) << c.what;
+        // The rest of the wall keeps its light: no speckles of the wall shadowing itself.
+        int specks = Count(*shot, Rect(900, 100, 300, 500), [&](Color32 p) { return p.r < lit.r - 30; });
+        EXPECT_EQ(specks, 0) << c.what;
+    }
+    Settings::Set("render.shadows", true);
 }
 
 TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {
