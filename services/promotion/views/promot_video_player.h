@@ -7,16 +7,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-
-class ColorAniamtion;
-namespace engine {
-class RawImage;
-class VideoPlayer;
-}  // namespace engine
+#include "engine/media/video_player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 
 namespace Lumora {
 
-// Objects and components that follow whether a promoted video is set.
+// Objects and components that follow whether a short video is set.
 class PromotVideoPlayerStates : public engine::Behaviour {
     ENGINE_COMPONENT(PromotVideoPlayerStates, engine::Behaviour)
 public:
@@ -25,42 +22,66 @@ public:
     std::vector<engine::Ref<engine::GameObject>> availableItems;
     std::vector<engine::Ref<engine::GameObject>> unAvailableItems;
 
-    // Each flag is written only when it differs.
     void SetTargetState(bool available);
 };
 
-// Plays one cached video file through the engine's video player into a raw image, black while
-// nothing plays, with a mute switch for its sound tracks.
+// Plays one cached short video of a promoted game into a raw image: black while nothing plays, the
+// frames once the player has them; a new path starts over, the same path again changes nothing,
+// an empty path stops.
 class PromotVideoPlayer : public engine::Behaviour {
     ENGINE_COMPONENT(PromotVideoPlayer, engine::Behaviour)
 public:
-    engine::Ref<ColorAniamtion> loadFaceAnimation;
+    PromotVideoPlayer();
+    ~PromotVideoPlayer() override;
+
     engine::Ref<engine::RawImage> videoRawImage;
     engine::Ref<engine::VideoPlayer> videoCtrl;
     std::vector<engine::Ref<PromotVideoPlayerStates>> playerState;
 
-    bool mute() const { return _mute; }
-    void SetMuteState(bool value);
-    void FreshMuteState();
-    bool isPlaying() const;
-    // A local file path; empty for none.
+    bool mute() const { return mute_; }
+    void mute(bool value);
+    void FreshMuteState() { SetMute(videoCtrl.Get(), mute_); }
+    bool isPlaying() const { return videoCtrl && videoCtrl->isPlaying(); }
     void SetVideoFilePath(const std::string& path);
-    const std::string& VideoFilePath() const { return videoFilePath; }
     void PlayVideo();
     void FreshState();
     void SetTexture(engine::Texture2D* texture);
-
-    static void SetMute(engine::VideoPlayer* videoPlayer, bool flag);
-    static bool GetMute(const engine::VideoPlayer* videoPlayer);
+    const std::string& VideoFilePath() const { return videoFilePath; }
+    static void SetMute(engine::VideoPlayer* player, bool flag);
+    static bool GetMute(engine::VideoPlayer* player);
 
     void Awake() override;
     void Update() override { FreshState(); }
 
 private:
-    bool _mute = false;
+    bool mute_ = false;
     std::string preVideoFilePath;
     std::string videoFilePath;
     std::unique_ptr<engine::Texture2D> empty_VideoTexture;
+};
+
+// Sizes the picture of a video (or an image) to its area by one of six fitting rules.
+class PromotVideoAspectAdjust : public engine::Behaviour {
+    ENGINE_COMPONENT(PromotVideoAspectAdjust, engine::Behaviour)
+public:
+    enum class AspectAdjustType : int {
+        NoScaling = 0, FitVertically = 1, FitHorizontally = 2, FitInside = 3, FitOutside = 4, FitBetweenInsideAndOutSide = 5
+    };
+    AspectAdjustType adjustType = AspectAdjustType::NoScaling;
+    engine::Vector2 limitAreaSize{96, 96};
+    engine::Vector2 videoSourceSize{100, 100};
+    engine::Vector3 sizeScale{1, 1, 0};
+    engine::Vector2 targetSize{100, 100};
+    engine::Ref<engine::GameObject> limitAreaRect;
+    engine::Ref<engine::VideoPlayer> videoPlayer;
+    engine::Ref<engine::RawImage> videoImage;
+    engine::Ref<engine::Image> spriteImage;
+
+    // The size for a source in an area by the rule.
+    static engine::Vector2 FitSize(AspectAdjustType type, engine::Vector2 area, engine::Vector2 source, float* chosenScale = nullptr);
+    void FreshImageSize();
+    engine::Texture2D* sourceTexture() const;
+    void Update() override { FreshImageSize(); }
 };
 
 }  // namespace Lumora
