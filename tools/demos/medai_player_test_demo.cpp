@@ -44,6 +44,7 @@ void MedaiPlayerTestDemo::Reflect(engine::TypeBuilder<MedaiPlayerTestDemo>& t) {
         .Method("SetSpeed", &MedaiPlayerTestDemo::SetSpeed)
         .Method("LoadVideo", static_cast<void (MedaiPlayerTestDemo::*)()>(&MedaiPlayerTestDemo::LoadVideo))
         .Method("ScanVideoFile", static_cast<void (MedaiPlayerTestDemo::*)()>(&MedaiPlayerTestDemo::ScanVideoFile))
+        .Method("ScanVideoFolder", static_cast<void (MedaiPlayerTestDemo::*)(const std::string&)>(&MedaiPlayerTestDemo::ScanVideoFile))
         .Method("ChangeToStreamFolder", &MedaiPlayerTestDemo::ChangeToStreamFolder)
         .Method("ChangeToCacheDir", &MedaiPlayerTestDemo::ChangeToCacheDir)
         .Method("ChangeMuteState", &MedaiPlayerTestDemo::ChangeMuteState)
@@ -112,7 +113,9 @@ void MedaiPlayerTestDemo::AddButtonsLister() {
 
 void MedaiPlayerTestDemo::ScanVideoFile(const std::string& folder) {
     if (folderInputField) folderInputField->SetText(videoFolder);
-    videoFolder = folder;
+    // A relative folder is one of the content's (scene buttons name them so).
+    const bool relative = !folder.empty() && folder.front() != '/';
+    videoFolder = relative && engine::World::Exists() ? engine::World::Current().ContentDir() + "/" + folder : folder;
     ScanVideoFile();
     if (folderInputField) folderInputField->SetText(videoFolder);
 }

@@ -15,7 +15,7 @@ protected:
     engine::VideoPlayer* MakePlayer(const std::string& file) {
         auto* player = Create("Video")->AddComponent<engine::VideoPlayer>();
         player->playOnAwake = false;
-        player->url = "file://" + testing_support::SourceDir() + "/content/StreamingAssets/" + file;
+        player->url = "file://" + testing_support::SourceDir() + "/content/Resources/Videos/" + file;
         return player;
     }
 };

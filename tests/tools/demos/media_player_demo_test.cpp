@@ -34,7 +34,7 @@ protected:
 
 TEST_F(MediaPlayerDemoTest, SampleClipsPlayThroughThePromotionPlayerAndReportTheirState) {
     EXPECT_TRUE(Logged().Contains("ScanVideoFile: 0 in Folder"));
-    demo->ChangeToStreamFolder();
+    demo->ScanVideoFile("Resources/Videos");
     EXPECT_EQ(Label(0), "bars.mp4");
     EXPECT_EQ(Label(1), "sample.mp4");
     EXPECT_EQ(Label(2), "Null");
@@ -74,7 +74,7 @@ TEST_F(MediaPlayerDemoTest, SpeedCyclesThroughItsListAndMuteFollowsTheToggle) {
     demo->NextSpeed();
     EXPECT_FLOAT_EQ(demo->currentSpeed, 0.5f) << "a speed not in the list goes to the first";
 
-    demo->ChangeToStreamFolder();
+    demo->ScanVideoFile("Resources/Videos");
     demo->buttons[1]->Press();
     Step();
     demo->videoSoundMute->SetIsOn(true);
