@@ -251,7 +251,9 @@ void CarParkGameRule::ChangeBackCameraAngle0() {
 void CarParkGameRule::ShowLevelTip() {
     if (!uiCtrl || !uiCtrl->levelTipText) return;
     engine::GameObject* tip = uiCtrl->levelTipText;
-    auto nowLevel = modeData ? modeData->GetNowLevelData() : nullptr;
+    // The level being played: the mode record's level reference is not kept in step by every
+    // menu that picks a level.
+    auto nowLevel = levelData ? levelData : (modeData ? modeData->GetNowLevelData() : nullptr);
     if (auto* text = tip->GetComponentInChildren<engine::Text>(true); text && nowLevel)
         text->SetText(nowLevel->GetMission1());
     OnTipButtonClick();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,13 +94,16 @@ public:
     std::shared_ptr<LevelDataRecord> SetNextLevelUnlock();
     bool CheckCanShowSkipButton();
     void OutSide();
-    void CarDead();
+    void CarDead() override;
     void DeadAndSetCameraFix();
     void ShowOutSideOver();
     void ShowFail();
     void ShowPause();
     void HidePause();
     void OnNextLevel();
+    // Preference: the key of a locked map whose unlock offer the garage opens on arrival (NEXT
+    // from the last level before that map).
+    static constexpr const char* kMapOfferKey = "NextLevelMapOffer";
     void OnReset();
     void OnMenu();
     void OnGarage();
@@ -117,6 +121,10 @@ public:
     static int RoundThreshold(float seconds);
 
     SmoothFollow* RuleFollowCamera() const override { return followCamera.Get(); }
+    int AddGameEndedHandler(const engine::Object* owner, std::function<void()> handler) override {
+        return OnGameEnded.Add(owner, std::move(handler));
+    }
+    void RemoveGameEndedHandler(int token) override { OnGameEnded.Remove(token); }
 
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
@@ -16,13 +17,14 @@
 #include "framework/core/time_manager.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
+#include "framework/data/scene_data_record.h"
 #include "framework/ui/ui_tween.h"
 #include "framework/ui/widget_manager.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/ex_data_text.h"
 #include "levels/rule/level_connect_info.h"
-#include "menus/state/freemode_panel_w.h"
-#include "menus/state/rateme_level_handler.h"
+#include "progress/freemode_panel_w.h"
+#include "progress/rateme_level_handler.h"
 #include "vehicles/axis_button.h"
 #include "vehicles/user_vehicles.h"
 
@@ -242,6 +244,15 @@ void CarParkGameRule::OnReset() {
 void CarParkGameRule::OnNextLevel() {
     OnGameEnd();
     auto next = SetNextLevelUnlock();
+    // A next level in a map still locked is not played: the garage opens that map's unlock offer.
+    if (next && !next->GetBelongscene().empty()) {
+        auto map = GameDataAccess::TryGetCustom<SceneDataRecord>(next->GetBelongscene());
+        if (!GameDataAccess::IsNullOrEmpty(map) && !map->GetIsunlcok()) {
+            engine::Prefs::SetString(kMapOfferKey, map->Key);
+            LeaveTo("Garage");
+            return;
+        }
+    }
     if (next && !next->Key.empty() && modeData) {
         modeData->SetNowlevel(modeData->GetNowlevel() + 1);
         modeData->SetNowLevelData(next);

@@ -10,7 +10,7 @@
 #include "framework/data/main.h"
 #include "framework/data/spend_cash_hooks.h"
 #include "levels/car_park_game_rule.h"
-#include "menus/state/free_mode_lock_info.h"
+#include "progress/free_mode_lock_info.h"
 
 ENGINE_REGISTER(AchievementManager)
 void AchievementManager::Reflect(engine::TypeBuilder<AchievementManager>& t) {

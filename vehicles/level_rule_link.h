@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 class SmoothFollow;
 
@@ -21,5 +23,10 @@ public:
     virtual SmoothFollow* RuleFollowCamera() const = 0;
     // The next track of the level's music, or "" when the music stopped.
     virtual std::string PlayNextMuisc() = 0;
-    // True while the level runs (not starting, paused or stopped).
+    // The crash report: the level fails as crashed.
+    virtual void CarDead() = 0;
+    // The level-ended event: `handler` runs each time the level stops, until removed or until
+    // `owner` is destroyed; the token removes it.
+    virtual int AddGameEndedHandler(const engine::Object* owner, std::function<void()> handler) = 0;
+    virtual void RemoveGameEndedHandler(int token) = 0;
 };

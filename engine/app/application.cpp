@@ -16,6 +16,7 @@ namespace {
 
 std::string dataPath;
 bool headless = true;
+const SettingDefault kProductName{"app.productName", "Missions", "the game's name as players see it"};
 
 std::vector<Application::StartHook>& StartHooks() {
     static std::vector<Application::StartHook> hooks;
@@ -25,6 +26,7 @@ std::vector<Application::StartHook>& StartHooks() {
 }  // namespace
 
 const std::string& Application::PersistentDataPath() { return dataPath; }
+std::string Application::ProductName() { return Settings::GetString("app.productName"); }
 bool Application::IsHeadless() { return headless; }
 
 void Application::Quit() {

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kIdentifier = "com.orbix.missions";
     static constexpr const char* kVersion = "1.0.0";
     static const char* Platform() { return "Linux"; }
+    // The name players see (setting "app.productName").
+    static std::string ProductName();
     static const std::string& PersistentDataPath();
     static bool IsHeadless();
     static void Quit();

@@ -1,6 +1,7 @@
 #include "engine/core/prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/wal_check.h"
 
 #include <pwd.h>
 #include <sqlite3.h>
@@ -37,6 +38,8 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
 using Value = std::variant<int, float, std::string>;
 using ValueMap = std::unordered_map<std::string, Value>;
+// Writes not yet on disk: the new value, or none for a deleted key.
+using PendingMap = std::unordered_map<std::string, std::optional<Value>>;
 
 Kind KindOf(const Value& value) { return static_cast<Kind>(value.index() + 1); }
 
@@ -156,10 +159,24 @@ public:
 
     bool DeleteAll(std::string& error) { return Run(deleteAll_, SQLITE_OK, error); }
 
+    // Applies every pending write in one transaction; on failure nothing of it is on disk.
+    bool Commit(bool deleteAllFirst, const PendingMap& pending, std::string& error) {
+        if (!Run(begin_, SQLITE_OK, error)) return false;
+        bool ok = !deleteAllFirst || DeleteAll(error);
+        for (auto it = pending.begin(); ok && it != pending.end(); ++it)
+            ok = it->second ? Write(it->first, *it->second, error) : Delete(it->first, error);
+        if (ok) ok = Run(commit_, SQLITE_OK, error);
+        if (!ok && !sqlite3_get_autocommit(db_)) {
+            std::string ignored;
+            Run(rollback_, SQLITE_OK, ignored);
+        }
+        return ok;
+    }
+
     // `leaveFilesAlone` skips the checkpoint on close, so a store about to be set aside keeps its
     // files exactly as found.
     void Close(bool leaveFilesAlone = false) {
-        for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_}) {
+        for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
             sqlite3_finalize(*stmt);
             *stmt = nullptr;
         }
@@ -198,7 +215,9 @@ private:
                           "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                           upsert_)) != SQLITE_OK ||
             (rc = Prepare("DELETE FROM prefs WHERE key = ?1", delete_)) != SQLITE_OK ||
-            (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK)
+            (rc = Prepare("DELETE FROM prefs", deleteAll_)) != SQLITE_OK ||
+            (rc = Prepare("BEGIN IMMEDIATE", begin_)) != SQLITE_OK || (rc = Prepare("COMMIT", commit_)) != SQLITE_OK ||
+            (rc = Prepare("ROLLBACK", rollback_)) != SQLITE_OK)
             return Failure(rc);
 
         ValueMap loaded;
@@ -225,17 +244,15 @@ private:
         return {OpenStatus::Corrupt, "integrity check failed: " + FirstProblem(report)};
     }
 
-    // The file holds the prefs table as this code creates it, and nothing else.
+    // The prefs table, when there is one, is as this code creates it. Other tables (a newer
+    // version's, or a tool's) are left alone: the player's values are still readable beside them.
     OpenOutcome CheckSchema(bool& hasTable) {
         hasTable = false;
-        Query objects(db_, "SELECT type, name FROM sqlite_master");
+        Query objects(db_, "SELECT type, name FROM sqlite_master WHERE name = 'prefs'");
         int rc;
         while ((rc = objects.Step()) == SQLITE_ROW) {
-            std::string name = objects.Text(1);
-            // SQLite's own objects (the index of a primary key, statistics) go with their tables.
-            if (name.starts_with("sqlite_")) continue;
-            if (objects.Text(0) == "table" && name == "prefs") hasTable = true;
-            else return {OpenStatus::Corrupt, "unexpected " + objects.Text(0) + " \"" + name + "\""};
+            if (objects.Text(0) == "table") hasTable = true;
+            else return {OpenStatus::Corrupt, "unexpected " + objects.Text(0) + " \"prefs\""};
         }
         if (rc != SQLITE_DONE) return Failure(rc);
         if (!hasTable) return {};
@@ -289,6 +306,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
 };
 
 struct PrefsState {
@@ -297,8 +317,16 @@ struct PrefsState {
     // while no store is open.
     ValueMap values;
     std::string dataDir;
+    std::string path;
+    // Writes kept in memory until they reach the disk: the open transaction's, or those a store
+    // that refuses writes did not take.
+    PendingMap pending;
+    bool deleteAllPending = false;
+    int transactionDepth = 0;
     // The "in memory only" situation is logged once, not on every read of every frame.
     bool memoryOnlyLogged = false;
+    // A store refusing writes is logged once, not on every write, until a write gets through again.
+    bool writeFailureLogged = false;
 };
 
 PrefsState& State() {
@@ -371,6 +399,26 @@ bool SetAside(const std::string& path, std::string& setAsidePath, std::string& e
     return true;
 }
 
+// Copies a log whose commits SQLite would drop beside the store, as a store that cannot be read is
+// set aside, so that what it held can still be recovered; SQLite then replays the good part.
+void KeepDamagedLog(const std::string& path) {
+    WalCheck check = CheckWriteAheadLog(path + "-wal");
+    if (!check.damaged) return;
+    const std::string base = path + ".damaged-" + Timestamp();
+    std::string copyPath = base;
+    for (int n = 2; ExistsWithCompanions(copyPath); ++n) copyPath = base + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::copy_file(path, copyPath, ec);
+    if (!ec) fs::copy_file(path + "-wal", copyPath + "-wal", ec);
+    if (ec) {
+        Log::Error("prefs: the log of store \"" + path + "\" is damaged and cannot be copied aside (" + ec.message() +
+                   "); " + std::to_string(check.lostFrames) + " of its pages are lost");
+        return;
+    }
+    Log::Error("prefs: the log of store \"" + path + "\" is damaged; " + std::to_string(check.lostFrames) +
+               " of its pages cannot be replayed and are kept in \"" + copyPath + "-wal\"");
+}
+
 bool OpenStore(PrefsState& state, const std::string& dataDir) {
     // Every way this can fail logs its own line, which also says the game runs in memory.
     state.memoryOnlyLogged = true;
@@ -388,6 +436,7 @@ bool OpenStore(PrefsState& state, const std::string& dataDir) {
     }
 
     const std::string path = (fs::path(dataDir) / kFileName).string();
+    KeepDamagedLog(path);
     int skippedRows = 0;
     OpenOutcome outcome = state.database.Open(path, state.values, skippedRows);
     if (outcome.status == OpenStatus::Corrupt) {
@@ -411,20 +460,37 @@ bool OpenStore(PrefsState& state, const std::string& dataDir) {
     if (skippedRows > 0)
         Log::Warning("prefs: ignored " + std::to_string(skippedRows) + " unreadable entries in \"" + path + "\"");
     state.dataDir = dataDir;
+    state.path = path;
     state.memoryOnlyLogged = false;
     return true;
 }
 
-void Store(const std::string& key, Value value) {
-    auto& state = State();
-    if (state.database.IsOpen()) {
-        std::string error;
-        if (!state.database.Write(key, value, error)) Log::Error("prefs: cannot save \"" + key + "\": " + error);
-    } else {
-        NoteMemoryOnly(state);
+// Puts the pending writes on disk in one commit, unless a transaction is still open. When the store
+// refuses them they stay pending (and in memory) for the next try.
+void Flush(PrefsState& state) {
+    if (state.transactionDepth > 0 || !state.database.IsOpen()) return;
+    if (state.pending.empty() && !state.deleteAllPending) return;
+    std::string error;
+    if (state.database.Commit(state.deleteAllPending, state.pending, error)) {
+        state.pending.clear();
+        state.deleteAllPending = false;
+        if (state.writeFailureLogged) Log::Info("prefs: store \"" + state.path + "\" takes writes again");
+        state.writeFailureLogged = false;
+    } else if (!state.writeFailureLogged) {
+        state.writeFailureLogged = true;
+        Log::Error("prefs: cannot save to store \"" + state.path + "\": " + error +
+                   "; values are kept in memory and saved with the next write that succeeds");
     }
-    // Kept for this run even when the disk refused it.
-    state.values.insert_or_assign(key, std::move(value));
+}
+
+void Store(const std::string& key, std::optional<Value> value) {
+    auto& state = State();
+    NoteMemoryOnly(state);
+    // Kept for this run even when the disk refuses it.
+    if (value) state.values.insert_or_assign(key, *value);
+    else state.values.erase(key);
+    if (state.database.IsOpen()) state.pending.insert_or_assign(key, std::move(value));
+    Flush(state);
 }
 
 template <typename T>
@@ -433,6 +499,17 @@ const T* Find(const std::string& key) {
     NoteMemoryOnly(state);
     auto it = state.values.find(key);
     return it == state.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void ResetState(PrefsState& state) {
+    state.database.Close();
+    state.values.clear();
+    state.pending.clear();
+    state.deleteAllPending = false;
+    state.dataDir.clear();
+    state.path.clear();
+    state.memoryOnlyLogged = false;
+    state.writeFailureLogged = false;
 }
 
 std::string HomeFolder() {
@@ -458,8 +535,9 @@ bool Prefs::Open(const std::string& dataDir) {
     if (!opened) Guard("close the store", [] {
         auto& state = State();
         state.database.Close(true);
-        state.values.clear();
-        state.dataDir.clear();
+        bool memoryOnlyLogged = state.memoryOnlyLogged;
+        ResetState(state);
+        state.memoryOnlyLogged = memoryOnlyLogged;
     });
     return opened;
 }
@@ -467,10 +545,9 @@ bool Prefs::Open(const std::string& dataDir) {
 void Prefs::Close() {
     Guard("close the store", [] {
         auto& state = State();
-        state.database.Close();
-        state.values.clear();
-        state.dataDir.clear();
-        state.memoryOnlyLogged = false;
+        // A last try for writes the store refused; an open transaction's writes are dropped with it.
+        if (state.transactionDepth == 0) Flush(state);
+        ResetState(state);
     });
 }
 
@@ -540,24 +617,26 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    Guard("delete a preference", [&] {
-        auto& state = State();
-        std::string error;
-        if (state.database.IsOpen() && !state.database.Delete(key, error))
-            Log::Error("prefs: cannot delete \"" + key + "\": " + error);
-        NoteMemoryOnly(state);
-        state.values.erase(key);
-    });
+    Guard("delete a preference", [&] { Store(key, std::nullopt); });
 }
 
 void Prefs::DeleteAll() {
     Guard("delete the preferences", [] {
         auto& state = State();
-        std::string error;
-        if (state.database.IsOpen() && !state.database.DeleteAll(error))
-            Log::Error("prefs: cannot delete the preferences: " + error);
         NoteMemoryOnly(state);
         state.values.clear();
+        state.pending.clear();
+        state.deleteAllPending = state.database.IsOpen();
+        Flush(state);
+    });
+}
+
+Prefs::Transaction::Transaction() { ++State().transactionDepth; }
+
+Prefs::Transaction::~Transaction() {
+    Guard("save the preferences", [] {
+        auto& state = State();
+        if (state.transactionDepth > 0 && --state.transactionDepth == 0) Flush(state);
     });
 }
 

@@ -4,10 +4,13 @@
 namespace engine {
 
 // The key-value preference store: one SQLite database in WAL mode, one row per key, every write
-// committed at once so that a kill at any moment loses no value that was set.
-// A corrupt store is logged and set aside (renamed, never deleted); the game then runs on an empty
-// store. A store that cannot be reached at all (folder not creatable, file busy or unreadable) is
-// logged and left untouched, and the game runs on values kept in memory only.
+// committed at once so that a kill at any moment loses no value that was set. Writes made inside a
+// `Transaction` are committed together when it ends, so one player action is on disk whole or not at all.
+// A store that cannot be read is logged and set aside (renamed, never deleted); the game then runs on
+// an empty store. A store that cannot be reached at all (folder not creatable, file busy or
+// unreadable) is logged and left untouched, and the game runs on values kept in memory only. A store
+// that refuses writes (read-only, disk full) is logged once; the values stay in memory and every later
+// write tries again to save all of them.
 // Nothing here throws; failures become log lines. Meant for the main thread.
 class Prefs {
 public:
@@ -34,6 +37,20 @@ public:
     static void DeleteAll();
     // Writes are already durable; kept for callers that ask for it.
     static void Save();
+
+    // Groups every write made while it lives into one commit at its end: a kill or a failed disk
+    // never leaves half of them saved. Reads see the new values at once. Scopes nest; the
+    // outermost one commits.
+    //     engine::Prefs::Transaction scope;
+    //     Prefs::SetInt("Cash", cash - price);
+    //     Prefs::SetInt("Unlocked_3", 1);
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
 };
 
 }  // namespace engine

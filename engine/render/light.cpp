@@ -13,7 +13,8 @@ void Light::Reflect(TypeBuilder<Light>& t) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
-        .Field("cullingMask", &Light::cullingMask);
+        .Field("cullingMask", &Light::cullingMask)
+        .Field("shadows", &Light::shadows);
 }
 
 std::vector<Light*> Light::AllLights() {

@@ -8,7 +8,11 @@ namespace engine {
 
 ENGINE_REGISTER(Renderer)
 
-void Renderer::Reflect(TypeBuilder<Renderer>& t) { t.Field("materials", &Renderer::materials); }
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+    t.Field("materials", &Renderer::materials)
+        .Field("shadowCastingMode", &Renderer::shadowCastingMode)
+        .Field("receiveShadows", &Renderer::receiveShadows);
+}
 
 Material* Renderer::SharedMaterial() const { return materials.empty() ? nullptr : materials[0].Get(); }
 

@@ -15,7 +15,12 @@ namespace engine {
 class Renderer : public Behaviour {
     ENGINE_COMPONENT(Renderer, Behaviour)
 public:
+    enum class ShadowCastingMode { Off = 0, On = 1 };
+
     std::vector<Ref<Material>> materials;
+    // Opaque renderers cast the sun's shadow unless switched off; lit ones receive it.
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
 
     // The first material slot as it is; none when there is none.
     Material* SharedMaterial() const;

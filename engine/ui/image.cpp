@@ -23,10 +23,9 @@ void Image::SetFillAmount(float value) { fillAmount = Mathf::Clamp01(value); }
 
 float Image::FillAmount() const { return Mathf::Clamp01(fillAmount); }
 
-Rect Image::DrawScreenRect() {
+Rect Image::DrawRect(Rect r) {
     RectTransform* rect = GetRectTransform();
     if (!rect) return {};
-    Rect r = rect->ScreenRect();
     Sprite* s = sprite.Get();
     if (!preserveAspect || !s || s->rect.width <= 0 || s->rect.height <= 0 || r.width <= 0 || r.height <= 0)
         return r;
@@ -42,8 +41,8 @@ Rect Image::DrawScreenRect() {
     return Rect(r.x + (r.width - width) * pivot.x, r.y, width, r.height);
 }
 
-Rect Image::FilledScreenRect(Rect& uvWithinSprite) {
-    Rect r = DrawScreenRect();
+Rect Image::FilledRect(Rect rect, Rect& uvWithinSprite) {
+    Rect r = DrawRect(rect);
     uvWithinSprite = Rect(0, 0, 1, 1);
     if (type != Type::Filled) return r;
     float amount = FillAmount();

@@ -28,12 +28,13 @@ public:
     void SetFillAmount(float value);
     float FillAmount() const;
 
-    // Where the picture goes on screen: the rect, shrunk to the sprite's aspect when preserved.
-    Rect DrawScreenRect();
-    // For Filled images with a horizontal or vertical method: the visible part of DrawScreenRect()
+    // Where the picture goes within `rect` (the graphic's rect, in whatever frame the caller
+    // draws): all of it, or shrunk to the sprite's aspect about the pivot when preserved.
+    Rect DrawRect(Rect rect);
+    // For Filled images with a horizontal or vertical method: the visible part of DrawRect(rect)
     // and its texture coordinates within the sprite (0..1); radial fills draw with
     // fillAmount/fillOrigin/fillClockwise themselves.
-    Rect FilledScreenRect(Rect& uvWithinSprite);
+    Rect FilledRect(Rect rect, Rect& uvWithinSprite);
     // The sprite's pixel size.
     Vector2 PreferredSize() override;
 };

@@ -1,10 +1,12 @@
 #include "engine/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -36,6 +38,10 @@ void Visit(GameObject* object, int bucket, std::vector<Bucket>& buckets) {
 
 }  // namespace
 
+float UIDrawItem::PixelsPerUnit() const {
+    return std::sqrt(std::fabs(axisX.x * axisY.y - axisX.y * axisY.x));
+}
+
 std::vector<UIDrawItem> CollectUIDrawList() {
     std::vector<UIDrawItem> items;
     if (!World::Exists()) return items;
@@ -54,6 +60,13 @@ std::vector<UIDrawItem> CollectUIDrawList() {
             item.graphic = graphic;
             item.canvas = root;
             item.screenRect = rect->ScreenRect();
+            item.localRect = rect->GetRect();
+            const Matrix4x4& toWorld = rect->LocalToWorldMatrix();
+            Vector3 origin = toWorld.GetPosition(), axisX = toWorld.MultiplyVector({1, 0, 0});
+            Vector3 axisY = toWorld.MultiplyVector({0, 1, 0});
+            item.origin = {origin.x, origin.y};
+            item.axisX = {axisX.x, axisX.y};
+            item.axisY = {axisY.x, axisY.y};
             item.clipped = graphic->ClipRect(item.clipRect);
             item.color = graphic->FinalColor();
             item.scaleFactor = scale;

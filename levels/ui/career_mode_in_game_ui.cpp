@@ -5,7 +5,7 @@
 #include "framework/core/notification_center.h"
 #include "framework/ui/ui_tween.h"
 #include "levels/car_park_game_rule.h"
-#include "menus/state/free_mode_lock_info.h"
+#include "progress/free_mode_lock_info.h"
 
 namespace {
 

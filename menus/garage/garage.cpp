@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -16,6 +17,9 @@
 #include "framework/ui/recycling_scroller.h"
 #include "framework/ui/three_state_button.h"
 #include "framework/ui/ui_tween.h"
+#include "levels/car_park_game_rule.h"
+#include "menus/levelselect/scene_button.h"
+#include "menus/levelselect/scene_select.h"
 #include "menus/daily/daily_bonus_control.h"
 #include "menus/garage/buy_car_control.h"
 #include "menus/garage/car_item_control.h"
@@ -134,6 +138,7 @@ void Garage::Start() {
     NotificationCenter::DefaultCenter()->AddObserver(this, "ChangeColor");
     NotificationCenter::DefaultCenter()->AddObserver(this, "ChangeWheel");
     StartCoroutine(OpenDailyBonusLater());
+    StartCoroutine(OpenMapOfferLater());
 }
 
 void Garage::OnDestroy() {
@@ -150,6 +155,22 @@ engine::Routine Garage::OpenDailyBonusLater() {
     engine::GameObject* bar = topBar ? topBar.Get() : engine::GameObject::Find("TopBar");
     if (bar) bar->SendMessage("OnDailyClick");
     else engine::Log::Warning("Garage: no top bar in the scene to open the daily bonus", this);
+}
+
+engine::Routine Garage::OpenMapOfferLater() {
+    const std::string mapKey = engine::Prefs::GetString(CarParkGameRule::kMapOfferKey, "");
+    if (mapKey.empty()) co_return;
+    engine::Prefs::DeleteKey(CarParkGameRule::kMapOfferKey);
+    // The panel's map cards are filled at their start.
+    co_await engine::WaitForSecondsRealtime{0.3f};
+    Play();
+    _SceneSelect* maps = _SceneSelect::single.Get();
+    if (!maps) co_return;
+    for (auto& card : maps->sceneButtons)
+        if (card && card->data && card->data->Key == mapKey) {
+            NotificationCenter::DefaultCenter()->PostNotification(card.Get(), "ChooseScene");
+            co_return;
+        }
 }
 
 std::shared_ptr<CarRecord> Garage::GetNowCar() const {

@@ -98,6 +98,9 @@ private:
     void RefreshPage(bool reloadItemLists);
     void JumpCarouselToShownVehicle();
     engine::Routine OpenDailyBonusLater();
+    // After NEXT toward a locked map: the level and map panel opens on that map's card, whose
+    // unlock ways are the offer.
+    engine::Routine OpenMapOfferLater();
     void UnlockVehicle(const std::shared_ptr<CarRecord>& car);
     // One level more for an owned vehicle below the top level; false (with a log line) otherwise.
     bool CanUpgrade(const std::shared_ptr<CarRecord>& car) const;

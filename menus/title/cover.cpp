@@ -34,8 +34,15 @@ std::shared_ptr<ModeDataRecord> FreeModeRecord() {
 
 void Cover::Start() {
     Main::Sington();
+    auto freeMode = FreeModeRecord();
+    if (!freeMode) return;
+    // Enough career stars open the free mode for good, as buying it would.
+    if (!freeMode->GetIsunlcok() && !FreeModeLockInfo::FreeModelock()) {
+        FreeModeBuySucceed();
+        return;
+    }
     // The Challenge button shows whether the free mode is open, as the saved record says.
-    if (auto freeMode = FreeModeRecord()) SetFreeModeButton(!freeMode->GetIsunlcok());
+    SetFreeModeButton(!freeMode->GetIsunlcok());
 }
 
 void Cover::OnProMode() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "menus/state/free_mode_lock_info.h"
-#include "menus/state/free_mode_pop_panel.h"
+#include "progress/free_mode_lock_info.h"
+#include "progress/free_mode_pop_panel.h"
 #include "services/ads/sdk_component.h"
 
 // The title screen: starts the game data, and its two mode buttons lead into the menus. "Pro"

@@ -16,6 +16,7 @@ void TopBarW::Reflect(engine::TypeBuilder<TopBarW>& t) {
     t.Field("settingButton", &TopBarW::settingButton)
         .Field("dailyButton", &TopBarW::dailyButton)
         .Field("cashButton", &TopBarW::cashButton)
+        .Field("achievementButton", &TopBarW::achievementButton)
         .Method("SetAllUnchoosed", &TopBarW::SetAllUnchoosed)
         .Method("FreshRedPointSymbol", &TopBarW::FreshRedPointSymbol)
         .Method("OnBack", &TopBarW::OnBack)
@@ -23,6 +24,8 @@ void TopBarW::Reflect(engine::TypeBuilder<TopBarW>& t) {
         .Method("OnCashClick", &TopBarW::OnCashClick)
         .Method("OnDailyClick", &TopBarW::OnDailyClick)
         .Method("OnSettingClick", &TopBarW::OnSettingClick)
+        .Method("OnAchievementClick", &TopBarW::OnAchievementClick)
+        .Method("OnPanelBack", &TopBarW::OnPanelBack)
         .Method("ChechTweenOverButtonState", &TopBarW::ChechTweenOverButtonState);
 }
 
@@ -40,12 +43,17 @@ void TopBarW::Awake() {
         settingListener_ = settingButton->_button->onClick.AddListener([self] {
             if (self) self->OnSettingClick();
         });
+    if (achievementButton && achievementButton->_button)
+        achievementListener_ = achievementButton->_button->onClick.AddListener([self] {
+            if (self) self->OnAchievementClick();
+        });
 }
 
 void TopBarW::Start() {
     SetAllUnchoosed();
     NotificationCenter::DefaultCenter()->AddObserver(this, "SetAllUnchoosed");
     NotificationCenter::DefaultCenter()->AddObserver(this, "FreshRedPointSymbol");
+    NotificationCenter::DefaultCenter()->AddObserver(this, "OnPanelBack");
     engine::Ref<TopBarW> self(this);
     rewardHandler_ = DailyBonusControl::OnGetReward.AddListener([self] {
         if (self) self->FreshRedPointSymbol();
@@ -58,6 +66,8 @@ void TopBarW::OnDestroy() {
     if (cashButton) cashButton->onClick.RemoveListener(cashListener_);
     if (settingButton && settingButton->_button)
         settingButton->_button->onClick.RemoveListener(settingListener_);
+    if (achievementButton && achievementButton->_button)
+        achievementButton->_button->onClick.RemoveListener(achievementListener_);
     DailyBonusControl::OnGetReward.RemoveListener(rewardHandler_);
     DestroyWidget();
 }
@@ -69,6 +79,7 @@ void TopBarW::ShowRedPoint() {
 void TopBarW::SetAllUnchoosed() {
     if (dailyButton) dailyButton->SetChoosed(false);
     if (settingButton) settingButton->SetChoosed(false);
+    if (achievementButton) achievementButton->SetChoosed(false);
 }
 
 void TopBarW::FreshRedPointSymbol() {
@@ -124,6 +135,23 @@ void TopBarW::OnSettingClick() {
         UITween::ShowTween("SettingButton");
     }
     Invoke("ChechTweenOverButtonState", kTweenOverCheckDelay);
+}
+
+void TopBarW::OnAchievementClick() {
+    if (IsOpen(achievementButton.Get(), WidgetName::AchievementPanel)) {
+        OnBack();
+    } else {
+        if (WidgetManager* manager = WidgetManager::Instance())
+            manager->Push(WidgetName::AchievementPanel, true, false, false, false, true);
+        NotificationCenter::DefaultCenter()->PostNotification(this, "FreshAchievementPanelData");
+        SetAllUnchoosed();
+        if (achievementButton) achievementButton->SetChoosed(true);
+    }
+    Invoke("ChechTweenOverButtonState", kTweenOverCheckDelay);
+}
+
+void TopBarW::OnPanelBack() {
+    if (IsOpen(achievementButton.Get(), WidgetName::AchievementPanel)) OnBack();
 }
 
 void TopBarW::ChechTweenOverButtonState() {

@@ -4,9 +4,10 @@
 #include "framework/ui/three_state_button.h"
 #include "framework/ui/widget.h"
 
-// The garage's top bar: its daily, setting and cash buttons push the daily panel, the settings
-// and the shop onto the widget stack; pressing a selected button again closes its screen. The
-// daily button's red point is lit while today's advertisement bonus is still to be taken.
+// The garage's top bar: its daily, achievement, setting and cash buttons push the daily panel,
+// the achievements, the settings and the shop onto the widget stack; pressing a selected button
+// again closes its screen. The daily button's red point is lit while today's advertisement bonus
+// is still to be taken (the achievement button's is kept by a TopButtonsRedPointCheck beside it).
 class TopBarW : public Orbix::Widget::Widget {
     ENGINE_COMPONENT(TopBarW, Orbix::Widget::Widget)
 public:
@@ -16,6 +17,7 @@ public:
     engine::Ref<ThreeStateButton> settingButton;
     engine::Ref<ThreeStateButton> dailyButton;
     engine::Ref<engine::Button> cashButton;
+    engine::Ref<ThreeStateButton> achievementButton;
 
     // Wires the buttons (the widget base's creation step is not used).
     void Awake() override;
@@ -30,6 +32,9 @@ public:
     void OnCashClick() { OnShopClick(); }
     void OnDailyClick();
     void OnSettingClick();
+    void OnAchievementClick();
+    // The achievements panel's close button posts this: its screen leaves the stack.
+    void OnPanelBack();
     // Drops a pushed screen that has closed itself and clears the selection.
     void ChechTweenOverButtonState();
 
@@ -41,5 +46,6 @@ private:
     int dailyListener_ = 0;
     int cashListener_ = 0;
     int settingListener_ = 0;
+    int achievementListener_ = 0;
     int rewardHandler_ = 0;
 };

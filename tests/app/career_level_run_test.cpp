@@ -47,6 +47,16 @@ TEST_F(CareerLevelRunTest, Level1_DrivingStraightOnParksWinsThreeStarsPaysOnceTh
     EXPECT_EQ(PrefString("Mode1_nowLevelData"), "CareerMode_Level2");
 }
 
+TEST_F(CareerLevelRunTest, Level1_GasPedalHeldFromTheLevelsFirstSecondDrivesAndWins) {
+    // The level scene is up just before 7 s; the pedal is pressed while the black panel still
+    // fades out and held (a drag that does not move) until the truck stands at the buffer.
+    std::string log = RunHeadless(
+        30, "", std::string(kOpenLevel) + "7.0 drag TruckDashboard(Clone)/Pedal 0 0 12\n");
+    ExpectLevelEndDisplay(log);
+    EXPECT_EQ(Count(log, "no object at TruckDashboard(Clone)/Pedal"), 0u) << log;
+    EXPECT_EQ(PrefInt("CareerMode_Level1_isCompleted"), 1) << log;
+}
+
 TEST_F(CareerLevelRunTest, Level1_WithoutInputTimesOutPayingNothing) {
     std::string log = RunHeadless(75, "", kOpenLevel);
     ExpectLevelEndDisplay(log);

@@ -11,6 +11,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_meshes.h"
+#include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -31,24 +32,36 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    // Looked up a little off the surface, so a lit face does not shadow itself.
+    float normalLength = length(vNormal);
+    vec3 offset = normalLength > 0.0 ? vNormal / normalLength * uShadowNormalOffset : vec3(0.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Lights: xyz is the direction towards a directional light (w 0) or a point light's position
-// (w 1); colour rgb is colour times intensity, a the range.
+// (w 1); colour rgb is colour times intensity, a the range. When shadows are on, light 0 is the
+// sun that casts them.
 const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
+uniform bool uShadowOn;
+uniform bool uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform bool uFlipV;
@@ -69,6 +82,7 @@ void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 light = uAmbient;
     vec3 shine = vec3(0.0);
+    float sunLit = uShadowOn && uReceiveShadows ? texture(uShadowMap, vShadow) : 1.0;
     for (int i = 0; i < uLightCount; ++i) {
         if ((uLightMask & (1 << i)) == 0) continue;
         vec3 l = uLightPosition[i].xyz;
@@ -82,6 +96,7 @@ void main() {
             fade *= fade;
         }
         float facing = max(dot(n, l), 0.0);
+        if (i == 0) facing *= sunLit;
         light += uLightColor[i].rgb * facing * fade;
         if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
     }
@@ -132,6 +147,7 @@ struct DrawCall {
     float distance;
     Blend blend;
     bool lit;
+    bool receiveShadows;
 };
 
 struct FrameLight {
@@ -183,6 +199,13 @@ float Determinant3(const Matrix4x4& m) {
            m.m[2][0] * (m.m[0][1] * m.m[1][2] - m.m[1][1] * m.m[0][2]);
 }
 
+// The light that casts shadows: the first enabled directional one, when it casts.
+Light* ShadowCastingSun() {
+    for (Light* light : Light::AllLights())
+        if (light->type == LightType::Directional) return light->shadows == LightShadows::None ? nullptr : light;
+    return nullptr;
+}
+
 std::vector<FrameLight> GatherLights() {
     std::vector<FrameLight> lights;
     // Directional lights first: they light everything, so they matter most when lights are many.
@@ -207,6 +230,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
+    if (!shadows_.Init()) return false;
     if (!surface_.Build("Surface", kSurfaceVertex, kSurfaceFragment) || !sky_.Build("Sky", kSkyVertex, kSkyFragment))
         return false;
     glGenVertexArrays(1, &skyVertexArray_);
@@ -253,6 +277,49 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     int width = std::min(static_cast<int>(std::lround(pixels.width)), targetWidth - x);
     int height = std::min(static_cast<int>(std::lround(pixels.height)), targetHeight - y);
     if (width <= 0 || height <= 0) return;
+    const Matrix4x4 view = camera.WorldToCameraMatrix();
+    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
+
+    // Views into render textures (previews, maps) go without shadows: one map a frame, the main view's.
+    Light* sun = camera.targetTexture.Get() || !GlShadowMap::Enabled() ? nullptr : ShadowCastingSun();
+    if (sun) shadows_.Place(*sun, camera);
+    const Frustum lightBox(shadows_.LightViewProjection());
+    std::vector<GlShadowMap::Caster> casters;
+
+    const Vector3 eye = camera.transform->Position();
+    const Frustum frustum(viewProjection);
+    std::vector<DrawCall> opaque, blended;
+    static const Material kDefault;
+    for (auto& entry : RenderRegistry::Current().renderers) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
+        if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
+        int layer = renderer->gameObject->Layer();
+        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
+        if (!mesh) continue;
+        const Material* material = renderer->SharedMaterial();
+        if (!material) material = &kDefault;
+        Blend blend = BlendOf(material->Shader());
+        Bounds bounds = renderer->WorldBounds();
+        if (sun && blend == Blend::Opaque && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
+            LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
+            casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});
+        if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
+        float distance = Vector3::Distance(eye, bounds.center);
+        if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
+        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+                  blend, LitShader(material->Shader()), renderer->receiveShadows};
+        (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
+    }
+    // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
+    std::stable_sort(blended.begin(), blended.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
+    if (sun) {
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        shadows_.Render(casters);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
@@ -266,32 +333,6 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    const Matrix4x4 view = camera.WorldToCameraMatrix();
-    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
-
-    const Vector3 eye = camera.transform->Position();
-    const Frustum frustum(viewProjection);
-    std::vector<DrawCall> opaque, blended;
-    static const Material kDefault;
-    for (auto& entry : RenderRegistry::Current().renderers) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
-        if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
-        int layer = renderer->gameObject->Layer();
-        if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
-        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
-        if (!mesh) continue;
-        Bounds bounds = renderer->WorldBounds();
-        float distance = Vector3::Distance(eye, bounds.center);
-        if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
-        const Material* material = renderer->SharedMaterial();
-        if (!material) material = &kDefault;
-        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
-                  BlendOf(material->Shader()), LitShader(material->Shader())};
-        (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
-    }
-    // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawCall& a, const DrawCall& b) { return a.distance > b.distance; });
 
     auto lights = GatherLights();
     surface_.Use();
@@ -307,12 +348,21 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         glUniform4f(surface_.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
                     lights[i].color.z, lights[i].color.w);
     }
+    glUniform1i(surface_.Uniform("uShadowOn"), sun ? 1 : 0);
+    glUniform1i(surface_.Uniform("uShadowMap"), 1);
+    if (sun) {
+        glUniformMatrix4fv(surface_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.WorldToMap().Data());
+        glUniform1f(surface_.Uniform("uShadowNormalOffset"), shadows_.TexelSize() * 1.5f);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
+    }
     glUniform1i(surface_.Uniform("uMainTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
     const GLint model = surface_.Uniform("uModel"), normalMatrix = surface_.Uniform("uNormalMatrix");
     const GLint color = surface_.Uniform("uColor"), st = surface_.Uniform("uMainTexST");
     const GLint flip = surface_.Uniform("uFlipV"), lit = surface_.Uniform("uLit"), lightMask = surface_.Uniform("uLightMask");
+    const GLint receive = surface_.Uniform("uReceiveShadows");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -331,6 +381,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
             glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
             glUniform1i(lit, d.lit ? 1 : 0);
+            glUniform1i(receive, d.receiveShadows ? 1 : 0);
             int mask = 0;
             for (size_t i = 0; i < lights.size(); ++i)
                 if (LayerMask::Contains(lights[i].cullingMask, d.layer)) mask |= 1 << i;
@@ -366,6 +417,11 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBindSampler(0, 0);
+    if (sun) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindVertexArray(0);
 }
 

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_shadow_map.h"
 
 namespace engine {
 
@@ -10,9 +11,10 @@ class GlMeshes;
 class GlTextures;
 struct Matrix4x4;
 
-// Draws what one camera sees into the framebuffer bound now: clearing (sky, colour, depth),
-// then the opaque renderers, then the blended ones back to front. Renderers outside the view,
-// off the camera's culling mask or beyond their layer's cull distance are skipped.
+// Draws what one camera sees into the framebuffer bound now: the sun's shadow map first (for views
+// onto the frame), clearing (sky, colour, depth), then the opaque renderers near to far, then the
+// blended ones back to front. Renderers outside the view, off the camera's culling mask or beyond
+// their layer's cull distance are skipped.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlMeshes& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
@@ -31,6 +33,7 @@ private:
 
     GlMeshes& meshes_;
     GlTextures& textures_;
+    GlShadowMap shadows_;
     GlProgram surface_;
     GlProgram sky_;
     GLuint skyVertexArray_ = 0;

@@ -110,10 +110,12 @@ void GlUiRenderer::Use(GLuint texture, bool alphaOnly, const UIDrawItem& item) {
 
 void GlUiRenderer::Quad(Rect s, Uv uv, Color c) {
     if (s.width <= 0 || s.height <= 0) return;
-    Vertex bl{s.XMin(), s.YMin(), uv.left, uv.bottom, c.r, c.g, c.b, c.a};
-    Vertex br{s.XMax(), s.YMin(), uv.right, uv.bottom, c.r, c.g, c.b, c.a};
-    Vertex tr{s.XMax(), s.YMax(), uv.right, uv.top, c.r, c.g, c.b, c.a};
-    Vertex tl{s.XMin(), s.YMax(), uv.left, uv.top, c.r, c.g, c.b, c.a};
+    Vector2 p0 = frame_.ToScreen({s.XMin(), s.YMin()}), p1 = frame_.ToScreen({s.XMax(), s.YMin()});
+    Vector2 p2 = frame_.ToScreen({s.XMax(), s.YMax()}), p3 = frame_.ToScreen({s.XMin(), s.YMax()});
+    Vertex bl{p0.x, p0.y, uv.left, uv.bottom, c.r, c.g, c.b, c.a};
+    Vertex br{p1.x, p1.y, uv.right, uv.bottom, c.r, c.g, c.b, c.a};
+    Vertex tr{p2.x, p2.y, uv.right, uv.top, c.r, c.g, c.b, c.a};
+    Vertex tl{p3.x, p3.y, uv.left, uv.top, c.r, c.g, c.b, c.a};
     vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
     batches_.back().count += 6;
 }
@@ -121,7 +123,8 @@ void GlUiRenderer::Quad(Rect s, Uv uv, Color c) {
 void GlUiRenderer::Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect s, Uv uv, Color c) {
     auto vertex = [&](Vector2 p) {
         float fx = s.width > 0 ? (p.x - s.x) / s.width : 0, fy = s.height > 0 ? (p.y - s.y) / s.height : 0;
-        return Vertex{p.x, p.y, Mathf::LerpUnclamped(uv.left, uv.right, fx), Mathf::LerpUnclamped(uv.bottom, uv.top, fy),
+        Vector2 at = frame_.ToScreen(p);
+        return Vertex{at.x, at.y, Mathf::LerpUnclamped(uv.left, uv.right, fx), Mathf::LerpUnclamped(uv.bottom, uv.top, fy),
                       c.r, c.g, c.b, c.a};
     };
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
@@ -130,10 +133,10 @@ void GlUiRenderer::Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect s, 
     }
 }
 
-void GlUiRenderer::DrawSliced(Rect s, Uv uv, Vector4 border, Vector2 texturePixels, float pixelScale, Color c) {
-    // Borders keep their size on screen; when they do not fit the rect they shrink together.
-    float left = border.x * pixelScale, bottom = border.y * pixelScale;
-    float right = border.z * pixelScale, top = border.w * pixelScale;
+void GlUiRenderer::DrawSliced(Rect s, Uv uv, Vector4 border, Vector2 texturePixels, Color c) {
+    // A sprite pixel is a local unit, so borders scale with the element; when they do not fit
+    // the rect they shrink together.
+    float left = border.x, bottom = border.y, right = border.z, top = border.w;
     if (left + right > s.width && left + right > 0) {
         float k = s.width / (left + right);
         left *= k;
@@ -222,55 +225,71 @@ void GlUiRenderer::DrawImage(Image& image, const UIDrawItem& item) {
     Use(texture ? texture->texture : textures_.White(), false, item);
     Uv uv = ToGl(sprite && texture ? sprite->UvRect() : Rect(0, 0, 1, 1), texture);
     Color c = item.color;
-    // Sprite pixels are canvas units: borders and tiles scale with the canvas.
-    float pixelScale = item.scaleFactor;
+    // Drawn in the element's own rect; the frame carries it to the screen. Sprite pixels are
+    // local units.
+    Rect local = image.DrawRect(item.localRect);
     switch (image.type) {
         case Image::Type::Sliced:
             if (sprite && sprite->HasBorder()) {
-                DrawSliced(image.DrawScreenRect(), uv, sprite->border, sprite->rect.Size(), pixelScale, c);
+                DrawSliced(local, uv, sprite->border, sprite->rect.Size(), c);
                 return;
             }
             break;
         case Image::Type::Tiled:
             if (sprite) {
-                DrawTiled(image.DrawScreenRect(), uv, sprite->rect.Size() * pixelScale, c);
+                DrawTiled(local, uv, sprite->rect.Size(), c);
                 return;
             }
             break;
         case Image::Type::Filled:
             if (image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical) {
-                DrawRadial(image, image.DrawScreenRect(), uv, c);
+                DrawRadial(image, local, uv, c);
             } else {
                 Rect part;
-                Rect screen = image.FilledScreenRect(part);
-                Quad(screen, Within(uv, part.XMin(), part.XMax(), part.YMin(), part.YMax()), c);
+                Rect filled = image.FilledRect(item.localRect, part);
+                Quad(filled, Within(uv, part.XMin(), part.XMax(), part.YMin(), part.YMax()), c);
             }
             return;
         case Image::Type::Simple: break;
     }
-    Quad(image.DrawScreenRect(), uv, c);
+    Quad(local, uv, c);
 }
 
 void GlUiRenderer::DrawRawImage(RawImage& image, const UIDrawItem& item) {
     const GlTexture* texture = textures_.Get(image.texture.Get());
     Use(texture ? texture->texture : textures_.White(), false, item);
-    Quad(item.screenRect, ToGl(image.uvRect, texture), item.color);
+    Quad(item.localRect, ToGl(image.uvRect, texture), item.color);
 }
 
 void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
-    int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * item.scaleFactor)));
-    Rect r = item.screenRect;
-    auto glyphs = fonts_.Layout(text.Runs(), pixelSize, r.Size(), text.alignment, true);
-    // Whole pixels keep the glyphs crisp.
-    float left = std::round(r.XMin()), top = std::round(r.YMax());
+    // Glyphs are drawn at the size they show, so a shrunk or growing label scales with its element.
+    float pixelsPerUnit = item.PixelsPerUnit();
+    float wanted = static_cast<float>(text.fontSize) * pixelsPerUnit;
+    if (!(wanted >= 0.5f)) return;
+    int pixelSize = static_cast<int>(std::lround(std::min(wanted, 1.0e6f)));
+    Rect r = item.localRect;
+    Vector2 box = r.Size() * pixelsPerUnit;
+    auto glyphs = fonts_.Layout(text.Runs(), pixelSize, box, text.alignment, true);
+    // Glyph boxes are in pixels right and down from the rect's top left, along its axes.
+    Vector2 right = item.axisX / pixelsPerUnit, up = item.axisY / pixelsPerUnit;
+    Vector2 topLeft = item.ToScreen({r.XMin(), r.YMax()});
+    bool upright = std::fabs(right.x - 1) < 1e-4f && std::fabs(right.y) < 1e-4f && std::fabs(up.x) < 1e-4f &&
+                   std::fabs(up.y - 1) < 1e-4f;
+    if (upright) {
+        // Whole pixels keep the glyphs crisp.
+        topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
+        right = {1, 0};
+        up = {0, 1};
+    }
+    frame_ = {topLeft, right, up};
     for (const PlacedGlyph& placed : glyphs) {
         const GlGlyph& glyph = glyphs_.Get(placed.font, placed.codepoint);
         if (!glyph.texture) continue;
         Use(glyph.texture, true, item);
-        float x = left + placed.pen.x + glyph.box.x;
-        float y = top - (placed.pen.y + glyph.box.y);
-        Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height),
-             {glyph.u0, glyph.u1, glyph.v1, glyph.v0}, placed.color);
+        float x = placed.pen.x + glyph.box.x;
+        float y = -(placed.pen.y + glyph.box.y);
+        Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height), {glyph.u0, glyph.u1, glyph.v1, glyph.v0},
+             placed.color);
     }
 }
 
@@ -305,16 +324,33 @@ void GlUiRenderer::Flush(int width, int height) {
     glBindVertexArray(0);
 }
 
+bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {
+    if (!item.visible || item.color.a <= 0 || !item.graphic) return false;
+    // Shrunk to nothing (a hidden or not yet grown element) or turned edge-on.
+    if (item.PixelsPerUnit() < 1e-3f) return false;
+    // Texts may run over their rect, so they are let off the screen test by a margin.
+    float margin = dynamic_cast<Text*>(item.graphic) ? static_cast<float>(std::max(width, height)) / 2 : 0;
+    Rect bounds = item.screenRect;
+    auto overlaps = [&](Rect a, Rect b) {
+        return a.XMax() + margin > b.XMin() && a.XMin() - margin < b.XMax() && a.YMax() + margin > b.YMin() &&
+               a.YMin() - margin < b.YMax();
+    };
+    if (!overlaps(bounds, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)))) return false;
+    return !item.clipped || (item.clipRect.width > 0 && item.clipRect.height > 0 && overlaps(bounds, item.clipRect));
+}
+
 void GlUiRenderer::Draw(int width, int height) {
     vertices_.clear();
     batches_.clear();
     for (const UIDrawItem& item : CollectUIDrawList()) {
-        if (!item.visible || item.color.a <= 0 || !item.graphic) continue;
+        if (!Shows(item, width, height)) continue;
+        frame_ = {item.origin, item.axisX, item.axisY};
         if (auto* image = dynamic_cast<Image*>(item.graphic)) DrawImage(*image, item);
         else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) DrawRawImage(*raw, item);
         else if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(*text, item);
     }
     UIDrawItem screen;
+    frame_ = {};
     for (const OverlayCommand& command : Overlay::Commands()) {
         if (command.color.a <= 0) continue;
         Use(textures_.White(), false, screen);

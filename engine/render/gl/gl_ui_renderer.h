@@ -18,8 +18,9 @@ class Text;
 struct UIDrawItem;
 
 // Draws the user interface over the frame in canvas order (images: simple, sliced, tiled and
-// filled; raw images; texts with their colour runs), then the immediate-mode overlay. Quads are
-// gathered into one buffer and drawn in as few calls as texture and clipping changes allow.
+// filled; raw images; texts with their colour runs), then the immediate-mode overlay. Each graphic
+// is built in its element's own rect and carried to the screen by the element's whole-hierarchy
+// scale and rotation, texts included; what would not show is skipped. Quads are gathered into one buffer and drawn in as few calls as texture and clipping changes allow.
 class GlUiRenderer {
 public:
     GlUiRenderer(GlTextures& textures, FontLibrary& fonts, GlGlyphAtlas& glyphs)
@@ -41,6 +42,14 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
+    // Where the quads being built land: a point (x, y) is at origin + axisX * x + axisY * y
+    // screen pixels.
+    struct Frame {
+        Vector2 origin;
+        Vector2 axisX{1, 0};
+        Vector2 axisY{0, 1};
+        Vector2 ToScreen(Vector2 p) const { return origin + axisX * p.x + axisY * p.y; }
+    };
     struct Batch {
         GLuint texture;
         bool alphaOnly;
@@ -49,16 +58,20 @@ private:
         GLsizei first, count;
     };
 
-    void Quad(Rect screen, Uv uv, Color color);
-    void Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect screen, Uv uv, Color color);
+    // Quads and fans are given in the current frame's units.
+    void Quad(Rect rect, Uv uv, Color color);
+    void Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect rect, Uv uv, Color color);
     void Use(GLuint texture, bool alphaOnly, const UIDrawItem& item);
     void DrawImage(Image& image, const UIDrawItem& item);
-    void DrawSliced(Rect screen, Uv uv, Vector4 border, Vector2 texturePixels, float pixelScale, Color color);
-    void DrawTiled(Rect screen, Uv uv, Vector2 tile, Color color);
-    void DrawRadial(Image& image, Rect screen, Uv uv, Color color);
+    void DrawSliced(Rect rect, Uv uv, Vector4 border, Vector2 texturePixels, Color color);
+    void DrawTiled(Rect rect, Uv uv, Vector2 tile, Color color);
+    void DrawRadial(Image& image, Rect rect, Uv uv, Color color);
     void DrawRawImage(RawImage& image, const UIDrawItem& item);
     void DrawText(Text& text, const UIDrawItem& item);
     void Flush(int width, int height);
+    // Whether anything of the item would show: not transparent, not shrunk away, on screen and
+    // inside its clipping.
+    static bool Shows(const UIDrawItem& item, int width, int height);
 
     GlTextures& textures_;
     FontLibrary& fonts_;
@@ -67,6 +80,7 @@ private:
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, clampSampler_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    Frame frame_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +24,10 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+// Index: helpers (temp folder, raw database), round trips and writes, unreachable stores, corrupt and
+// readable-but-unusual stores, kill during writes, transactions, stores refusing writes, damaged logs,
+// default data folder.
 
 namespace {
 
@@ -419,9 +424,9 @@ const std::vector<CorruptCase>& CorruptCases() {
              RawDatabase(store).Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
          },
          "row ids"},
-        {"another program's database",
-         [](const fs::path& store) { RawDatabase(store).Exec("CREATE TABLE scores (player TEXT, points INTEGER)"); },
-         "unexpected table \"scores\""},
+        {"a view in the place of the table",
+         [](const fs::path& store) { RawDatabase(store).Exec("CREATE VIEW prefs AS SELECT 1 AS key"); },
+         "unexpected view \"prefs\""},
     };
     return cases;
 }
@@ -584,6 +589,234 @@ TEST_F(PrefsTest, Prefs_SurvivesKillDuringWrites) {
         EXPECT_LE(Prefs::GetInt("last", -1), last + 1);
         // Only the write in flight at the kill may be there beyond the confirmed ones.
         EXPECT_FALSE(Prefs::HasKey("counter/" + std::to_string(last + 2)));
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, Prefs_ReadableStoreWithUnknownTablesAndRowsIsUsed) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    Prefs::SetInt("Cash", 1500);
+    Prefs::Close();
+    {
+        RawDatabase raw(StorePath());
+        raw.Exec("CREATE TABLE scores (player TEXT, points INTEGER)");
+        raw.Exec("INSERT INTO scores VALUES ('pat', 10)");
+        raw.Exec("CREATE INDEX prefs_by_kind ON prefs (kind)");
+    }
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 1500);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(SetAsideFiles(folder_.Path()).empty());
+    Prefs::SetInt("Cash", 1400);
+    Prefs::Close();
+    RawDatabase raw(StorePath());
+    EXPECT_EQ(raw.Scalar("SELECT points FROM scores"), "10");
+    EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'Cash'"), "1400");
+
+    // Only a table of another program, no prefs table yet: the store gets one beside it.
+    TempFolder other;
+    RawDatabase(other.Path() / "prefs.db").Exec("CREATE TABLE scores (player TEXT, points INTEGER)");
+    ASSERT_TRUE(Prefs::Open(other.String()));
+    Prefs::SetInt("Cash", 7);
+    Prefs::Close();
+    EXPECT_TRUE(SetAsideFiles(other.Path()).empty());
+    ASSERT_TRUE(Prefs::Open(other.String()));
+    EXPECT_EQ(Prefs::GetInt("Cash"), 7);
+}
+
+TEST_F(PrefsTest, Prefs_TransactionCommitsItsWritesTogetherAtTheOutermostEnd) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    Prefs::SetInt("Cash", 1000);
+    RawDatabase raw(StorePath());
+    const std::string onDisk = "SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)";
+    {
+        Prefs::Transaction purchase;
+        Prefs::SetInt("Cash", 400);
+        {
+            Prefs::Transaction unlock;
+            Prefs::SetInt("Unlocked_3", 1);
+            Prefs::DeleteKey("Cash offer");
+        }
+        // Reads see the new values at once; the disk sees none of them yet.
+        EXPECT_EQ(Prefs::GetInt("Cash"), 400);
+        EXPECT_EQ(Prefs::GetInt("Unlocked_3"), 1);
+        EXPECT_EQ(raw.Scalar(onDisk), "Cash=1000");
+    }
+    EXPECT_EQ(raw.Scalar(onDisk), "Cash=400,Unlocked_3=1");
+    {
+        Prefs::Transaction reset;
+        Prefs::DeleteAll();
+        Prefs::SetString("Name", "pat");
+        EXPECT_EQ(raw.Scalar(onDisk), "Cash=400,Unlocked_3=1");
+    }
+    EXPECT_EQ(raw.Scalar(onDisk), "Name=pat");
+}
+
+TEST_F(PrefsTest, Prefs_KillInsideTransactionKeepsAllOrNothing) {
+    struct Case {
+        const char* name;
+        bool killBeforeEnd;
+    };
+    for (const Case& c : {Case{"killed inside", true}, Case{"killed after", false}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ASSERT_TRUE(Prefs::Open(folder.String()));
+        Prefs::SetInt("Cash", 1000);
+        Prefs::Close();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!Prefs::Open(folder.String())) _exit(2);
+            {
+                Prefs::Transaction purchase;
+                Prefs::SetInt("Cash", 400);
+                Prefs::SetInt("Unlocked_3", 1);
+                if (c.killBeforeEnd) raise(SIGKILL);
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        ASSERT_TRUE(Prefs::Open(folder.String()));
+        EXPECT_EQ(Prefs::GetInt("Cash"), c.killBeforeEnd ? 1000 : 400);
+        EXPECT_EQ(Prefs::GetInt("Unlocked_3"), c.killBeforeEnd ? 0 : 1);
+        Prefs::Close();
+    }
+}
+
+// Caps the size of files this process may write (a full disk for SQLite), with the signal that
+// would otherwise kill the process ignored, as the game does.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = old_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(PrefsTest, Prefs_StoreRefusingWritesLogsOnceKeepsValuesAndSavesThemLater) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    Prefs::SetInt("Cash", 10);
+    LogCapture log;
+    {
+        FileSizeCap full(0);
+        for (int i = 1; i <= 20; ++i) Prefs::SetInt("Cash", 10 + i);
+        Prefs::SetString("Name", "pat");
+        {
+            Prefs::Transaction purchase;
+            Prefs::SetInt("Unlocked_3", 1);
+        }
+        EXPECT_EQ(Prefs::GetInt("Cash"), 30);
+        EXPECT_EQ(Prefs::GetString("Name"), "pat");
+    }
+    ASSERT_EQ(ErrorCount(log), 1);
+    EXPECT_TRUE(log.Contains("kept in memory"));
+    EXPECT_TRUE(log.Contains(StorePath().string()));
+
+    // The next write that gets through saves everything kept in memory.
+    Prefs::SetInt("Fuel", 3);
+    EXPECT_TRUE(log.Contains("takes writes again"));
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("Cash"), 30);
+    EXPECT_EQ(Prefs::GetString("Name"), "pat");
+    EXPECT_EQ(Prefs::GetInt("Unlocked_3"), 1);
+    EXPECT_EQ(Prefs::GetInt("Fuel"), 3);
+    EXPECT_EQ(ErrorCount(log), 1);
+}
+
+// A store left as a killed game leaves it: its commits still in the log, not yet in the database.
+void MakeStoreWithUncheckpointedLog(const fs::path& folder, int commits) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!Prefs::Open(folder.string())) _exit(2);
+        for (int i = 0; i < commits; ++i) Prefs::SetInt("key " + std::to_string(i), i);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+TEST_F(PrefsTest, Prefs_DamagedLogIsKeptAsideWithOneLine) {
+    constexpr int kCommits = 8;
+    constexpr size_t kHeader = 32, kFrameHeader = 24;
+    struct Case {
+        const char* name;
+        std::function<void(std::string& wal, size_t frameBytes, size_t frames)> damage;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"intact", [](std::string&, size_t, size_t) {}, false},
+        {"bit flipped in a committed frame",
+         [](std::string& wal, size_t frameBytes, size_t) { wal[kHeader + 2 * frameBytes + kFrameHeader + 100] ^= 0x04; },
+         true},
+        // What a kill in the middle of writing a frame leaves: only the last frame is bad.
+        {"last frame cut short",
+         [](std::string& wal, size_t frameBytes, size_t frames) {
+             wal[kHeader + (frames - 1) * frameBytes + kFrameHeader + 100] ^= 0x04;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        MakeStoreWithUncheckpointedLog(folder.Path(), kCommits);
+        const fs::path store = folder.Path() / "prefs.db";
+        const std::string walPath = store.string() + "-wal";
+        std::string wal = ReadBytes(walPath);
+        ASSERT_GE(wal.size(), kHeader);
+        const size_t pageSize = (static_cast<unsigned char>(wal[10]) << 8) | static_cast<unsigned char>(wal[11]);
+        const size_t frameBytes = kFrameHeader + pageSize;
+        const size_t frames = (wal.size() - kHeader) / frameBytes;
+        ASSERT_GE(frames, 4u);
+        c.damage(wal, frameBytes, frames);
+        WriteBytes(walPath, wal);
+
+        LogCapture log;
+        ASSERT_TRUE(Prefs::Open(folder.String()));
+        EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
+        std::vector<fs::path> kept;
+        for (auto& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path().filename().string().starts_with("prefs.db.damaged-") &&
+                entry.path().string().ends_with("-wal"))
+                kept.push_back(entry.path());
+        if (!c.damaged) {
+            EXPECT_TRUE(log.Entries().empty());
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(Prefs::GetInt("key 0", -1), 0);
+            Prefs::Close();
+            continue;
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log.Contains("damaged"));
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(log.Contains(kept[0].string()));
+        EXPECT_EQ(ReadBytes(kept[0]), wal);
+        // The copy aside still holds the commits the store lost: SQLite reads it with the main file.
+        Prefs::Close();
+        EXPECT_FALSE(fs::exists(walPath));
+        TempFolder recovered;
+        fs::copy_file(kept[0].string().substr(0, kept[0].string().size() - 4), recovered.Path() / "prefs.db");
+        std::string fixed = wal;
+        c.damage(fixed, frameBytes, frames);  // flips the bit back
+        WriteBytes(recovered.Path() / "prefs.db-wal", fixed);
+        ASSERT_TRUE(Prefs::Open(recovered.String()));
+        EXPECT_EQ(Prefs::GetInt("key " + std::to_string(kCommits - 1), -1), kCommits - 1);
         Prefs::Close();
     }
 }

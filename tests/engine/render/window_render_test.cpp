@@ -1,7 +1,9 @@
 // The window's renderer, drawn for real (SDL's offscreen driver when there is no display) and read
 // back: a coloured cube in front of a camera, texts with colour runs, what cameras leave out,
-// render textures shown in the interface, canvas-group fades, radial fills, the overlay over
-// everything, developer windows, and captures at the end of a frame.
+// render textures shown in the interface, canvas-group fades, radial fills, labels that follow
+// their element's scale, rotation and fade, rotated needles, the sun's shadows and what switches
+// them off, the overlay over everything,
+// developer windows, and captures at the end of a frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
 #include "engine/core/reflection.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -246,6 +249,126 @@ TEST_F(WindowRenderTest, CanvasGroupFadesAndRadialFillsCoverTheirShare) {
     EXPECT_TRUE(Near(shot->GetPixel(1060, 460), Color32{0, 0, 0, 255}));
     int filled = Count(*shot, Rect(760, 160, 400, 400), [](Color32 c) { return c.r > 128; });
     EXPECT_NEAR(filled, 400 * 400 / 4, 400);
+}
+
+TEST_F(WindowRenderTest, LabelsFollowTheirButtonsScaleAndFade) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    Image* button = MakeImage("Button", canvas->transform, {}, {400, 120});
+    button->color = Color(0, 0, 0.6f, 1);
+    MakeText(button->transform, "YES", {}, {400, 120}, 80);
+    auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    Rect whole(0, 0, 1280, 720);
+    Frames(1);
+    const int full = Count(*Shot(), whole, white);
+    ASSERT_GT(full, 1500) << "the label shows on its full-size button";
+
+    struct Case {
+        const char* what;
+        float scale;
+        float groupAlpha;
+        float fewest, most;  // of the full-size label's white pixels
+    };
+    const Case cases[] = {{"shrunk to nothing (hidden)", 0, 1, 0, 0},
+                          {"scaling in, at a tenth", 0.1f, 1, 0, 0.05f},
+                          {"halfway grown", 0.5f, 1, 0.15f, 0.35f},
+                          {"faded out by its group", 1, 0, 0, 0},
+                          {"half faded", 1, 0.5f, 0, 0}};  // grey on blue, never white
+    auto* group = button->gameObject->AddComponent<CanvasGroup>();
+    for (const Case& c : cases) {
+        button->transform->SetLocalScale({c.scale, c.scale, 1});
+        group->alpha = c.groupAlpha;
+        Frames(1);
+        auto shot = Shot();
+        int shown = Count(*shot, whole, white);
+        EXPECT_GE(shown, c.fewest * full) << c.what;
+        EXPECT_LE(shown, c.most * full) << c.what;
+        // Whatever shows stays inside the button as it is drawn now.
+        float halfWidth = 200 * c.scale + 2, halfHeight = 60 * c.scale + 2;
+        int inside = Count(*shot, Rect(640 - halfWidth, 360 - halfHeight, 2 * halfWidth, 2 * halfHeight), white);
+        EXPECT_EQ(inside, shown) << c.what;
+    }
+    // Half faded, the label is still there: lighter than the half-faded button behind it.
+    Color32 behind = Shot()->GetPixel(640 - 190, 360 + 50);
+    EXPECT_GT(Count(*Shot(), whole, [&](Color32 c) { return c.r > behind.r + 60; }), 0.5f * full);
+}
+
+TEST_F(WindowRenderTest, RotatedNeedlesAndLabelsDrawAtTheirAngle) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    // A dashboard gauge's needle at 60 km/h: turned by -82.5 degrees about its foot (a tenth up).
+    RectTransform* needle = MakeRect("Needle", canvas->transform, {-300, 0}, {6, 64});
+    needle->pivot = {0.5f, 0.1f};
+    needle->gameObject->AddComponent<Image>()->color = Color::Red();
+    needle->SetLocalEulerAngles({0, 0, -82.5f});
+    // A label turned upright along the left edge.
+    Text* label = MakeText(canvas->transform, "SIDEWAYS", {300, 0}, {400, 60}, 48);
+    label->transform->SetLocalEulerAngles({0, 0, 90});
+    Frames();
+    auto shot = Shot();
+    auto red = [](Color32 c) { return c.r > 200 && c.g < 60; };
+    auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    // Along the needle (0.99, 0.13) from the foot at (340, 360), screen rows from the top.
+    for (float along : {10.0f, 30.0f, 50.0f}) {
+        int x = static_cast<int>(340 + 0.991f * along), y = static_cast<int>(360 - 0.131f * along);
+        EXPECT_TRUE(red(shot->GetPixel(x, y))) << along << " pixels along the needle";
+    }
+    EXPECT_EQ(Count(*shot, Rect(330, 290, 20, 60), red), 0) << "nothing of it points up";
+    int needlePixels = Count(*shot, Rect(300, 300, 120, 120), red);
+    EXPECT_NEAR(needlePixels, 6 * 64, 60);
+    // The label's glyphs stand in a 60 x 400 column, none in the flat box it had unturned.
+    int column = Count(*shot, Rect(940 - 30, 160, 60, 400), white);
+    EXPECT_GT(column, 800);
+    EXPECT_EQ(Count(*shot, Rect(0, 0, 1280, 720), white), column);
+}
+
+TEST_F(WindowRenderTest, TheSunCastsAShadowUnlessSwitchedOff) {
+    // A cube before a white wall, the sun from the right and behind the camera: the cube's shadow
+    // falls on the wall to its left.
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    auto screen = [&](Vector3 world) {
+        Vector3 p = camera_->WorldToScreenPoint(world);
+        return std::pair<int, int>{static_cast<int>(p.x), 720 - static_cast<int>(p.y)};
+    };
+    auto [shadowX, shadowY] = screen({-1.15f, 0, 1.9f});
+    auto [litX, litY] = screen({1.15f, 0, 1.9f});
+
+    struct Case {
+        const char* what;
+        bool setting;
+        LightShadows shadows;
+        Renderer::ShadowCastingMode casting;
+        bool received;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"cast and received", true, LightShadows::Hard, Renderer::ShadowCastingMode::On, true, true},
+        {"soft, drawn alike", true, LightShadows::Soft, Renderer::ShadowCastingMode::On, true, true},
+        {"the sun casts none", true, LightShadows::None, Renderer::ShadowCastingMode::On, true, false},
+        {"the cube casts none", true, LightShadows::Hard, Renderer::ShadowCastingMode::Off, true, false},
+        {"the wall receives none", true, LightShadows::Hard, Renderer::ShadowCastingMode::On, false, false},
+        {"switched off in the settings", false, LightShadows::Hard, Renderer::ShadowCastingMode::On, true, false},
+    };
+    for (const Case& c : cases) {
+        Settings::Set("render.shadows", c.setting);
+        sun->shadows = c.shadows;
+        cube->shadowCastingMode = c.casting;
+        wall->receiveShadows = c.received;
+        Frames(2);
+        auto shot = Shot();
+        Color32 shadowed = shot->GetPixel(shadowX, shadowY), lit = shot->GetPixel(litX, litY);
+        EXPECT_GT(lit.r, 180) << c.what;
+        if (c.dark) EXPECT_LT(shadowed.r, lit.r - 80) << c.what;
+        else EXPECT_TRUE(Near(shadowed, lit, 4)) << c.what;
+        // The rest of the wall keeps its light: no speckles of the wall shadowing itself.
+        int specks = Count(*shot, Rect(900, 100, 300, 500), [&](Color32 p) { return p.r < lit.r - 30; });
+        EXPECT_EQ(specks, 0) << c.what;
+    }
+    Settings::Set("render.shadows", true);
 }
 
 TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {

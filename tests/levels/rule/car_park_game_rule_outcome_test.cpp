@@ -6,6 +6,9 @@
 #include "engine/math/vector.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
+#include "engine/core/prefs.h"
+#include "framework/core/loading.h"
+#include "framework/data/scene_data_record.h"
 #include "services/ads/sdk_manager.h"
 #include "tests/levels/rule/rule_fixture.h"
 
@@ -225,6 +228,25 @@ TEST_F(CarParkGameRuleOutcomeTest, CarParkGameRule_NextLevelAdvancesTheModeRecor
     EXPECT_EQ(Main::Sington()->GetModeData(1)->GetNowLevelData()->Key, "CareerMode_Level2");
     EXPECT_EQ(rule->gameState, CarParkGameRule::GameState::stop);
     EXPECT_FLOAT_EQ(TimeManager::GetScale(), 1);
+}
+
+TEST_F(CarParkGameRuleOutcomeTest, CarParkGameRule_NextIntoALockedMapOpensItsOfferInTheGarage) {
+    // Level 10 ends the first map; level 11 lies in the second, still locked and unpaid.
+    Mode()->SetNowlevel(10);
+    BuildRule();
+    ASSERT_FALSE(GameDataAccess::TryGetCustom<SceneDataRecord>("scene2")->GetIsunlcok());
+    Loading::loadName.clear();
+    rule->OnNextLevel();
+    EXPECT_EQ(Loading::loadName, "Garage");
+    EXPECT_EQ(engine::Prefs::GetString(CarParkGameRule::kMapOfferKey), "scene2");
+    EXPECT_EQ(Mode()->GetNowlevel(), 10) << "level 11 is not entered";
+
+    // Once the map is bought, NEXT plays the level.
+    engine::Prefs::DeleteKey(CarParkGameRule::kMapOfferKey);
+    GameDataAccess::TryGetCustom<SceneDataRecord>("scene2")->SetIsunlcok(true);
+    rule->OnNextLevel();
+    EXPECT_EQ(Mode()->GetNowlevel(), 11);
+    EXPECT_FALSE(engine::Prefs::HasKey(CarParkGameRule::kMapOfferKey));
 }
 
 TEST_F(CarParkGameRuleOutcomeTest, CarParkGameRule_CraneFreeModeAnswersOneWinPerTask) {

@@ -226,4 +226,19 @@ TEST_F(CarParkGameRuleRunTest, CarParkGameRule_LevelTipShowsTheFirstMissionTextF
     EXPECT_TRUE(tip->isShow);
 }
 
+TEST_F(CarParkGameRuleRunTest, CarParkGameRule_LevelTipIsThePlayedLevelsEvenWhenTheModeRecordPointsElsewhere) {
+    // The level panel stores only the number: the mode record's level reference may still name
+    // level 1 while level 3 is played.
+    Mode()->SetNowlevel(3);
+    Mode()->SetNowLevelData(Level());
+    UITween* tip = MakeTween("LevelTip");
+    auto* tipText = tip->gameObject->AddComponent<engine::Text>();
+    BuildRule();
+    ui->levelTipText = tip->gameObject;
+    rule->ShowLevelTip();
+    auto played = Level("CareerMode_Level3");
+    ASSERT_NE(played->GetMission1(), Level()->GetMission1());
+    EXPECT_EQ(tipText->GetText(), played->GetMission1());
+}
+
 }  // namespace

@@ -15,6 +15,11 @@
 #include "menus/garage/car_item_control.h"
 #include "menus/garage/car_items_view.h"
 #include "menus/garage/unlock_type_panel.h"
+#include "levels/car_park_game_rule.h"
+#include "menus/levelselect/level_and_scene_panel_control.h"
+#include "menus/levelselect/scene_button.h"
+#include "menus/levelselect/scene_select.h"
+#include "engine/core/prefs.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
 #include "vehicles/cameras/camera_touch_ctrl.h"
@@ -115,6 +120,20 @@ TEST_F(GarageTest, Garage_OpensOnTheModesVehicleWithOneModelShown) {
     EXPECT_FALSE(garage->isnowPageLock);
     EXPECT_TRUE(Active("Canvas/PlayHolder/PlayButton"));
     EXPECT_FALSE(Active("Canvas/CarLock/LockPanel"));
+}
+
+TEST_F(GarageTest, Garage_ArrivingFromNextTowardALockedMapOpensThatMapsCardWithItsUnlockWays) {
+    engine::Prefs::SetString(CarParkGameRule::kMapOfferKey, "scene2");
+    OpenGarage();
+    StepSeconds(1);
+    ASSERT_NE(LevelAndScenePanelControl::instance(), nullptr);
+    EXPECT_TRUE(LevelAndScenePanelControl::instance()->isShow);
+    _SceneSelect* maps = _SceneSelect::single.Get();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_NE(maps->nowButton, nullptr);
+    EXPECT_EQ(maps->nowButton->data->Key, "scene2");
+    EXPECT_TRUE(maps->nowButton->lockImage->ActiveSelf());
+    EXPECT_FALSE(engine::Prefs::HasKey(CarParkGameRule::kMapOfferKey)) << "offered once";
 }
 
 TEST_F(GarageTest, Garage_LockedVehicleShowsTheLockAndResetsTheCameraOnEveryRefresh) {

@@ -107,6 +107,24 @@ TEST_F(CoverTest, TitleShowsTheOpenChallengeLookWhenTheModeIsAlreadyOpen) {
     EXPECT_FALSE(LockedLookShown());
 }
 
+TEST_F(CoverTest, EnoughCareerStarsOpenTheChallengeOnTheNextVisit) {
+    // 45 stars of the first fifteen career levels meet a threshold of 45: the title unlocks the
+    // mode as a purchase would, and Challenge enters the free-mode garage instead of the pop-up.
+    Main::Sington()->GetUserData()->SetFreeModeUnockStarNumber(45);
+    for (int n = 1; n <= 15; ++n)
+        Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n))->SetNowStars(3);
+    LoadScene("Cover");
+    Step();
+    cover = engine::FindObjectOfType<Cover>();
+    EXPECT_TRUE(FreeModeOpen());
+    EXPECT_TRUE(OpenLookShown());
+    EXPECT_FALSE(LockedLookShown());
+    EXPECT_EQ(Prefs::GetInt("FreeModeLock", 1), 0);
+    Press("Canvas/ChallengeButton");
+    EXPECT_EQ(Loading::loadName, "Garage");
+    EXPECT_EQ(NowMode(), 6);
+}
+
 class CtrlChooseTest : public testing_support::SceneFixture {
 protected:
     CtrlChoose* Open() {

@@ -1,4 +1,4 @@
-// The garage's top bar over the real screens: the daily and setting buttons open and close their
+// The garage's top bar over the real screens: the daily, achievement and setting buttons open and close their
 // screens, the daily screen pays the day's cash once, and the daily red point follows today's
 // advertisement bonus, also after the bar is gone.
 #include "menus/topbar/top_bar_w.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/data/main.h"
 #include "framework/ui/widget_manager.h"
+#include "menus/achievements/achievement_panel.h"
 #include "menus/daily/daily_bonus_control.h"
 #include "menus/topbar/top_buttons_red_point_check.h"
 #include "tests/support/scene_fixture.h"
@@ -142,8 +143,36 @@ TEST_F(TopBarTest, CashButton_OpensTheShopAndHidesItsOwnAddButtonMeanwhile) {
     EXPECT_NEAR(add->transform->LocalScale().x, 0, 0.01f);
 }
 
+TEST_F(TopBarTest, AchievementButton_OpensTheAchievementsWhoseCloseButtonClosesThem) {
+    ASSERT_NE(bar->achievementButton, nullptr);
+    bar->achievementButton->_button->Press();
+    ASSERT_NE(manager->GetTopWidget(), nullptr);
+    EXPECT_EQ(manager->GetTopWidget()->Id(), WidgetName::AchievementPanel);
+    EXPECT_TRUE(bar->achievementButton->choosed);
+    StepSeconds(0.7);
+    auto* panel = engine::FindObjectOfType<AchievementPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->closeButton->Press();
+    StepSeconds(0.7);
+    EXPECT_EQ(manager->nowStackSize(), 0);
+    EXPECT_FALSE(bar->achievementButton->choosed);
+}
+
+TEST_F(TopBarTest, AchievementRedPoint_LitWhileAReachedStageWaitsToBeTaken) {
+    auto redPoint = [&] { return bar->achievementButton->redPoint->gameObject->ActiveSelf(); };
+    StepSeconds(0.3);
+    EXPECT_FALSE(redPoint());
+    Main* main = Main::Sington();
+    auto achievement = main->GetAchievementData(main->GetKeysBySchema("Achievement").front());
+    auto stage = main->GetAchievementStageData(achievement->GetNowStage());
+    achievement->SetNowValue(stage->GetTotalValue());
+    StepSeconds(0.3);
+    EXPECT_TRUE(redPoint());
+}
+
 TEST_F(TopBarTest, ScreensOfTheBar_LoadTheirContentWithoutComplaint) {
-    for (WidgetName id : {WidgetName::DailyPanle, WidgetName::ShopPanle, WidgetName::SettingPanel}) {
+    for (WidgetName id : {WidgetName::DailyPanle, WidgetName::ShopPanle, WidgetName::SettingPanel,
+                        WidgetName::AchievementPanel}) {
         ASSERT_NE(manager->Push(id), nullptr);
         StepSeconds(0.3);
     }

@@ -1,0 +1,198 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    std::shared_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool overCap = false;
+    double startedAt = 0;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        size_t bytes = size * count;
+        std::int64_t cap = self->request->Def().maxReplyBytes;
+        if (cap > 0 && static_cast<std::int64_t>(self->request->text.size() + bytes) > cap) {
+            self->overCap = true;
+            return 0;  // aborts the transfer
+        }
+        self->request->text.append(data, bytes);
+        return bytes;
+    }
+
+    // Keeps the reason phrase of the last status line ("HTTP/1.1 404 Not Found").
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        size_t bytes = size * count;
+        std::string line(data, bytes);
+        if (line.rfind("HTTP/", 0) == 0) {
+            size_t first = line.find(' ');
+            size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+            std::string reason = second == std::string::npos ? std::string() : line.substr(second + 1);
+            while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n')) reason.pop_back();
+            self->request->reasonPhrase = reason;
+        }
+        return bytes;
+    }
+};
+
+HttpClient::HttpClient() {
+    InitCurlOnce();
+    multi_ = curl_multi_init();
+    World::Current().AddSystem(this);
+}
+
+HttpClient::~HttpClient() {
+    if (World::Exists()) World::Current().RemoveSystem(this);
+    for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    transfers_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+HttpClient& HttpClient::Current() { return World::Current().Extension<HttpClient>(); }
+
+std::shared_ptr<WebRequest> HttpClient::Send(WebRequestDef def) { return Current().Start(std::move(def)); }
+
+std::shared_ptr<WebRequest> HttpClient::Start(WebRequestDef def) {
+    auto request = std::make_shared<WebRequest>(std::move(def));
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request;
+    transfer->easy = curl_easy_init();
+    auto fail = [&](const std::string& message) {
+        request->error = message;
+        request->failed = true;
+        request->Complete();
+        return request;
+    };
+    if (!transfer->easy) return fail("could not start a transfer");
+    const WebRequestDef& d = request->Def();
+    CURL* e = transfer->easy;
+    curl_easy_setopt(e, CURLOPT_URL, d.url.c_str());
+    if (curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, d.protocols.c_str()) != CURLE_OK)
+        return fail("unknown protocols " + d.protocols);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!d.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, d.caFile.c_str());
+    // Loopback never goes through a proxy from the environment.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, d.connectTimeoutSeconds);
+    if (d.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, d.timeoutSeconds);
+    if (d.maxReplyBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.maxReplyBytes));
+    if (d.method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(d.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, d.body.data());
+    } else if (d.method != "GET") {
+        return fail("unsupported method " + d.method);
+    }
+    if (!d.contentType.empty())
+        transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + d.contentType).c_str());
+    for (const auto& [name, value] : d.headers)
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    // curl would otherwise wait for "100 Continue" before a larger body.
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, transfer.get());
+    transfer->startedAt = WallSeconds();
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("could not queue the transfer");
+    transfers_.push_back(std::move(transfer));
+    // Lets curl open the connection now; nothing here waits.
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    return request;
+}
+
+void HttpClient::Cancel(const std::shared_ptr<WebRequest>& request) {
+    auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->request == request; });
+    if (it == transfers_.end()) return;
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
+    transfers_.erase(it);
+}
+
+void HttpClient::Poll() {
+    if (transfers_.empty()) return;
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    std::vector<std::pair<Transfer*, int>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (transfer) finished.emplace_back(transfer, static_cast<int>(message->data.result));
+    }
+    // Completion callbacks may start or cancel transfers: detach the finished ones first.
+    std::vector<std::unique_ptr<Transfer>> done;
+    for (auto& [transfer, code] : finished) {
+        auto it = std::find_if(transfers_.begin(), transfers_.end(), [t = transfer](auto& p) { return p.get() == t; });
+        if (it == transfers_.end()) continue;
+        curl_multi_remove_handle(multi, (*it)->easy);
+        Finish(**it, code);
+        done.push_back(std::move(*it));
+        transfers_.erase(it);
+    }
+    for (auto& transfer : done) transfer->request->Complete();
+}
+
+void HttpClient::Finish(Transfer& transfer, int curlCode) {
+    WebRequest& request = *transfer.request;
+    request.elapsedSeconds = WallSeconds() - transfer.startedAt;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.status);
+    if (transfer.overCap || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        request.error = "reply larger than " + std::to_string(request.Def().maxReplyBytes) + " bytes";
+        request.text.clear();
+    } else if (curlCode != CURLE_OK) {
+        request.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    } else if (request.status >= 400) {
+        request.error = std::to_string(request.status) + (request.reasonPhrase.empty() ? "" : " " + request.reasonPhrase);
+    }
+    request.failed = !request.error.empty();
+}
+
+void HttpClient::WaitForActivity(int milliseconds) {
+    if (transfers_.empty()) return;
+    int events = 0;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &events);
+}
+
+size_t HttpClient::InFlight() const { return transfers_.size(); }
+
+}  // namespace engine
