@@ -8,6 +8,7 @@
 #include "engine/app/backend.h"
 #include "engine/app/window/window_backend.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 
 int main(int argc, char** argv) {
     engine::AppOptions options;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         options.headless = true;
         if (options.seconds < 0) options.seconds = 10;
         backend = std::make_unique<engine::NullBackend>();
+        engine::HttpClient::SetFrameWaitMilliseconds(5);
     }
     return engine::Application::Run(options, *backend);
 }

@@ -17,6 +17,8 @@
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
 #include "levels/nodes/real_time_call.h"
+#include "levels/world/easy_traffic_system.h"
+#include "levels/world/sky_roads.h"
 #include "services/ads/sdk_manager.h"
 #include "vehicles/cameras/car_back_camera_deal.h"
 #include "vehicles/user_vehicles.h"
@@ -24,6 +26,8 @@
 ENGINE_REGISTER(CarParkGameRule)
 void CarParkGameRule::Reflect(engine::TypeBuilder<CarParkGameRule>& t) {
     t.Field("followCamera", &CarParkGameRule::followCamera)
+        .Field("trafficSystem", &CarParkGameRule::trafficSystem)
+        .Field("skyRoads", &CarParkGameRule::skyRoads)
         .Field("ingameMission", &CarParkGameRule::ingameMission)
         .Field("arrow", &CarParkGameRule::arrow)
         .Field("uiCtrl", &CarParkGameRule::uiCtrl)
@@ -266,7 +270,7 @@ void CarParkGameRule::OnTipButtonClick() {
         tween->SetHide();
         tween->Show();
     }
-    AfterRealSeconds(5, &CarParkGameRule::DelayHideTip);
+    Invoke("DelayHideTip", 5);
 }
 
 void CarParkGameRule::DelayHideTip() {
@@ -288,5 +292,11 @@ void CarParkGameRule::ChangeVehicle() {
 
 void CarParkGameRule::ShowADs() { SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true); }
 
-void CarParkGameRule::CompleteInGameMission(int) {}
-void CarParkGameRule::FailInGameMission(int) {}
+// A side task's report is shown on the banner, once per report.
+void CarParkGameRule::CompleteInGameMission(int index) {
+    if (uiCtrl && ingameMission) uiCtrl->ShowMissionInfo(ingameMission->SucceedInfo(index), true);
+}
+
+void CarParkGameRule::FailInGameMission(int index) {
+    if (uiCtrl && ingameMission) uiCtrl->ShowMissionInfo(ingameMission->FailInfo(index), false);
+}

@@ -10,6 +10,7 @@
 #include "framework/data/main.h"
 #include "framework/data/spend_cash_hooks.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/rule/run_counters.h"
 #include "progress/free_mode_lock_info.h"
 
 ENGINE_REGISTER(AchievementManager)
@@ -43,6 +44,17 @@ namespace {
 // sits below the menus and cannot call them.
 [[maybe_unused]] const bool kSpendCashHooked = [] {
     SpendCashHooks::countSpentCash = [](int amount) { AchievementManager::GetSington()->StoreValue_SpendCashNumber(amount); };
+    return true;
+}();
+
+// The plane and small-car modes count their run here through these hooks; the levels sit below
+// the menus.
+[[maybe_unused]] const bool kRunCountersHooked = [] {
+    RunCounters::addPlaneModeCheckPoint = [] { AchievementManager::GetSington()->AddPlaneModeCheckPoint(); };
+    RunCounters::addPlaneModeStar = [] { AchievementManager::GetSington()->AddPlaneModeStar(); };
+    RunCounters::addSmallCarModeCheckpoint = [] { AchievementManager::GetSington()->AddSmallCarModeCheckpoint(); };
+    RunCounters::planeModeCheckPointNumber = [] { return AchievementManager::GetSington()->planeModeCheckPointNumber; };
+    RunCounters::planeModeStarNumber = [] { return AchievementManager::GetSington()->planeModeStarNumber; };
     return true;
 }();
 

@@ -214,7 +214,7 @@ def plane():
              "components": [{"type": "ParticleSystem", "startLifetime": 1.2, "startSize": 0.6,
                              "startColor": "#BFBFBFB0"},
                             {"type": "PlaneParticleEffect", "minColour": "#FFFFFF00"}]},
-            {"name": "ParkCube", "tag": "Player", "transform": {"position": [0, 1.0, 0]},
+            {"name": "ParkCube", "transform": {"position": [0, 1.0, 0]},
              "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2, 1, 4]}]},
             {"name": "DoorCameraTarget", "id": "doorTarget", "transform": {"position": [4, 2, -1.4]},
              "components": [{"type": "OverrideZekoCamera", "cameraName": "PlaneDoor",

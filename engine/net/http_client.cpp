@@ -74,7 +74,10 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() {
     if (World::Exists()) World::Current().RemoveSystem(this);
-    for (auto& transfer : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    for (auto& transfer : transfers_) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+        transfer->request->client_ = nullptr;
+    }
     transfers_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -132,6 +135,7 @@ std::shared_ptr<WebRequest> HttpClient::Start(WebRequestDef def) {
     curl_easy_setopt(e, CURLOPT_PRIVATE, transfer.get());
     transfer->startedAt = WallSeconds();
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("could not queue the transfer");
+    request->client_ = this;
     transfers_.push_back(std::move(transfer));
     // Lets curl open the connection now; nothing here waits.
     int running = 0;
@@ -143,12 +147,18 @@ void HttpClient::Cancel(const std::shared_ptr<WebRequest>& request) {
     auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->request == request; });
     if (it == transfers_.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
+    request->client_ = nullptr;
     transfers_.erase(it);
+}
+
+void WebRequest::Abort() {
+    if (client_) client_->Cancel(shared_from_this());
 }
 
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
     CURLM* multi = static_cast<CURLM*>(multi_);
+    if (frameWaitMilliseconds > 0) WaitForActivity(frameWaitMilliseconds);
     int running = 0;
     curl_multi_perform(multi, &running);
     std::vector<std::pair<Transfer*, int>> finished;
@@ -165,6 +175,7 @@ void HttpClient::Poll() {
         auto it = std::find_if(transfers_.begin(), transfers_.end(), [t = transfer](auto& p) { return p.get() == t; });
         if (it == transfers_.end()) continue;
         curl_multi_remove_handle(multi, (*it)->easy);
+        (*it)->request->client_ = nullptr;
         Finish(**it, code);
         done.push_back(std::move(*it));
         transfers_.erase(it);

@@ -34,6 +34,9 @@ public:
     // once). For headless runs and tests that step frames while a real server answers.
     void WaitForActivity(int milliseconds);
     size_t InFlight() const;
+    // Headless runs on the stepped clock give the network up to this long each frame while
+    // transfers run, so a reply lands within a few frames instead of racing the stepped time.
+    static void SetFrameWaitMilliseconds(int milliseconds) { frameWaitMilliseconds = milliseconds; }
 
     void EarlyUpdate() override { Poll(); }
     int Order() const override { return -100; }
@@ -42,6 +45,7 @@ private:
     struct Transfer;
     void Finish(Transfer& transfer, int curlCode);
 
+    static inline int frameWaitMilliseconds = 0;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/core/async_operation.h"
 
 namespace engine {
+
+class HttpClient;
 
 // What to fetch. Only the schemes in `protocols` are reached (no redirect is followed), TLS peers
 // and host names are always verified (against `caFile` when set, else the system's store), and a
@@ -26,7 +29,7 @@ struct WebRequestDef {
 
 // One transfer in flight, finished on the main thread by HttpClient's per-frame poll. Routines
 // wait on it with `co_await WaitForOperation{request}`; `completed` callbacks run when it ends.
-class WebRequest : public AsyncOperation {
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     explicit WebRequest(WebRequestDef def) : def_(std::move(def)) {}
 
@@ -45,9 +48,13 @@ public:
 
     bool HasError() const { return !error.empty(); }
     std::vector<std::uint8_t> Bytes() const { return {text.begin(), text.end()}; }
+    // Drops the transfer if it still runs (its owner gave up on it); it never completes then.
+    void Abort();
 
 private:
+    friend class HttpClient;
     WebRequestDef def_;
+    HttpClient* client_ = nullptr;  // while the transfer runs
 };
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include "framework/core/notification_center.h"
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
+#include "levels/ui/mission_info_ui.h"
 
 ENGINE_REGISTER(CarParkUICtrl)
 void CarParkUICtrl::Reflect(engine::TypeBuilder<CarParkUICtrl>& t) {
-    t.Field("infoText", &CarParkUICtrl::infoText)
+    t.Field("missionInfoUI", &CarParkUICtrl::missionInfoUI)
+        .Field("infoText", &CarParkUICtrl::infoText)
         .Field("blackPanel", &CarParkUICtrl::blackPanel)
         .Field("isShowFail", &CarParkUICtrl::isShowFail)
         .Field("levelTipText", &CarParkUICtrl::levelTipText)
@@ -86,9 +88,8 @@ void CarParkUICtrl::ShowInfo(const std::string& info) {
 }
 
 void CarParkUICtrl::ShowMissionInfo(const std::string& info, bool isSuccess) {
-    // The side-task banner is not built in this game yet; the request is only traced.
-    (void)isSuccess;
-    engine::Log::Info("CarParkUICtrl: no side-task banner for \"" + info + "\"");
+    if (missionInfoUI) missionInfoUI->ShowInfo(info, isSuccess);
+    else engine::Log::Info("CarParkUICtrl: no side-task banner for \"" + info + "\"");
 }
 
 std::string CarParkUICtrl::GetTimeString(float time) { return ModeInGameUI::MinutesSecondsString(time); }

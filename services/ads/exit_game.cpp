@@ -2,9 +2,10 @@
 
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "services/analytics/analytics_event.h"
-#include "services/promotion/lumora_managers.h"
+#include "services/promotion/manager/lumora_managers.h"
 
 ENGINE_REGISTER(ExitGame)
 void ExitGame::Reflect(engine::TypeBuilder<ExitGame>& t) {
@@ -22,7 +23,12 @@ void ExitGame::CountTap(const std::string& button) const {
 
 void ExitGame::OnExit() {
     CountTap("exit");
+    QuitGame();
+}
+
+void ExitGame::QuitGame() {
     engine::Application::Quit();
+    engine::Log::Info(kQuitLogLine);
 }
 
 void ExitGame::OnClose() {
@@ -32,6 +38,6 @@ void ExitGame::OnClose() {
 
 void ExitGame::OnMoreGames() {
     CountTap("moregames");
-    Lumora::LumoraManagers::Instance()->ShowMoreGames();
+    if (auto* promotion = Lumora::LumoraManagers::Instance()) promotion->ShowMoreGames();
     engine::Destroy(gameObject);
 }

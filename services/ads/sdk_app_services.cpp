@@ -6,7 +6,7 @@
 #include "framework/core/app_services.h"
 #include "services/ads/sdk_manager.h"
 #include "services/analytics/analytics_event.h"
-#include "services/promotion/lumora_managers.h"
+#include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/promot_more_games_list.h"
 
 namespace {
@@ -29,7 +29,10 @@ public:
     bool InShowingPromotMoregameList() override {
         return Lumora::PromotMoreGamesList::Instance()->InShowingPromotMoregameList();
     }
-    bool InShowingPromotMoregames() override { return Lumora::LumoraManagers::Instance()->InShowingPromotMoregames(); }
+    bool InShowingPromotMoregames() override {
+        auto* promotion = Lumora::LumoraManagers::Instance();
+        return promotion && promotion->InShowingPromotMoregames();
+    }
 };
 
 [[maybe_unused]] const bool kRegistered = [] {

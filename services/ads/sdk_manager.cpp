@@ -9,7 +9,7 @@
 #include "services/ads/ad_network_manager.h"
 #include "services/analytics/analytics_event.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/promotion/lumora_managers.h"
+#include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/promot_more_games_list.h"
 #include "services/promotion/promotion_resources.h"
 
@@ -58,11 +58,11 @@ void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, co
     } else if (!ignoreMoreGameList && moreGames->IsReady()) {
         moreGames->ShowAndCheckAfterTimeout(nullptr, nullptr);
         count("house-ad page popup times {0}");
-    } else if (promotion->IsHouseInterstitialReady()) {
-        promotion->ShowHouseInterstitial();
+    } else if (promotion && promotion->IsPromotInterstitialReady()) {
+        promotion->ShowInterstitialAds();
         count("house interstitial popup times {0}");
-    } else if (promotion->IsFullScreenHouseInterstitialReady()) {
-        promotion->ShowFullScreenHouseInterstitial();
+    } else if (promotion && promotion->IsPromotFullScreenInterstitialReady()) {
+        promotion->ShowFullScreenInterstitialAds();
         count("house interstitial popup times {0}");
     } else if (self->enableInterstitial && allowUseRewardAdForInterstitial && network->IsRewardedVideoReady()) {
         WatchRewardAd(nullptr);

@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "framework/core/persistent_instance.h"
 #include "framework/core/time_manager.h"
+#include "services/promotion/manager/lumora_managers.h"
+#include "services/promotion/net/promot_settings.h"
 #include "services/promotion/promotion_resources.h"
 
 ENGINE_REGISTER_AS(Lumora::PromotMoreGamesList, "PromotMoreGamesList")
@@ -30,14 +32,20 @@ void PromotMoreGamesList::Awake() {
 }
 
 void PromotMoreGamesList::InitWithCheckTimeout() {
-    waiting = true;
-    waitEndsAt = engine::Time::realtimeSinceStartup + defaultMaxTimeout;
+    // With no promotion server there is nothing to wait for: the splash goes on at once.
+    float timeout = PromotSettings::HasServer() ? defaultMaxTimeout : 0;
+    waiting = timeout > 0;
+    waitEndsAt = engine::Time::realtimeSinceStartup + timeout;
+    IsReady();  // the first test makes the promotion manager
     if (itemRoot) itemRoot->SetActive(false);
     gameObject->SetActive(true);
 }
 
-// The promotion server is not reached in this build, so no catalogue ever arrives.
-bool PromotMoreGamesList::IsReady() const { return false; }
+bool PromotMoreGamesList::IsReady() const {
+    LumoraManagers* promotion = LumoraManagers::Instance();
+    // A page without its items has nothing to show, so it never stands in for an interstitial.
+    return promotion && promotion->hasLoadPromotGameList() && itemRoot;
+}
 
 bool PromotMoreGamesList::InShowingPromotMoregameList() const {
     return gameObject->ActiveInHierarchy() && itemRoot && itemRoot->ActiveInHierarchy();

@@ -18,8 +18,8 @@ public:
     // none), kept across scene loads, its object named after the class.
     static PromotMoreGamesList* Instance();
 
-    // Starts the readiness wait of `defaultMaxTimeout` seconds of real time; the items are hidden
-    // and the page object stays active while it runs.
+    // Starts the readiness wait of `defaultMaxTimeout` seconds of real time (none when no promotion
+    // server is set); the items are hidden and the page object stays active while it runs.
     void InitWithCheckTimeout();
     // Shows the page once it is ready; fails at once when the wait has already ended unready.
     void ShowAndCheckAfterTimeout(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback);
@@ -28,7 +28,7 @@ public:
 
     // The page object and its item root are both active.
     bool InShowingPromotMoregameList() const;
-    // The catalogue and its downloaded resources are there to fill the page.
+    // The promotion has a promoted list to fill the page, and the page has its items.
     bool IsReady() const;
     bool IsWaiting() const { return waiting; }
 

@@ -36,11 +36,20 @@ TEST_F(StartUpFlowTest, FirstRun_HoldsTheTitleSceneUntilTheLogosEnd) {
 }
 
 TEST_F(StartUpFlowTest, LaterRuns_HoldTheTitleSceneUntilTheListPageTimesOut) {
+    // A promotion server is set but nothing answers there: the list page waits its ten seconds.
+    const std::string unreachable = "--set promotion.baseUrl=https://127.0.0.1:1";
     RunHeadless(3);
     ASSERT_EQ(PrefInt("hasStartUpBefore"), 1);
-    EXPECT_EQ(Count(RunHeadless(9.8), "scene activated: Cover"), 0u);
-    EXPECT_EQ(Count(RunHeadless(12), "scene activated: Cover"), 1u);
+    EXPECT_EQ(Count(RunHeadless(9.8, unreachable), "scene activated: Cover"), 0u);
+    EXPECT_EQ(Count(RunHeadless(12, unreachable), "scene activated: Cover"), 1u);
     EXPECT_EQ(PrefInt("splashscreen display times {0}"), 3);
+}
+
+TEST_F(StartUpFlowTest, LaterRuns_WithNoPromotionServer_OpenTheTitleSceneWithoutWaiting) {
+    RunHeadless(3);
+    std::string log = RunHeadless(3);
+    EXPECT_EQ(Count(log, "scene activated: Cover"), 1u) << log;
+    EXPECT_NE(log.find("no promotion server is set"), std::string::npos);
 }
 
 TEST_F(StartUpFlowTest, BrokenOrMissingGameData_IsReportedOnceAndTheTitleSceneStillOpens) {

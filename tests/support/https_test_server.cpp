@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder)
+HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder, int port)
     : handler_(std::move(handler)), folder_(folder.empty() ? MakeTempDir("https_server") : folder) {
     TestCertificate certificate = MakeTestCertificate(folder_);
     caFile_ = certificate.certFile;
@@ -29,12 +29,13 @@ HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder)
         }
         if (handler_) handler_(request, response);
         std::lock_guard lock(mutex_);
-        if (index < requests_.size()) requests_[index].status = response.status;
+        if (index < requests_.size()) requests_[index].status = response.status == -1 ? 200 : response.status;
     };
     server_->Get(".*", serve);
     server_->Post(".*", serve);
     if (!server_->is_valid()) return;
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port > 0) port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    else port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // listen_after_bind has no ready signal of its own.

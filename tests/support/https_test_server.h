@@ -25,13 +25,13 @@ struct ServedRequest {
     int status = 0;  // of the reply, once sent
 };
 
-// A real HTTPS server on 127.0.0.1 (a port the system picks) with a certificate made for this
+// A real HTTPS server on 127.0.0.1 (a port the system picks, or `port`) with a certificate made for this
 // run, serving every GET and POST through one handler on its own threads, and logging each request
 // on arrival. Stops and joins in its destructor.
 class HttpsTestServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-    explicit HttpsTestServer(Handler handler, const std::string& folder = "");
+    explicit HttpsTestServer(Handler handler, const std::string& folder = "", int port = 0);
     ~HttpsTestServer();
     HttpsTestServer(const HttpsTestServer&) = delete;
     HttpsTestServer& operator=(const HttpsTestServer&) = delete;

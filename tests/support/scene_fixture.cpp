@@ -6,6 +6,7 @@
 
 #include "engine/assets/scene_loader.h"
 #include "engine/core/prefs.h"
+#include "engine/core/settings.h"
 #include "engine/core/scene_manager.h"
 
 namespace testing_support {
@@ -24,6 +25,8 @@ void SceneFixture::SetUp() {
     engine::Log::SetConsoleEnabled(false);
     dataDir_ = MakeTempDir("missions-test");
     engine::Prefs::Open(dataDir_);
+    // Each test starts on the declared defaults; what one test sets never reaches the next.
+    engine::Settings::Reset();
     MakeWorld(SourceDir() + "/content");
 }
 
@@ -34,6 +37,7 @@ void SceneFixture::MakeWorld(const std::string& contentDir) {
 
 void SceneFixture::TearDown() {
     world_.reset();
+    engine::Settings::Reset();
     engine::Prefs::Close();
     std::error_code error;
     std::filesystem::remove_all(dataDir_, error);

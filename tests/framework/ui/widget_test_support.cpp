@@ -31,17 +31,6 @@ void WidgetStackFixture::SetUp() {
     manager = Create("WidgetManager")->AddComponent<Orbix::Widget::WidgetManager>();
 }
 
-engine::GameObject* MakeRootCanvas(const std::string& name, const std::string& tag) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->SetTag(tag);
-    engine::RectTransform::Ensure(object);
-    object->AddComponent<engine::Canvas>();
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    return object;
-}
-
 float WidgetStackFixture::Alpha(Orbix::Widget::Widget* screen) {
     auto* group = screen ? screen->GetComponent<engine::CanvasGroup>() : nullptr;
     return group ? group->alpha : -1.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "framework/ui/widget.h"
 #include "framework/ui/widget_manager.h"
+#include "tests/support/root_canvas.h"
 #include "tests/support/scene_fixture.h"
 
 class CountingWidget : public Orbix::Widget::Widget {
@@ -32,8 +33,6 @@ public:
 
 namespace testing_support {
 
-// A full-screen root canvas scaled to 1280x720, tagged as given.
-engine::GameObject* MakeRootCanvas(const std::string& name, const std::string& tag);
 // Clicks the centre of an object through the event system.
 void ClickObject(engine::GameObject* object);
 

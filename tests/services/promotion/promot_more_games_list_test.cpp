@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "framework/core/time_manager.h"
 #include "tests/support/scene_fixture.h"
@@ -34,6 +35,7 @@ TEST_F(PromotMoreGamesListTest, Instance_IsAPersistentPageNamedAfterItsClass) {
 }
 
 TEST_F(PromotMoreGamesListTest, UnreadyPage_FailsWhenItsWaitEndsInRealTimeEvenWhilePaused) {
+    engine::Settings::Set("promotion.baseUrl", "https://127.0.0.1:1");  // set, but nothing answers
     Page().InitWithCheckTimeout();
     engine::Time::timeScale = 0;
     Show();
@@ -47,6 +49,14 @@ TEST_F(PromotMoreGamesListTest, UnreadyPage_FailsWhenItsWaitEndsInRealTimeEvenWh
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 0);
     EXPECT_FALSE(Page().InShowingPromotMoregameList());
+}
+
+TEST_F(PromotMoreGamesListTest, NoPromotionServer_NoWaitAndTheFailureCallbackRunsAtOnce) {
+    Page().InitWithCheckTimeout();
+    EXPECT_FALSE(Page().IsWaiting());
+    Show();
+    EXPECT_EQ(failures, 1);
+    EXPECT_NE(engine::GameObject::Find("LumoraManagers"), nullptr);  // made by the first readiness test
 }
 
 TEST_F(PromotMoreGamesListTest, ShowAfterTheWaitEnded_FailsAtOnce) {
