@@ -387,8 +387,10 @@ void GlUiRenderer::Draw(int width, int height) {
     frame_ = {};
     for (const OverlayCommand& command : Overlay::Commands()) {
         if (command.color.a <= 0) continue;
-        UsePlain(screen);
-        Quad(command.screenRect, PlainUv(), command.color);
+        const GlTexture* texture = command.texture ? textures_.Get(command.texture.Get()) : nullptr;
+        if (texture) Use(texture->texture, false, screen);
+        else UsePlain(screen);
+        Quad(command.screenRect, texture ? ToGl(Rect(0, 0, 1, 1), texture) : PlainUv(), command.color);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
