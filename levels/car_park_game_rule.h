@@ -125,6 +125,7 @@ public:
         return OnGameEnded.Add(owner, std::move(handler));
     }
     void RemoveGameEndedHandler(int token) override { OnGameEnded.Remove(token); }
+    bool IsRunning() const override { return gameState == GameState::running; }
 
     void Awake() override;
     void Start() override;

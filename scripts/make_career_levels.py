@@ -7,7 +7,8 @@ Output (under content/Resources/Level/):
   Nodes/*.prefab.json          shared mission steps: start, spawn, parking bay, tight bay, carrier
                                bay, release from the carrier, guide point, win (the bays are
                                instances of the shared bay Level/Parts/ParkArea)
-  Materials/*.mat.json         the few colours the levels add (lines, gates, carrier deck)
+  Materials/*.mat.json         the few colours the levels add (lines, gates, carrier deck, dressing)
+  Dressing.prefab.json         the yard's surroundings: pavement, fence, buildings, trees, skyline
   Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
                                (EasyTemplateNode) build the step chain from the templates above, and
                                the static "Props" of the layout (road, markings, walls, cones, crates)
@@ -20,7 +21,10 @@ The layouts come from a handful of kinds (straight run, offset bay, corner, slal
 between parked cars, reverse-in, carrier deck, delivery round); each level picks a kind and its
 parameters from its number, so the levels grow from a bay straight ahead of the spawn toward
 narrow bays, gates, carriers and several stops. `PLAN` also gives each level its time limit and
-tip text; scripts/make_gde_data.py reads them from here for the level records.
+tip text, and star thresholds (remaining seconds for one, two and three stars: finishing earns
+one, three need a clean and quick run, tighter through the career); scripts/make_gde_data.py reads
+them from here for the level records. Walls and parked cars carry crash volumes (DeadZone) that
+fail the run when the vehicle hits them; cones and crates are light bodies it knocks over.
 
 Every generated level is checked before it is written: start, win and at least one target, every
 point inside the play area, and no obstacle on the driving corridor between consecutive targets.
@@ -45,6 +49,10 @@ MARGIN = 6.0
 SPAWN_Y = 0.8
 # Corridor half width kept free of obstacles between consecutive targets (the truck is 2.4 wide).
 CORRIDOR = 2.6
+# How far a truck reaches beyond its park marker (1.2 x 3.5 in a 2.4 x 7.1 truck): sideways and
+# lengthways. Crash volumes around walls and parked cars are that much larger than the prop.
+HAZARD_SIDE = 0.65
+HAZARD_FRONT = 1.85
 
 NODE = "Level/Nodes/"
 MAT = "Level/Materials/"
@@ -184,8 +192,76 @@ def node_templates():
     return t
 
 
+def dressing():
+    """What lies around the yard in every level: a pavement beyond the kerbs, a fence, low buildings
+    with window bands and trees outside it, and a far skyline. No colliders: all of it stands
+    outside the play area's bound."""
+    rng = random.Random(7)
+    parts = []
+    x_edge, z_lo, z_hi = PLAY_X, PLAY_Z[0], PLAY_Z[1]
+    width, depth, mid = 2 * x_edge, z_hi - z_lo, (z_lo + z_hi) / 2
+    # Pavement and fence on the four sides, just outside the kerbs.
+    for name, pos, scale in [("PavementWest", (-x_edge - 2, 0.02, mid), (3.4, 0.04, depth + 8)),
+                             ("PavementEast", (x_edge + 2, 0.02, mid), (3.4, 0.04, depth + 8)),
+                             ("PavementSouth", (0, 0.02, z_lo - 2), (width + 8, 0.04, 3.4)),
+                             ("PavementNorth", (0, 0.02, z_hi + 2), (width + 8, 0.04, 3.4))]:
+        parts.append(mesh(name, "Cube", MAT + "Pavement", pos, scale))
+    fence = x_edge + 4
+    for name, pos, scale in [("FenceWest", (-fence, 0.9, mid), (0.08, 0.1, depth + 8)),
+                             ("FenceEast", (fence, 0.9, mid), (0.08, 0.1, depth + 8)),
+                             ("FenceSouth", (0, 0.9, z_lo - 4), (width + 8, 0.1, 0.08)),
+                             ("FenceNorth", (0, 0.9, z_hi + 4), (width + 8, 0.1, 0.08))]:
+        parts.append(mesh(name + "Rail", "Cube", MAT + "Fence", pos, scale))
+        parts.append(mesh(name + "Mesh", "Cube", MAT + "FenceMesh", (pos[0], 0.5, pos[2]),
+                          (scale[0], 0.8, scale[2])))
+    for k in range(9):
+        z = z_lo - 4 + (depth + 8) * k / 8
+        parts.append(mesh("PostW%d" % k, "Cube", MAT + "Fence", (-fence, 0.5, z), (0.12, 1.0, 0.12)))
+        parts.append(mesh("PostE%d" % k, "Cube", MAT + "Fence", (fence, 0.5, z), (0.12, 1.0, 0.12)))
+    # Buildings and trees beyond the fence, west, east and north; the south side stays open fields.
+    spots = [(-x_edge - 22, z_lo + 20 + 34 * k) for k in range(6)] + \
+            [(x_edge + 22, z_lo + 30 + 34 * k) for k in range(6)] + \
+            [(-80 + 40 * k, z_hi + 24) for k in range(5)]
+    for i, (x, z) in enumerate(spots):
+        w, d, h = rng.uniform(14, 22), rng.uniform(14, 24), rng.choice([6, 9, 12, 16, 22])
+        shade = "Building%d" % (1 + i % 3)
+        parts.append(mesh("Building%d" % i, "Cube", MAT + shade, (x, h / 2, z), (w, h, d)))
+        parts.append(mesh("Roof%d" % i, "Cube", MAT + "Roof", (x, h + 0.15, z), (w + 0.4, 0.3, d + 0.4)))
+        for f in range(min(3, int(h // 3.5))):
+            parts.append(mesh("Windows%d_%d" % (i, f), "Cube", MAT + "BuildingWindow", (x, 2.2 + 3.5 * f, z),
+                              (w + 0.06, 1.1, d + 0.06)))
+    for i in range(16):
+        side = i % 3
+        if side == 0:
+            x, z = -x_edge - rng.uniform(7, 11), rng.uniform(z_lo, z_hi)
+        elif side == 1:
+            x, z = x_edge + rng.uniform(7, 11), rng.uniform(z_lo, z_hi)
+        else:
+            x, z = rng.uniform(-x_edge, x_edge), z_hi + rng.uniform(8, 12)
+        h = rng.uniform(3.5, 6)
+        parts.append(mesh("Trunk%d" % i, "Cylinder", MAT + "Bark", (x, h / 4, z), (0.4, h / 4, 0.4)))
+        parts.append(mesh("Crown%d" % i, "Sphere", MAT + "Leaf", (x, h * 0.7, z), (h * 0.7, h * 0.8, h * 0.7)))
+    # The skyline far off to the north.
+    for k in range(12):
+        h = rng.uniform(30, 75)
+        parts.append(mesh("Skyline%d" % k, "Cube", MAT + "Skyline", (-240 + 44 * k, h / 2, 330 + rng.uniform(0, 30)),
+                          (rng.uniform(24, 40), h, 20)))
+    return {"name": "Dressing", "children": parts}
+
+
 def materials():
     return {
+        "Pavement": {"shader": "Standard", "properties": {"_Color": "#B9BDC2"}},
+        "Fence": {"shader": "Standard", "properties": {"_Color": "#5E6A73"}},
+        "FenceMesh": {"shader": "Transparent", "properties": {"_Color": "#7F8C9466"}},
+        "Building1": {"shader": "Standard", "properties": {"_Color": "#C9B79C"}},
+        "Building2": {"shader": "Standard", "properties": {"_Color": "#9FAFBF"}},
+        "Building3": {"shader": "Standard", "properties": {"_Color": "#B5826A"}},
+        "Roof": {"shader": "Standard", "properties": {"_Color": "#4A4F57"}},
+        "BuildingWindow": {"shader": "Standard", "properties": {"_Color": "#5C86A8"}},
+        "Bark": {"shader": "Standard", "properties": {"_Color": "#6B4A2F"}},
+        "Leaf": {"shader": "Standard", "properties": {"_Color": "#3E8E41"}},
+        "Skyline": {"shader": "Unlit", "properties": {"_Color": "#A7B8CC"}},
         "Line": {"shader": "Unlit", "properties": {"_Color": "#F2F2F2"}},
         "Gate": {"shader": "Standard", "properties": {"_Color": "#37D46A"}},
         "Deck": {"shader": "Standard", "properties": {"_Color": "#4A6FA5"}},
@@ -208,6 +284,7 @@ class Layout:
         self.props = []
         self.route = [(0.0, 0.0)]
         self.obstacles = []  # (x, z, half_x, half_z) axis-aligned footprints of solid props
+        self.hazards = 0     # props whose crash volume fails the run
         self.parks = 0
 
     # Steps
@@ -229,28 +306,49 @@ class Layout:
         self.route.append((x, z))
 
     # Props
-    def solid(self, name, shape, material, x, y, z, sx, sy, sz, heading=0.0, minimap=False):
-        extra = [{"type": "MiniMapKuai", "size": round(max(sx, sz), 1), "uiColor": "#8A8F99"}] if minimap else None
-        self.props.append(mesh(name, shape, material, (x, y, z), (sx, sy, sz), (0, heading, 0) if heading else None,
-                               collider=True, extra=extra))
+    def solid(self, name, shape, material, x, y, z, sx, sy, sz, heading=0.0, minimap=False, mass=None,
+              crash=None):
+        """A prop with a collider. With `mass` it is a light body the vehicle knocks over; with
+        `crash` = (along x, along z) it stands still and a crash volume around it, that much larger
+        each way and 5 high (the marker rides about 2.3 above the ground), fails the run when the
+        vehicle's park marker reaches it (the marker sits inside the vehicle, so the margins are the
+        vehicle's reach beyond it: sideways and lengthways)."""
+        extra = [{"type": "MiniMapKuai", "size": round(max(sx, sz), 1), "uiColor": "#8A8F99"}] if minimap else []
+        if mass:
+            extra.append({"type": "Rigidbody", "mass": mass})
+        obj = mesh(name, shape, material, (x, y, z), (sx, sy, sz), (0, heading, 0) if heading else None,
+                   collider=True, extra=extra or None)
+        if crash:
+            # The volume is a child, so its size is in the prop's scaled units.
+            mx, mz = crash
+            obj["children"] = [{"name": "CrashZone", "layer": "Trigger",
+                                "components": [{"type": "BoxCollider", "isTrigger": True,
+                                                "size": v3(1 + 2 * mx / sx, 5.0 / sy, 1 + 2 * mz / sz)},
+                                               {"type": "DeadZone"}]}]
+            self.hazards += 1
+        self.props.append(obj)
         c, s = abs(math.cos(math.radians(heading))), abs(math.sin(math.radians(heading)))
         self.obstacles.append((x, z, (sx * c + sz * s) / 2, (sx * s + sz * c) / 2))
 
     def cone(self, x, z):
-        self.solid("Cone", "Cylinder", BUS_MAT + "Cone", x, 0.4, z, 0.4, 0.8, 0.4)
+        self.solid("Cone", "Cylinder", BUS_MAT + "Cone", x, 0.4, z, 0.4, 0.8, 0.4, mass=6)
 
     def crate(self, x, z, stack=1):
         for k in range(stack):
-            self.solid("Crate", "Cube", BUS_MAT + "Concrete", x, 0.6 + 1.2 * k, z, 1.2, 1.2, 1.2,
-                       heading=self.rng.choice([0, 10, 20]))
+            self.solid("Crate", "Cube", BUS_MAT + "Wood", x, 0.6 + 1.2 * k, z, 1.2, 1.2, 1.2,
+                       heading=self.rng.choice([0, 10, 20]), mass=60)
 
     def wall(self, x, z, length, along_z=True, height=2.0):
         sx, sz = (0.8, length) if along_z else (length, 0.8)
-        self.solid("Wall", "Cube", BUS_MAT + "Concrete", x, height / 2, z, sx, height, sz, minimap=True)
+        # Hit head on (across the wall) the vehicle's front reaches far past its marker; along it, its side.
+        crash = (HAZARD_FRONT, HAZARD_SIDE) if along_z else (HAZARD_SIDE, HAZARD_FRONT)
+        self.solid("Wall", "Cube", BUS_MAT + "Concrete", x, height / 2, z, sx, height, sz, minimap=True,
+                   crash=crash)
 
     def parked_car(self, x, z, heading=0.0):
         colour = self.rng.choice(["Blue", "Green", "Purple", "Yellow", "Red", "Grey"])
-        self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading)
+        self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading,
+                   crash=(HAZARD_SIDE, HAZARD_FRONT))
 
     def road(self, x0, z0, x1, z1, width=8.0):
         """A straight road piece with a dashed centre line (not solid)."""
@@ -451,6 +549,20 @@ def level_time(L):
     return float(max(60, int(math.ceil(raw / 5.0)) * 5))
 
 
+def star_thresholds(L, time):
+    """Remaining seconds that earn the first, second and third star. One star for finishing (with a
+    second to spare);
+    three for a clean, quick run: the route at 10 m/s and 6 s a stop, with a margin that shrinks
+    from half of that to a fifth through the career; two for halfway between that and a steady
+    run (3 m/s, 12 s a stop)."""
+    n = L.n
+    quick = route_length(L.route) / 10.0 + 6 * L.parks
+    steady = route_length(L.route) / 3.0 + 12 * L.parks
+    three = quick * (1.5 - 0.3 * (n - 1) / (LEVEL_COUNT - 1))
+    two = (three + steady) / 2
+    return 1.0, float(max(2, round(time - two))), float(max(3, round(time - three)))
+
+
 def build_level(n):
     rng = random.Random(1000 + n)
     L = Layout(n, rng)
@@ -478,7 +590,7 @@ def build_level(n):
             {"name": "Props", "children": L.props},
         ],
     }
-    return level, kind, tip, level_time(L)
+    return level, kind, tip, level_time(L), star_thresholds(L, level_time(L)), L.hazards
 
 
 def check_level(n, L):
@@ -522,8 +634,8 @@ def segment_hits_box(ax, az, bx, bz, ox, oz, hx, hz, trim):
 def plan():
     out = []
     for n in range(1, LEVEL_COUNT + 1):
-        _, kind, tip, time = build_level(n)
-        out.append({"number": n, "kind": kind, "time": time, "tip": tip})
+        _, kind, tip, time, stars, hazards = build_level(n)
+        out.append({"number": n, "kind": kind, "time": time, "tip": tip, "stars": stars, "hazards": hazards})
     return out
 
 
@@ -573,10 +685,12 @@ def main():
         write(os.path.join(LEVEL_DIR, "Nodes", name + ".prefab.json"), data)
     for name, data in materials().items():
         write(os.path.join(LEVEL_DIR, "Materials", name + ".mat.json"), data, header="")
+    write(os.path.join(LEVEL_DIR, "Dressing.prefab.json"), dressing(),
+          HEADER + "// What lies around the yard of every level (the level scene places it once).\n")
     for n in range(1, LEVEL_COUNT + 1):
-        level, kind, tip, time = build_level(n)
+        level, kind, tip, time, stars, _ = build_level(n)
         write(os.path.join(LEVEL_DIR, CAREER_FOLDER, "Level%d.prefab.json" % n), level,
-              HEADER + "// Level %d (%s, %g s): %s\n" % (n, kind, time, tip))
+              HEADER + "// Level %d (%s, %g s, stars from %g/%g/%g s left): %s\n" % ((n, kind, time) + stars + (tip,)))
     for n in STORY_LEVELS:
         write(os.path.join(LEVEL_DIR, "STORYLINE", "Level%d.prefab.json" % n), story_level(n),
               HEADER + "// Story level %d of the crane free mode (a skeleton).\n" % n)

@@ -8,10 +8,14 @@ The file layout is described in content/README-data.md.
 
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DATA_PATH = os.path.join(ROOT, "content", "Resources", "gde_data.json")
 KEYS_PATH = os.path.join(ROOT, "framework", "data", "item_keys.h")
+sys.path.insert(0, os.path.join(ROOT, "content", "Resources", "Bus"))
+sys.dont_write_bytecode = True
+import vehicle_looks  # noqa: E402  (the vehicles' factory colours)
 
 # Schemas and their fields in load order. Types: bool, int, float, string, color, string[],
 # a schema name (a reference to one item of it) or a schema name with [] (a list of them).
@@ -65,6 +69,12 @@ SCHEMAS = {
 }
 
 WHITE = {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}
+
+
+def rgba(hex_text):
+    value = hex_text.lstrip("#")
+    return {"r": round(int(value[0:2], 16) / 255, 3), "g": round(int(value[2:4], 16) / 255, 3),
+            "b": round(int(value[4:6], 16) / 255, 3), "a": 1.0}
 PAINT_COLOURS = [
     WHITE,
     {"r": 0.82, "g": 0.12, "b": 0.1, "a": 1.0},
@@ -96,7 +106,7 @@ VEHICLES = {
 # Ways of unlocking, by position in a vehicle list; the first vehicle is a present owned from start.
 UNLOCK_CYCLE = ["Coin", "CoinAndWatchAd", "Coin", "WatchAd", "Coin", "CoinAndWatchAd", "Coin"]
 # Vehicles without items of their own point at this neutral, owned default (no tint, plain wheels).
-NEUTRAL_PAINT = "car1_Paint1"
+NEUTRAL_PAINT = "Neutral_Paint"
 NEUTRAL_WHEEL = "car1_Wheel1"
 
 MODES = [
@@ -176,13 +186,14 @@ ROMAN = ["I", "II", "III", "IV"]
 STAGED_ACHIEVEMENTS = 13  # stage records run one achievement further than the achievement records
 
 
-def level(n, *, unlocked, time, money, exmoney, scene, missions, view, unlock_keys=0):
+def level(n, *, unlocked, time, money, exmoney, scene, missions, view, unlock_keys=0, stars=None):
+    # Stars for the remaining time: by default a tenth, three tenths and half of the limit.
+    g1, g2, g3 = stars or (float(round(time * 0.1)), float(round(time * 0.3)), float(round(time * 0.5)))
     return {
         "_gdeSchema": "LevelData",
         "isunlcok": unlocked, "isCompleted": False, "levelNumber": n, "unlockMoney": unlock_keys,
         "hp": 100, "nowStars": 0, "money": money, "weather": (n - 1) % 5 + 1, "Time": float(time),
-        # Stars for the remaining time: a tenth, three tenths and half of the limit.
-        "g3st": float(round(time * 0.5)), "g2st": float(round(time * 0.3)), "g1st": float(round(time * 0.1)),
+        "g3st": g3, "g2st": g2, "g1st": g1,
         "best": 0.0, "exmoney": exmoney, "showName": "Level %d" % n, "belongscene": scene,
         "mission1": missions[0], "mission2": missions[1], "mission3": missions[2], "viewPath": view,
     }
@@ -215,7 +226,7 @@ def build_items():
             n, unlocked=n == 1, time=entry["time"], money=100 + 10 * (n - 1),
             exmoney=round(1.0 + 0.05 * (n - 1), 2), scene="scene%d" % ((n - 1) // 10 + 1),
             missions=(entry["tip"],) + CAREER_MISSIONS[entry["kind"]], view="Level%d" % n,
-            unlock_keys=(n - 1) // 10 + 1)
+            unlock_keys=(n - 1) // 10 + 1, stars=entry["stars"])
     # The crane tasks are free to pick: all open from the start.
     for n in range(1, 21):
         items["ConstructionCrane_Level%d" % n] = level(
@@ -263,8 +274,11 @@ def build_items():
                 car.update({"oldpaint": paints[0], "oldwheel": wheels[0], "nowpaint": paints[0],
                             "nowwheel": wheels[0], "paint_list": paints, "wheel_list": wheels,
                             "borad_list": boards})
+                # The first paint is the vehicle's factory colour, as its level model and icon wear it.
+                factory = vehicle_looks.factory_colour(key)
                 for j in range(1, 6):
-                    item_records[paints[j - 1]] = item(PAINT_PRICES[j - 1], "Paint%d" % j, PAINT_COLOURS[j - 1])
+                    colour = rgba(factory) if j == 1 and factory else PAINT_COLOURS[j - 1]
+                    item_records[paints[j - 1]] = item(PAINT_PRICES[j - 1], "Paint%d" % j, colour)
                 for j, board in enumerate(boards, start=1):
                     item_records[board] = item(BOARD_PRICES[j - 1], "Borad%d" % j, WHITE)
                 for j in range(1, 6):
@@ -273,6 +287,7 @@ def build_items():
                 car.update({"oldpaint": NEUTRAL_PAINT, "oldwheel": NEUTRAL_WHEEL, "nowpaint": NEUTRAL_PAINT,
                             "nowwheel": NEUTRAL_WHEEL, "paint_list": [], "wheel_list": [], "borad_list": []})
             items[key] = car
+    item_records[NEUTRAL_PAINT] = item(0, "Paint1", WHITE)
     items.update(item_records)
 
     for n, (name, title, describe, targets, rewards) in enumerate(ACHIEVEMENTS, start=1):

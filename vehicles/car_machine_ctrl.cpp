@@ -10,10 +10,10 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/vehicle/car_physics_audio.h"
-#include "engine/tween/tweens.h"
 #include "framework/core/sound_setting.h"
 #include "framework/core/time_manager.h"
 #include "framework/ui/ui_tween.h"
+#include "vehicles/cab_wipers.h"
 #include "vehicles/level_rule_link.h"
 #include "vehicles/reversing_beep.h"
 #include "vehicles/trailer.h"
@@ -223,22 +223,12 @@ void CarMachineCtrl::OnCarLight() {
 }
 
 void CarMachineCtrl::OnSwper() {
-    if (swperOn) {
-        swperOn = false;
-        if (ui && ui->wiperButton) ui->wiperButton->ChangeToNormal();
-        for (auto* wiper : {&swperRight, &swperLeft}) {
-            if (!*wiper) continue;
-            engine::Tweens::Kill(wiper->Get());
-            engine::Tweens::LocalRotate(wiper->Get(), {0, 0, 0}, 0.5f);
-        }
-        return;
+    swperOn = !swperOn;
+    if (ui && ui->wiperButton) {
+        if (swperOn) ui->wiperButton->ChangeToSelect();
+        else ui->wiperButton->ChangeToNormal();
     }
-    swperOn = true;
-    if (ui && ui->wiperButton) ui->wiperButton->ChangeToSelect();
-    if (swperRight)
-        engine::Tweens::LocalRotate(swperRight.Get(), {0, 0, -84}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
-    if (swperLeft)
-        engine::Tweens::LocalRotate(swperLeft.Get(), {0, 0, 84}, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    SwingWipers(swperRight.Get(), swperLeft.Get(), swperOn);
 }
 
 void CarMachineCtrl::OnTrumpet() { engine::AudioManager::PlaySound("TruckSiren"); }

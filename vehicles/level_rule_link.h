@@ -29,4 +29,6 @@ public:
     // `owner` is destroyed; the token removes it.
     virtual int AddGameEndedHandler(const engine::Object* owner, std::function<void()> handler) = 0;
     virtual void RemoveGameEndedHandler(int token) = 0;
+    // True while the level runs (not starting, paused or stopped).
+    virtual bool IsRunning() const = 0;
 };

@@ -234,6 +234,9 @@ bool PhysicsWorld::ComputePlacement(ColliderProxy& c) {
 
 void PhysicsWorld::ApplyPlacement(ColliderProxy& c) {
     if (c.role == ProxyRole::Wheel) return;
+    // A part moved on a sleeping body (a spreader lowered from a standing crane) must find what
+    // it now touches: the body wakes, and its triggers with it.
+    if (c.body) c.body->body->activate();
     if (c.body && !c.object) {
         btCompoundShape& compound = *c.body->compound;
         for (int i = 0; i < compound.getNumChildShapes(); ++i)

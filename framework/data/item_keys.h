@@ -357,6 +357,7 @@ struct ItemKeys {
     static constexpr const char* Item_Forklift6_Wheel3 = "Forklift6_Wheel3";
     static constexpr const char* Item_Forklift6_Wheel4 = "Forklift6_Wheel4";
     static constexpr const char* Item_Forklift6_Wheel5 = "Forklift6_Wheel5";
+    static constexpr const char* Item_Neutral_Paint = "Neutral_Paint";
     // Achievement
     static constexpr const char* Achievement_Achievement1 = "Achievement1";
     static constexpr const char* Achievement_Achievement2 = "Achievement2";

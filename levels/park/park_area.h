@@ -7,13 +7,14 @@
 #include "engine/core/ref.h"
 #include "levels/park/park_info.h"
 #include "levels/park/park_triger.h"
+#include "vehicles/machines/cargo_links.h"
 
 // A parking bay: a centre volume and four side volumes. A park marker held in the centre, touching
 // no side, facing the bay (with `needDir`) and slow enough (with `needSpeedZero`) for
 // `completeTime` seconds makes the bay succeed: `succeed` is set and the message `messageName`
 // goes out with the marker's object, to the bay's object or (`useMessageUpwards`) up its parents.
 // Nodes switch a bay on and off by activating its object; an inactive bay does not evaluate.
-class ParkArea : public engine::Behaviour {
+class ParkArea : public engine::Behaviour, public ParkAreaLink {
     ENGINE_COMPONENT(ParkArea, engine::Behaviour)
 public:
     static constexpr float kMaxHeadingDegrees = 45;
@@ -41,6 +42,10 @@ public:
     bool doReset = false;
 
     void ResetState();
+    void SetDoReset() override { doReset = true; }
+    void ClearCenterHitCount() override {
+        if (center) center->hitCount = 0;
+    }
     void SendParkOK();
     void EnableTrigger();
 

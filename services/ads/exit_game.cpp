@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "services/analytics/analytics_event.h"
 #include "services/promotion/manager/lumora_managers.h"
@@ -22,7 +23,12 @@ void ExitGame::CountTap(const std::string& button) const {
 
 void ExitGame::OnExit() {
     CountTap("exit");
+    QuitGame();
+}
+
+void ExitGame::QuitGame() {
     engine::Application::Quit();
+    engine::Log::Info(kQuitLogLine);
 }
 
 void ExitGame::OnClose() {

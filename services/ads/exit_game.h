@@ -12,6 +12,9 @@ public:
 
     // Yes: quits the game.
     void OnExit();
+    // Asks the application to quit and says so in the log.
+    static void QuitGame();
+    static constexpr const char* kQuitLogLine = "ExitGame: the player chose to quit; the game closes";
     // No: closes the dialog.
     void OnClose();
     // More games: opens the promotion's more-games window and closes the dialog.

@@ -43,7 +43,8 @@ void PromotMoreGamesList::InitWithCheckTimeout() {
 
 bool PromotMoreGamesList::IsReady() const {
     LumoraManagers* promotion = LumoraManagers::Instance();
-    return promotion && promotion->hasLoadPromotGameList();
+    // A page without its items has nothing to show, so it never stands in for an interstitial.
+    return promotion && promotion->hasLoadPromotGameList() && itemRoot;
 }
 
 bool PromotMoreGamesList::InShowingPromotMoregameList() const {

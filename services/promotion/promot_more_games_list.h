@@ -28,7 +28,7 @@ public:
 
     // The page object and its item root are both active.
     bool InShowingPromotMoregameList() const;
-    // The promotion has a promoted list to fill the page.
+    // The promotion has a promoted list to fill the page, and the page has its items.
     bool IsReady() const;
     bool IsWaiting() const { return waiting; }
 

@@ -38,10 +38,10 @@ constexpr const char* kRoad = R"(
 19.2  tap Canvas/PlayHolder/PlayButton
 20.2  tap Canvas/LevelPanel/Window/Levels/Level1
 23.0  axis Vertical 1                                   # straight on into the bay
-31.0  axis Vertical 0
-34.0  tap Mode1_Career/HUD/WinPanel/Body/Buttons/GarageButton
+33.0  axis Vertical 0
+37.0  tap Mode1_Career/HUD/WinPanel/Body/Buttons/GarageButton
 )";
-constexpr double kRoadSeconds = 40;
+constexpr double kRoadSeconds = 43;
 
 class MenuRoadTest : public testing_support::GameRunFixture {
 protected:

@@ -74,17 +74,17 @@ TEST_F(WindowRunTest, ScriptedTapReachesTheButtonInTheWindow) {
               std::string::npos);
 }
 
-// The follow camera sits behind the truck the player drives: its red body fills the middle of the
-// frame, with the sky above and the dashboard over the picture.
+// The follow camera sits behind the truck the player drives: the grey rear doors of its cargo box
+// fill the middle of the frame, with the sky above and the dashboard over the picture.
 TEST_F(WindowRunTest, TestDriveShowsTheTruckBehindTheFollowCamera) {
     ASSERT_EQ(Run("--scene TestDrive --seconds 2 --screenshot " + Dir() + "/drive.png"), 0) << Log();
     auto shot = LoadShot(Dir() + "/drive.png");
     ASSERT_NE(shot, nullptr) << Log();
-    int red = 0, samples = 0;
-    for (int y = 420; y <= 480; y += 6)
-        for (int x = 600; x <= 680; x += 8, ++samples)
-            if (Near(shot->GetPixel(x, y), Color32{165, 41, 38, 255}, 30)) ++red;
-    EXPECT_GT(red, samples * 3 / 4) << "no truck body in the middle of the frame";
+    int doors = 0, samples = 0;
+    for (int y = 500; y <= 600; y += 10)
+        for (int x = 580; x <= 700; x += 8, ++samples)
+            if (Near(shot->GetPixel(x, y), Color32{114, 118, 126, 255}, 20)) ++doors;
+    EXPECT_GT(doors, samples * 3 / 4) << "no truck in the middle of the frame";
     Color32 sky = shot->GetPixel(640, 150);
     EXPECT_GT(sky.b, sky.r);
 }

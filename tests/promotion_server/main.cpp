@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         made.interstitial = true;
         made.resources.push_back({"icon" + id, 0, "icon.png", testing_support::MakePngBytes(r, g, b, 128)});
         made.resources.push_back({"rect" + id, 2, "rect.png", testing_support::MakePngBytes(g, b, r, 256)});
+        made.resources.push_back({"inter" + id, 1, "inter.png", testing_support::MakePngBytes(b, r, g, 256)});
+        made.resources.push_back({"full" + id, 3, "full.png", testing_support::MakePngBytes(r, b, g, 256)});
         return made;
     };
     server.SetPromoted({game("crane", "Crane Works", 230, 160, 30), game("harbour", "Harbour Trucks", 40, 120, 220)},

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(RESOURCES, "ShowBus"))
 sys.dont_write_bytecode = True  # keep the content folder free of caches
 
 from make_level_icons import Picture, circle, hex_colour, polygon, round_rect  # noqa: E402
-from make_show_models import car_keys  # noqa: E402
+from make_show_models import car_keys, looks  # noqa: E402
 
 
 def ring(pic, cx, cy, radius, inner, colour):
@@ -44,16 +44,38 @@ def wheels(pic, xs, y, radius):
         circle(pic, x, y, radius * 0.45, RIM)
 
 
+def draw_truck(pic, style, body):
+    """A career truck from the side, facing right, in its body style (Bus/vehicle_looks.py)."""
+    cargo, wood, silver = hex_colour("#E4E7EA"), hex_colour("#A9773F"), hex_colour("#C9CED4")
+    round_rect(pic, (6, 42, 90, 47), 1, DARK)  # chassis
+    if style == "box":
+        round_rect(pic, (6, 14, 60, 44), 2, cargo)
+        round_rect(pic, (8, 32, 58, 36), 0, body)
+    elif style == "flatbed":
+        round_rect(pic, (6, 38, 60, 42), 0, wood)
+        round_rect(pic, (14, 24, 34, 38), 1, wood)
+        round_rect(pic, (38, 27, 56, 38), 1, wood)
+        round_rect(pic, (58, 20, 61, 42), 0, body)
+    elif style == "tanker":
+        round_rect(pic, (6, 18, 60, 42), 11, silver)
+        round_rect(pic, (30, 18, 36, 42), 0, body)
+    else:  # tipper
+        polygon(pic, [(6, 22), (60, 22), (60, 42), (12, 42)], body)
+        round_rect(pic, (6, 20, 60, 23), 0, DARK)
+    round_rect(pic, (62, 20, 88, 44), 4, body)  # cab
+    round_rect(pic, (72, 24, 86, 33), 2, GLASS)
+    round_rect(pic, (62, 22, 69, 32), 1, GLASS)
+    round_rect(pic, (86, 38, 91, 42), 1, hex_colour("#FFF3C4"))  # head lamp
+    wheels(pic, [22, 44, 76], 49, 7)
+
+
 def draw_vehicle(kind, number):
     pic = Picture(96, 64)
-    body = KIND_COLOURS[kind]
+    key = "%s%d" % (kind, number)
+    body = hex_colour(looks.factory_colour(key)) if looks.factory_colour(key) else KIND_COLOURS[kind]
     grow = (number - 1) * 1.5
     if kind == "Truck":
-        round_rect(pic, (8, 18 - grow, 62, 46), 3, body)  # cargo box
-        round_rect(pic, (62, 24, 88, 46), 4, body)  # cab
-        round_rect(pic, (70, 27, 84, 36), 2, GLASS)
-        round_rect(pic, (6, 44, 90, 48), 1, DARK)
-        wheels(pic, [22, 46, 76], 50, 7)
+        draw_truck(pic, looks.CAREER_TRUCKS.get(key, ("box", None))[0], body)
     elif kind == "SmallCar":
         polygon(pic, [(28, 26 - grow / 2), (62, 26 - grow / 2), (74, 36), (28, 36)], body)
         round_rect(pic, (10, 34, 88, 48), 6, body)

@@ -9,9 +9,14 @@ Run from anywhere: python3 content/Resources/ShowBus/make_show_models.py
 import json
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(RESOURCES, "Bus"))
+sys.dont_write_bytecode = True
+
+import vehicle_looks as looks  # noqa: E402
 
 BODY = {"Truck": "#D0392B", "SmallCar": "#2F6FD0", "Plane": "#E8ECEF", "Forklift": "#F2B705",
         "ConstructionCrane": "#F28C28"}
@@ -44,6 +49,21 @@ def wheels(zs, x, radius, width=0.32):
             result.append(part("Hub%d%s" % (i, side), "Cylinder", "Bus/Materials/Chrome",
                                [sx * 1.02, radius, z], [radius, width / 2 + 0.01, radius], [0, 0, 90]))
     return result
+
+
+def road_vehicle_parts(key, body, wheel):
+    """The level vehicle's own body and wheels (Bus/vehicle_looks.py), standing on the turntable."""
+    if key in looks.CAREER_TRUCKS:
+        style, track, axles, radius, width = looks.CAREER_TRUCKS[key][0], 1.1, (2.4, -2.0), 0.5, 0.4
+    else:
+        style, track, axles, radius, width = "smallcar", 0.8, (1.3, -1.3), 0.36, 0.3
+    children = looks.body_parts(style, body)
+    for i, z in enumerate(axles):
+        for side, x in (("L", -track), ("R", track)):
+            children.append({"name": "Wheel%d%s" % (i, side),
+                             "transform": {"position": [x, looks.GROUND_Y + radius, z]},
+                             "children": looks.wheel_dress(side, radius, width, wheel)})
+    return [{"name": "Model", "transform": {"position": [0, -looks.GROUND_Y, 0]}, "children": children}]
 
 
 def model_parts(kind, number, body):
@@ -97,14 +117,22 @@ def main():
         name, number = kind.group(1), int(kind.group(2))
         material = "ShowBus/Materials/%s_Body" % show
         with open(os.path.join(HERE, "Materials", show + "_Body.mat.json"), "w") as out:
-            json.dump({"shader": "Standard", "properties": {"_Color": BODY[name]}}, out, indent=2)
+            json.dump({"shader": "Standard", "properties": {"_Color": looks.factory_colour(key) or BODY[name]}},
+                      out, indent=2)
             out.write("\n")
-        prefab = {
-            "name": show,
-            "components": [{"type": "PartyBus", "CarName": key, "changeCarTexture": True,
-                            "body": {"asset": material}}],
-            "children": model_parts(name, number, material),
-        }
+        party = {"type": "PartyBus", "CarName": key, "changeCarTexture": True, "body": {"asset": material}}
+        if name in ("Truck", "SmallCar"):
+            wheel = "ShowBus/Materials/%s_Wheel" % show
+            with open(os.path.join(HERE, "Materials", show + "_Wheel.mat.json"), "w") as out:
+                json.dump({"shader": "Standard", "properties": {"_Color": "#FFFFFF",
+                                                                "_MainTex": {"texture": "CarTex/Wheel1"}}},
+                          out, indent=2)
+                out.write("\n")
+            party["wheel"] = {"asset": wheel}
+            children = road_vehicle_parts(key, material, wheel)
+        else:
+            children = model_parts(name, number, material)
+        prefab = {"name": show, "components": [party], "children": children}
         with open(os.path.join(HERE, "Truck", show + ".prefab.json"), "w") as out:
             out.write("// Garage show model of %s, written by ShowBus/make_show_models.py.\n" % key)
             json.dump(prefab, out, indent=1)

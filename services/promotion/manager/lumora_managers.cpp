@@ -27,6 +27,10 @@ void Lumora::LumoraManagers::Reflect(engine::TypeBuilder<LumoraManagers>& t) {
         .Field("maxResourceLoading", &LumoraManagers::maxResourceLoading)
         .Field("maxExpiresResourceUrlCount", &LumoraManagers::maxExpiresResourceUrlCount)
         .Field("minSendEventOffsetTime", &LumoraManagers::minSendEventOffsetTime)
+        .Field("promotListResourceTypes", &LumoraManagers::promotListResourceTypes)
+        .Field("promotInterstitialResourceTypes", &LumoraManagers::promotInterstitialResourceTypes)
+        .Field("promotFullScreenInterstitialResourceTypes", &LumoraManagers::promotFullScreenInterstitialResourceTypes)
+        .Field("promotVideoResourceTypes", &LumoraManagers::promotVideoResourceTypes)
         .Method("ShowMoreGames", &LumoraManagers::ShowMoreGames)
         .Method("SetCullInstallFlag", &LumoraManagers::SetCullInstallFlag);
 }
@@ -83,6 +87,7 @@ void LumoraManagers::Init(bool forceClearAll) {
     if (forceClearAll) ClampCacheResourceCount();
     autoFreshResourceTypeTimeLeft = autoFreshResourceTypeTimeInterval;
     requireAutoFreshResourceTypes.clear();
+    DestroyDisplayItems();
     if (forceClearAll) promotFlag = PromotResponseBodyPromotFlag{};
     hasRetryRequestPromotFlag = false;
     hasRetryRequestPromotList = false;
@@ -104,6 +109,9 @@ void LumoraManagers::Init(bool forceClearAll) {
         for (auto& group : items)
             std::erase_if(group.loaders, [](const auto& loader) { return loader->state != PromotResourceInfoLoaderState::Success; });
     }
+    lockBannerItems.clear();
+    isBannerWantShowNow = false;
+    preBannerShowOptions = PromotBannerShowOptions{};
     preSendClickEventTime = 0;
     preSendDisplayEventTime = 0;
     currentClickEventIds.clear();
@@ -278,25 +286,6 @@ void LumoraManagers::CullUnMatchResourceTypesGameList(PromotGameList& list, cons
 
 void LumoraManagers::RemoveInstallGameFromList(PromotGameList& list, const std::string& gameid) {
     std::erase_if(list, [&](const PromotGame& game) { return game->game_id == gameid; });
-}
-
-void LumoraManagers::ShowInterstitialAds() {
-    bool ready = IsPromotInterstitialReady();
-    PromotDebug::Log(std::string("enablePromot") + BoolText(enablePromot()) + " --> IsPromotInterstitialReady:" + BoolText(ready));
-}
-
-void LumoraManagers::ShowFullScreenInterstitialAds() {
-    bool ready = IsPromotFullScreenInterstitialReady();
-    PromotDebug::Log(std::string("enablePromot") + BoolText(enablePromot()) +
-                     " --> IsPromotFullScreenInterstitialReady:" + BoolText(ready));
-}
-
-bool LumoraManagers::OpenGameMarketPage() { return PromotPlatForm::OpenMarketPage(promotFlag.game_url); }
-
-bool LumoraManagers::OpenPromotMoreGames(bool isPublisher) {
-    bool result = isPublisher ? PromotPlatForm::OpenMarketPage(promotFlag.account_url) : false;
-    PromotDebug::Log(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) + " -> result :" + BoolText(result));
-    return result;
 }
 
 }  // namespace Lumora

@@ -4,6 +4,7 @@
 //   lumora_managers_resources.cpp  readiness per display kind, random picks, loaders and the download queue
 //   lumora_managers_events.cpp     impression and click batches, game-list requests of the list views
 //   lumora_managers_unpromoted.cpp un-promoted pages and replacement of installed promoted games
+//   lumora_managers_display.cpp    the banner with its locks, the interstitials, store pages
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,13 @@
 #include "services/promotion/manager/get_game_info_request.h"
 #include "services/promotion/net/promot_records.h"
 #include "services/promotion/net/promot_resource_info_loader.h"
+#include "services/promotion/views/promot_banner_options.h"
 
 namespace Lumora {
+
+class PromotBanner;
+class PromotInterstital;
+class PromotFullScreenInterstital;
 
 // The one state holder of the cross-promotion: asks the server whether this game may promote the
 // makers' other games, fetches the promoted and un-promoted lists, takes out installed games (and
@@ -177,11 +183,32 @@ public:
     void RequestAdditionResourceFail(const std::string& failInfo);
     int GetAdditionGameIndex(const std::string& game_id) const;
 
-    // --- Display (the promotion views come with their own package; until then nothing is shown). ---
+    // --- Display: the banner with its locks, the interstitials, store pages. ---
+    engine::Ref<PromotBanner> currentPromotBannerItem;
+    engine::Ref<PromotInterstital> currentPromotInterstital;
+    engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    std::vector<engine::Ref<engine::GameObject>> lockBannerItems;
+    static inline bool isBannerWantShowNow = false;
+    static inline PromotBannerShowOptions preBannerShowOptions;
+
+    void ShowBannerAd() { ShowBannerAd(&preBannerShowOptions); }
+    void ShowBannerAd(const PromotBannerShowOptions* options);
+    void LoadBanner(const PromotBannerShowOptions& options) { ShowBannerAd(&options); }
+    void LoadBanner(const PromotBannerShowOptions& options, bool hide);
+    void HideBannerAd();
+    void DestroyBannerAd();
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    static bool IsInShowingBanner();
+    static bool bannerLoaded();
+    bool CheckIsLockBanner();
+    static std::string GetOptionsInfo(const PromotBannerShowOptions& options);
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
+    bool InShowingInterstitalTypePromotItem() const;
     bool OpenGameMarketPage();
     bool OpenPromotMoreGames(bool isPublisher);
+    // The tabbed more-games window is not part of this build; nothing is on screen.
     bool InShowingPromotMoregames() const { return false; }
     // The more-games button of the exit dialog.
     void ShowMoreGames() { OpenPromotMoreGames(false); }
@@ -212,6 +239,7 @@ private:
     static void InvokRequestList(std::vector<std::shared_ptr<GetGameInfoRequest>>& list,
                                  const GetGameInfoRequest::InvokRequestMethod& method);
     void ReplaceInstalledGames(PromotGameList& page);
+    void DestroyDisplayItems();
 
     static inline engine::Ref<LumoraManagers> instance;
     std::string bundle_;

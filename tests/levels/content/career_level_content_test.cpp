@@ -3,10 +3,18 @@
 // one target, the win last) and logs no unknown component, field or setting on the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/texture.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/data/car_record.h"
+#include "framework/data/game_data_access.h"
+#include "framework/data/item_record.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/easy_template_node.h"
@@ -118,6 +126,67 @@ TEST_F(CareerLevelContentTest, OnlyTheCurrentModesObjectLivesInTheLevelScene) {
         }
         ExpectNoContentFaults();
     }
+}
+
+TEST_F(CareerLevelContentTest, DrivenTruckWearsThePaintAndWheelsBoughtInTheGarage) {
+    // Each career truck starts in its own factory colour; a bought paint and rim follow its record.
+    struct Case {
+        std::string car, paint, wheel;
+    };
+    const Case cases[] = {{"Truck1", "car1_Paint1", "car1_Wheel1"}, {"Truck2", "car2_Paint3", "car2_Wheel4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.car);
+        auto car = GameDataAccess::TryGetCustom<CarRecord>(c.car);
+        ASSERT_NE(car, nullptr);
+        car->SetNowpaint(GameDataAccess::TryGetCustom<ItemRecord>(c.paint));
+        car->SetNowwheel(GameDataAccess::TryGetCustom<ItemRecord>(c.wheel));
+        Main::Sington()->GetUserData()->SetNowcar(c.car);
+        Main::Sington()->GetNowModeData(false)->SetNowCar(car);
+        StartLevel(1);
+        StepSeconds(1);
+        engine::GameObject* truck = PlayerTruck();
+        ASSERT_NE(truck, nullptr);
+        ASSERT_EQ(truck->Name().rfind(c.car, 0), 0u) << truck->Name();
+        engine::Transform* cab = truck->transform->Find("Visual/Cab");
+        engine::Transform* rim = truck->transform->Find("WheelMesh0L/Rim");
+        ASSERT_NE(cab, nullptr);
+        ASSERT_NE(rim, nullptr);
+        engine::Color paint = car->GetNowpaint()->GetPaintcolor();
+        engine::Color worn = cab->gameObject->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetMainColor();
+        EXPECT_NEAR(worn.r, paint.r, 1e-3f);
+        EXPECT_NEAR(worn.g, paint.g, 1e-3f);
+        EXPECT_NEAR(worn.b, paint.b, 1e-3f);
+        EXPECT_FALSE(paint.r == 1 && paint.g == 1 && paint.b == 1) << "not the plain white of no paint";
+        engine::Texture2D* rimTexture =
+            rim->gameObject->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetTexture("_MainTex");
+        EXPECT_EQ(rimTexture,
+                  engine::Resources::Load<engine::Texture2D>("CarTex/" + car->GetNowwheel()->GetResouce()));
+        EXPECT_NE(rimTexture, nullptr);
+    }
+}
+
+TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
+    // Pavement, a fence on every side, buildings, trees and a skyline stand around the yard, none
+    // of them solid and none inside the play area (x -100..100, z -60..160), so no level changes.
+    StartLevel(1);
+    engine::GameObject* dressing = Find("Dressing");
+    ASSERT_NE(dressing, nullptr);
+    int buildings = 0, trees = 0, fences = 0, skyline = 0;
+    for (engine::Transform* part : dressing->transform->Children()) {
+        const std::string& name = part->gameObject->Name();
+        buildings += name.rfind("Building", 0) == 0;
+        trees += name.rfind("Crown", 0) == 0;
+        fences += name.rfind("Fence", 0) == 0 && name.find("Rail") != std::string::npos;
+        skyline += name.rfind("Skyline", 0) == 0;
+        EXPECT_EQ(part->gameObject->GetComponent("BoxCollider"), nullptr) << name;
+        engine::Vector3 at = part->Position();
+        bool inside = std::fabs(at.x) < 100 && at.z > -60 && at.z < 160;
+        EXPECT_FALSE(inside && name.rfind("Pavement", 0) != 0 && name.rfind("Fence", 0) != 0) << name << " in the yard";
+    }
+    EXPECT_GE(buildings, 10);
+    EXPECT_GE(trees, 10);
+    EXPECT_EQ(fences, 4);
+    EXPECT_GE(skyline, 6);
 }
 
 }  // namespace

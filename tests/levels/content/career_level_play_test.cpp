@@ -223,14 +223,15 @@ TEST_F(CareerLevelPlayTest, Level1_TipPauseAndResumeControlsReachTheRule) {
     const std::string tip = "LevelHUD/LevelTip";
     StepSeconds(1.8);
     EXPECT_EQ(TextAt(tip + "/Text"), level->GetMission1());
-    EXPECT_GT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, 200) << "the tip is up";
+    // The banner hangs from the top edge: shown below it, hidden above it.
+    EXPECT_LT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, -200) << "the tip is up";
     EXPECT_FALSE(ActiveAt("LevelHUD/TipButton"));
     StepSeconds(5);
-    EXPECT_LT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, 0) << "the tip went away";
+    EXPECT_GT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, 0) << "the tip went away";
     ASSERT_TRUE(ActiveAt("LevelHUD/TipButton"));
     Find("LevelHUD/TipButton")->GetComponent<engine::Button>()->Press();
     StepSeconds(0.6);
-    EXPECT_GT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, 200) << "the tip is back";
+    EXPECT_LT(Find(tip)->GetComponent<engine::RectTransform>()->anchoredPosition.y, -200) << "the tip is back";
 
     Find("Mode1_Career/HUD/PauseButton")->GetComponent<engine::Button>()->Press();
     Step();

@@ -87,13 +87,29 @@ TEST_F(VehicleNodesTest, InstantiateCar_TruckComesFromTheModesCarRecordAndIsRegi
     EXPECT_EQ(registry->nowUserCar.Get(), spawn->thisCar->gameObject);
 }
 
+TEST_F(VehicleNodesTest, InstantiateCar_CraneTruckIsOneOfTheFourTemplatesAndIsRegisteredAsACrane) {
+    auto* spawn = Node<InstantiateCar>("SpawnCrane");
+    spawn->_carType = 0;
+    spawn->transform->SetPosition({-20, 0.7f, 10});
+    Activate(spawn);
+    Step(1, kFrame);
+    spawn->MissionStart();
+    StepSeconds(0.2, kFrame);
+    ASSERT_NE(spawn->thisCar, nullptr);
+    const std::string name = spawn->thisCar->gameObject->Name();
+    EXPECT_EQ(name.rfind("ConstructionCrane", 0), 0u) << name;
+    EXPECT_EQ(spawn->thisCar->VType, VehicleType::Crane);
+    ASSERT_EQ(registry->userCrane.size(), 1u);
+    EXPECT_EQ(registry->nowUserCar.Get(), spawn->thisCar->gameObject);
+    EXPECT_EQ(registry->GetNearestUserCrane(spawn->transform), spawn->thisCar.Get());
+}
+
 TEST_F(VehicleNodesTest, InstantiateCar_MissingContentOrUnknownTypeIsLoggedAndTheChainGoesOn) {
     struct Case {
         int type;
         const char* logged;
     };
-    const Case cases[] = {{0, "no vehicle at Bus/ConstructionCrane/ConstructionCrane"},
-                          {1, "no vehicle at forkLift"},
+    const Case cases[] = {{1, "no vehicle at forkLift"},
                           {7, "unknown vehicle type 7"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

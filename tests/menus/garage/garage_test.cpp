@@ -177,6 +177,19 @@ TEST_F(GarageTest, Garage_BuyCarPaysExactlyThePriceAndNeverTwice) {
     EXPECT_EQ(Money(), 50000) << "an owned vehicle was paid for again";
 }
 
+TEST_F(GarageTest, Garage_DialogsOpenInTheWindowAnchorAboveThePanelsWithoutComplaint) {
+    auto car = Show(1);
+    SetMoney(0);
+    Logged().Clear();
+    garage->BuyCar();
+    InfoWindowsCtrl* dialog = InfoWindowsCtrl::sington.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->transform->Parent()->gameObject->Name(), "FWindow");
+    EXPECT_FALSE(Logged().Contains("FWindow")) << "no warning about a missing anchor";
+    engine::Transform* canvas = dialog->transform->Parent()->Parent();
+    EXPECT_EQ(canvas->GetChild(canvas->ChildCount() - 1), dialog->transform->Parent()) << "drawn above the rest";
+}
+
 TEST_F(GarageTest, Garage_UpgradesStopAtLevelFiveAndNeedTheVehicleOwned) {
     auto car = Show(0);
     car->SetNowLevel(4);

@@ -40,6 +40,8 @@ TEST_F(ExitGameTest, Buttons_CountTheirTapAndCloseOrQuit) {
         EXPECT_EQ(engine::Prefs::GetInt(c.counter), 1) << c.counter;
         EXPECT_EQ(engine::GameObject::Find("ExitGame") == nullptr, c.closes) << c.counter;
         EXPECT_EQ(world_->QuitRequested(), c.quits) << c.counter;
+        EXPECT_EQ(Logged().Contains(ExitGame::kQuitLogLine), c.quits) << c.counter;
+        Logged().Clear();
     }
 }
 

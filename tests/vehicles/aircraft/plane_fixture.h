@@ -35,6 +35,7 @@ public:
         return static_cast<int>(ended.size());
     }
     void RemoveGameEndedHandler(int) override {}
+    bool IsRunning() const override { return true; }
     void EndLevel() {
         for (auto& handler : ended) handler();
     }

@@ -1,0 +1,137 @@
+// Records one winning input script per career level: the autopilot drives the truck of the shipped
+// level scene along the level's targets on the stepped clock, and every change of the driving axes
+// is written as an "axis" line at its time since the level opened. The tests replay the scripts.
+//
+//   record_career_drives OUT_FOLDER [FIRST [LAST [trace]]]
+//
+// Writes OUT_FOLDER/LevelN.input; prints each level's outcome and exits non-zero when one is not won.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/assets/scene_loader.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "framework/data/game_data_access.h"
+#include "framework/data/main.h"
+#include "levels/car_park_game_rule.h"
+#include "levels/mission_node.h"
+#include "app/career_drives/career_autopilot.h"
+#include "vehicles/user_vehicles.h"
+
+namespace {
+
+constexpr double kFrame = 0.02;
+
+struct Outcome {
+    bool won = false;
+    double seconds = 0;
+    float timeLeft = 0;
+    std::string script;
+};
+
+std::string Line(double seconds, const char* axis, float value) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f axis %s %g\n", seconds, axis, static_cast<double>(value));
+    return text;
+}
+
+// Opens level `n` as the level panel would (the fixture of the tests does the same) and drives it.
+Outcome Record(const std::string& content, int n, bool trace) {
+    auto dataDir = std::filesystem::temp_directory_path() / ("career-drive-" + std::to_string(n));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    GameDataAccess::ResetDataManager();
+    engine::Prefs::Open(dataDir.string());
+    Outcome outcome;
+    {
+        engine::World world(content);
+        auto mode = Main::Sington()->GetNowModeData(false);
+        mode->SetNowlevel(n);
+        mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));
+        engine::SceneManager::LoadScene("ingame");
+        world.Loader().Advance();
+        for (int i = 0; i < 3; ++i) world.Step(kFrame);
+        const double start = engine::Time::realtimeSinceStartup;
+
+        CareerAutopilot pilot;
+        CareerAutopilot::Controls held;
+        std::ostringstream script;
+        script << "# Career level " << n << ", recorded by record_career_drives: times from the level's opening.\n";
+        CarParkGameRule* rule = CarParkGameRule::single.Get();
+        double limit = rule ? rule->time + 5 : 0;
+        for (double t = 0; rule && t < limit && !rule->isCompleted; t += kFrame) {
+            if (rule->isFail) break;
+            CareerAutopilot::Controls next = pilot.Next();
+            // Half a frame on, so the replayed change lands on the same frame as here.
+            double at = engine::Time::realtimeSinceStartup - start + kFrame / 2;
+            if (next.throttle != held.throttle) script << Line(at, "Vertical", next.throttle);
+            if (next.steer != held.steer) script << Line(at, "Horizontal", next.steer);
+            if (next.brake != held.brake) script << Line(at, "Jump", next.brake);
+            held = next;
+            engine::Input::SetAxisOverride("Vertical", held.throttle);
+            engine::Input::SetAxisOverride("Horizontal", held.steer);
+            engine::Input::SetAxisOverride("Jump", held.brake);
+            world.Step(kFrame);
+            rule = CarParkGameRule::single.Get();
+            if (trace && static_cast<int>(t / kFrame) % 25 == 0) {
+                MissionNode* target = CareerAutopilot::RunningTarget();
+                UserVehicles* registry = UserVehicles::Existing();
+                engine::GameObject* truck = registry ? registry->nowUserCar.Get() : nullptr;
+                engine::Vector3 at = truck ? truck->transform->Position() : engine::Vector3{};
+                engine::Vector3 goal = target ? target->transform->Position() : engine::Vector3{};
+                std::printf("  %5.1f s truck (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g\n", t, at.x,
+                            at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
+                            held.steer, held.brake);
+            }
+            outcome.seconds = t;
+        }
+        double end = engine::Time::realtimeSinceStartup - start + kFrame / 2;
+        script << Line(end, "Vertical", 0) << Line(end, "Horizontal", 0) << Line(end, "Jump", 0);
+        outcome.won = rule && rule->isCompleted;
+        outcome.timeLeft = rule ? rule->time : 0;
+        outcome.script = script.str();
+        engine::Input::SetAxisOverride("Vertical", 0);
+        engine::Input::SetAxisOverride("Horizontal", 0);
+        engine::Input::SetAxisOverride("Jump", 0);
+    }
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dataDir);
+    return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_FOLDER [FIRST [LAST]]\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1];
+    const int first = argc > 2 ? std::stoi(argv[2]) : 1;
+    const int last = argc > 3 ? std::stoi(argv[3]) : 40;
+    // Any fourth argument prints the truck, its target and the controls twice a second.
+    const bool trace = argc > 4;
+    engine::Log::SetConsoleEnabled(false);
+    std::filesystem::create_directories(out);
+    int failed = 0;
+    for (int n = first; n <= last; ++n) {
+        Outcome outcome = Record(MISSIONS_SOURCE_DIR "/content", n, trace);
+        std::printf("Level%d: %s after %.1f s, %.1f s left\n", n, outcome.won ? "won" : "NOT WON", outcome.seconds,
+                    static_cast<double>(outcome.timeLeft));
+        if (!outcome.won) {
+            ++failed;
+            continue;
+        }
+        std::ofstream(out + "/Level" + std::to_string(n) + ".input") << outcome.script;
+    }
+    return failed == 0 ? 0 : 1;
+}

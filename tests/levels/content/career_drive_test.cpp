@@ -1,0 +1,141 @@
+// Every career level is won by driving: its recorded input script (career_drives/LevelN.input,
+// written by the record_career_drives tool) is played through the engine's input script into the
+// driving axes from the moment the level opens, and the level ends won in its time, with a star
+// for finishing. The same level with the truck driven into a hazard instead fails: into a wall or
+// a parked car where the level has them (its crash volume shows "CRASHED!"), else out of the yard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input_script.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/text.h"
+#include "levels/world/dead_zone.h"
+#include "tests/levels/content/career_level_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr double kFrame = 0.02;
+
+class CareerDriveTest : public career_levels::CareerLevelFixture {
+protected:
+    static std::string ScriptText(int n) {
+        std::ifstream in(testing_support::SourceDir() + "/tests/levels/content/career_drives/Level" +
+                         std::to_string(n) + ".input");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Plays the level's script from now on; the script's times count from the level's opening.
+    void PlayScript(engine::InputScript& player, int n) {
+        auto actions = engine::InputScript::Parse(ScriptText(n), "Level" + std::to_string(n));
+        const double opened = engine::Time::realtimeSinceStartup;
+        for (auto& action : actions) action.seconds += opened;
+        player.Play(std::move(actions));
+    }
+    // Steps until the run is won or has failed, at most `seconds`.
+    void RunFor(double seconds) {
+        CarParkGameRule* rule = Rule();
+        for (double t = 0; t < seconds && rule && !rule->isCompleted && !rule->isFail && !Crashed(); t += kFrame)
+            Step(1, kFrame);
+    }
+    static bool Crashed() {
+        GameObject* info = Find("LevelHUD/InfoText");
+        auto* text = info ? info->GetComponent<engine::Text>() : nullptr;
+        return text && text->GetText() == "CRASHED!";
+    }
+    // The crash volume nearest the truck, or none when the level has no walls or parked cars.
+    DeadZone* NearestHazard() {
+        DeadZone* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        Vector3 at = PlayerTruck()->transform->Position();
+        for (auto* zone : engine::FindObjectsOfType<DeadZone>()) {
+            float d = (zone->transform->Position() - at).Magnitude();
+            if (d < best) best = d, nearest = zone;
+        }
+        return nearest;
+    }
+    // Full throttle with the wheel turned toward the point until the run fails.
+    void DriveInto(Vector3 point, double seconds) {
+        CarParkGameRule* rule = Rule();
+        for (double t = 0; t < seconds && !rule->isCompleted && !rule->isFail && !Crashed(); t += kFrame) {
+            engine::Transform* truck = PlayerTruck()->transform;
+            Vector3 to = point - truck->Position();
+            float error = std::atan2(to.x, to.z) - std::atan2(truck->Forward().x, truck->Forward().z);
+            while (error > 3.14159f) error -= 6.28318f;
+            while (error < -3.14159f) error += 6.28318f;
+            Drive(1, std::clamp(error * 3, -1.0f, 1.0f));
+            Step(1, kFrame);
+        }
+        Drive(0);
+    }
+};
+
+TEST_F(CareerDriveTest, EveryLevel_RecordedDriveWinsAndTheTruckDrivenIntoAHazardFails) {
+    int hazardLevels = 0;
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        SCOPED_TRACE("Level" + std::to_string(n));
+        ASSERT_FALSE(ScriptText(n).empty()) << "no recorded drive";
+        {
+            StartLevel(n);
+            CarParkGameRule* rule = Rule();
+            ASSERT_NE(rule, nullptr);
+            engine::InputScript player;
+            PlayScript(player, n);
+            RunFor(rule->time + 5);
+            Drive(0);
+            EXPECT_TRUE(rule->isCompleted) << "the recorded drive does not win\n" << LogText();
+            EXPECT_FALSE(rule->isFail || Crashed());
+            EXPECT_GT(rule->time, 0) << "won within the level's time";
+        }
+        StartLevel(n);
+        CarParkGameRule* rule = Rule();
+        StepSeconds(1.0, kFrame);  // the truck is placed
+        ASSERT_NE(PlayerTruck(), nullptr);
+        if (DeadZone* hazard = NearestHazard()) {
+            ++hazardLevels;
+            DriveInto(hazard->transform->Position(), 40);
+            StepSeconds(3.5, kFrame);
+            EXPECT_TRUE(Crashed()) << "driven into " << hazard->transform->Parent()->gameObject->Name();
+        } else {
+            Drive(-1);  // out of the yard behind the spawn
+            RunFor(40);
+            Drive(0);
+            EXPECT_TRUE(rule->isFail || Crashed());
+        }
+        EXPECT_FALSE(rule->isCompleted);
+        EXPECT_EQ(rule->failState, CarParkGameRule::FailState::Crashed);
+    }
+    EXPECT_GE(hazardLevels * 3, career_levels::kCareerLevelCount) << "at least a third of the levels have hazards";
+}
+
+TEST_F(CareerDriveTest, Level1_ConesAreKnockedAsideNotDrivenThrough) {
+    // Level 1's cones line the road 5.5 m right of the truck; steering into them at speed moves
+    // them out of the way (a ghost cone would stay where it stood).
+    StartLevel(1);
+    StepSeconds(1.0, kFrame);
+    std::vector<std::pair<GameObject*, Vector3>> cones;
+    for (auto* body : engine::FindObjectsOfType<engine::Rigidbody>())
+        if (body->gameObject->Name() == "Cone" && body->transform->Position().x > 0)
+            cones.emplace_back(body->gameObject, body->transform->Position());
+    ASSERT_GE(cones.size(), 3u);
+    DriveInto(Vector3(7, 0, 30), 6);
+    float moved = 0;
+    for (auto& [cone, start] : cones) moved = std::max(moved, (cone->transform->Position() - start).Magnitude());
+    EXPECT_GT(moved, 1.0f) << "no cone was pushed";
+    EXPECT_FALSE(Crashed()) << "a cone is no crash";
+}
+
+}  // namespace
