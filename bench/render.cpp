@@ -1,17 +1,29 @@
-// Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): a scene
-// of 500 lit objects under 5 lights with a full user interface over it, drawn and presented; and
-// the same world stepped headless, for the engine's share. Without a graphics card the drawing is
-// Mesa's llvmpipe on LP_NUM_THREADS threads (4 unless set).
+// Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): the
+// game's own scenes from the real content (the first career level and the title), each frame
+// stepped, drawn and presented, with the drawing's share beside it; a scene of 500 lit objects
+// under 5 lights with a full user interface over it; and that world stepped headless, for the
+// engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
+// (4 unless set). Last, the peak resident memory of the game running a level in its window.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -124,6 +136,77 @@ void BuildInterface() {
     Rect("Preview", canvas, {560, -240}, {120, 120})->gameObject->AddComponent<RawImage>();
 }
 
+std::string TempDir(const std::string& name) {
+    std::string dir = (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// One of the game's scenes as the game starts it (a fresh data folder, so level 1 is the current
+// level), settled for two seconds, then frames as the window runs them.
+void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true) {
+    setenv("LP_NUM_THREADS", "4", 0);
+    Log::SetConsoleEnabled(false);
+    std::string dataDir = TempDir("bench-render-" + scene);
+    Prefs::Open(dataDir);
+    Settings::Load(dataDir);
+    Settings::Set("render.shadows", shadows);
+    SdlWindowBackend window;
+    AppOptions options;
+    options.contentDir = MISSIONS_SOURCE_DIR "/content";
+    options.dataDir = dataDir;
+    if (!window.Open(options)) {
+        state.SkipWithError("no OpenGL 3.3 window");
+        return;
+    }
+    double drawSeconds = 0, cpuSeconds = 0;
+    int draws = 0;
+    {
+        World world(options.contentDir);
+        SceneManager::LoadScene(scene);
+        world.Loader().Advance();
+        auto frame = [&](bool timed) {
+            window.PollEvents();
+            world.Step(window.NextFrameSeconds());
+            auto start = std::chrono::steady_clock::now();
+            window.Present();
+            // Wait for the drawing itself, not only for it to be queued.
+            glFinish();
+            if (timed) drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        for (int i = 0; i < 120; ++i) frame(false);
+        double cpuBefore = ProcessCpuSeconds();
+        for (auto _ : state) frame(true);
+        cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+        draws = window.Renderer()->LastDrawCount();
+    }
+    window.Close();
+    Prefs::Close();
+    std::error_code error;
+    std::filesystem::remove_all(dataDir, error);
+    state.counters["objects drawn"] = draws;
+    state.counters["drawing ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
+    // The work of every thread (the rasteriser's included): steadier than the clock on a busy machine.
+    state.counters["all threads cpu ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_WindowFrameCareerLevel1(benchmark::State& state) { GameSceneFrames(state, "ingame"); }
+BENCHMARK(BM_WindowFrameCareerLevel1)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The same without the sun's shadows: what they cost.
+void BM_WindowFrameCareerLevel1NoShadows(benchmark::State& state) { GameSceneFrames(state, "ingame", false); }
+BENCHMARK(BM_WindowFrameCareerLevel1NoShadows)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+void BM_WindowFrameTitle(benchmark::State& state) { GameSceneFrames(state, "Cover"); }
+BENCHMARK(BM_WindowFrameTitle)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
 void BM_WindowFrame500Objects5LightsFullInterface(benchmark::State& state) {
     setenv("LP_NUM_THREADS", "4", 0);
     Log::SetConsoleEnabled(false);
@@ -156,7 +239,7 @@ void BM_WindowFrame500Objects5LightsFullInterface(benchmark::State& state) {
     window.Close();
     state.counters["objects drawn"] = draws;
 }
-BENCHMARK(BM_WindowFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_WindowFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The same world stepped with nothing drawing it: what of the frame is the engine's own work.
 void BM_HeadlessFrame500Objects5LightsFullInterface(benchmark::State& state) {
@@ -169,6 +252,34 @@ void BM_HeadlessFrame500Objects5LightsFullInterface(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0 / 60);
 }
 BENCHMARK(BM_HeadlessFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond);
+
+// The game itself in its window on the first career level for 8 seconds: the most resident memory
+// it held, as the system counted it.
+void BM_WindowedLevelRunPeakMemory(benchmark::State& state) {
+    std::string dataDir = TempDir("bench-render-memory");
+    long peakKb = 0;
+    for (auto _ : state) {
+        pid_t child = fork();
+        if (child == 0) {
+            setenv("LP_NUM_THREADS", "4", 0);
+            setenv("ALSOFT_DRIVERS", "null", 0);
+            execl(MISSIONS_GAME, MISSIONS_GAME, "--scene", "ingame", "--seconds", "8", "--data-dir", dataDir.c_str(),
+                  "--log", (dataDir + "/log.txt").c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run");
+            break;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    std::error_code error;
+    std::filesystem::remove_all(dataDir, error);
+    state.counters["peak MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(BM_WindowedLevelRunPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

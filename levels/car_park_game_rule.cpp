@@ -270,7 +270,7 @@ void CarParkGameRule::OnTipButtonClick() {
         tween->SetHide();
         tween->Show();
     }
-    AfterRealSeconds(5, &CarParkGameRule::DelayHideTip);
+    Invoke("DelayHideTip", 5);
 }
 
 void CarParkGameRule::DelayHideTip() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -119,8 +120,9 @@ void RatemeLevelHandler::ShowRatemeDialog() {
         return;
     }
     if (hasTwoLevel) {
-        MessageBox::ShowYesNoDialog(std::string("Are you enjoying ") + kProductName + " ?", "Yes",
-                                    [] { MessageBox::ShowRatepanel(kProductName); }, "No", close);
+        const std::string product = engine::Application::ProductName();
+        MessageBox::ShowYesNoDialog("Are you enjoying " + product + " ?", "Yes",
+                                    [product] { MessageBox::ShowRatepanel(product); }, "No", close);
     } else {
         MessageBox::ShowYesNoDialog(
             "Would you like to rate us?", "Yes",

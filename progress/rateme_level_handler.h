@@ -18,9 +18,6 @@ public:
     static constexpr const char* nowLevelPrefsKey = "Rateme_nowLevel";
     static constexpr const char* preLevelPrefsKey = "Rateme_preLevel";
     static constexpr const char* nowShowRatemeCountPrefsKey = "Rateme_nowShowRateme";
-    // The name the question uses for the game.
-    static constexpr const char* kProductName = "Missions";
-
     static inline engine::Ref<RatemeLevelHandler> instance;
 
     int showRatemeLevelInterval = 3;

@@ -22,7 +22,11 @@ float SetValue(const std::string& name) {
 }  // namespace
 
 void PlatformInput::SetAxis(const std::string& name, float value) {
-    Axes().values[name] = value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f);
+    float& stored = Axes().values[name];
+    const float previous = stored;
+    stored = value > 0 ? 1.0f : (value < 0 ? -1.0f : 0.0f);
+    if (stored != 0) engine::Input::SetAxisOverride(name, stored);
+    else if (previous != 0) engine::Input::ClearAxisOverride(name);
 }
 
 float PlatformInput::GetAxis(const std::string& name) {

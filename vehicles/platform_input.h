@@ -3,8 +3,10 @@
 
 // The second input manager: axes set to +1, -1 or 0 by name (the throttle pedal), read by the
 // lamps and the walking figure. An axis set away from rest reads that value; at rest it reads the
-// engine's axis of the name, so the keyboard and controller work through it too. Its axes are its
-// own: VirtualAxisRegistry never sees them.
+// engine's axis of the name, so the keyboard and controller work through it too. The car-physics
+// package reads the engine's axes, so an axis set away from rest also holds the engine's axis of
+// its name (as VirtualAxisRegistry's do) until it is set back to 0: the pedal drives the car. Its
+// axes are its own: VirtualAxisRegistry never sees them.
 class PlatformInput {
 public:
     static void SetAxisPositive(const std::string& name) { SetAxis(name, 1); }

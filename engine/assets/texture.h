@@ -34,6 +34,12 @@ public:
     // Opaque slot for the renderer's GPU handle; released with the texture.
     std::shared_ptr<void> rendererData;
 
+protected:
+    // A size with no pixels in memory, for pictures that live on the graphics card only (reads
+    // give transparent black until pixels are set).
+    struct SizeOnly {};
+    Texture2D(int width, int height, SizeOnly);
+
 private:
     int width_ = 0;
     int height_ = 0;

@@ -73,6 +73,10 @@ public:
                             SendMessageOptions options = SendMessageOptions::RequireReceiver);
     void BroadcastMessage(const std::string& method, const Variant& argument = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // Calls `method` on every component of this object that has it, whether or not the object is
+    // active (the SendMessage family skips inactive objects); true when one had it. For deliveries
+    // that must reach hidden objects too, as the game's message bus does.
+    bool DeliverMessage(const std::string& method, const Variant& argument);
 
     // Finders over the loaded scenes; active objects only, as gameplay code expects.
     // `path` is a name, or "A/B/C" from a root ("/A/B" also works).
@@ -91,7 +95,6 @@ public:
 private:
     friend class World;
     friend class Transform;
-    bool DeliverMessage(const std::string& method, const Variant& argument);
     void ReplaceTransform(std::unique_ptr<Component> replacement);
 
     std::vector<std::unique_ptr<Component>> components_;

@@ -38,6 +38,7 @@ struct InputState {
     bool pendingMouseDown[3] = {false, false, false};
     bool pendingMouseUp[3] = {false, false, false};
     Vector2 mousePosition;
+    Vector2 scroll, pendingScroll;
     std::optional<Vector3> accelerationOverride;
     std::map<int, Finger> fingers;
     bool manualTouches = false;
@@ -72,9 +73,20 @@ InputState& Configured() {
 bool Held(const InputState& s, const std::string& key) { return !key.empty() && s.held.count(key) > 0; }
 bool WentDown(const InputState& s, const std::string& key) { return !key.empty() && s.down.count(key) > 0; }
 
+// The first touch's movement this frame as a speed, in pixels per second along the entry's axis.
+float DragOf(const InputState& s, const InputAxisDef& axis) {
+    if (s.touches.empty() || Time::unscaledDeltaTime <= 0) return 0;
+    const Touch& touch = s.touches.front();
+    if (touch.phase != TouchPhase::Moved) return 0;
+    float pixels = axis.drag == "X" ? touch.deltaPosition.x : touch.deltaPosition.y;
+    return pixels / Time::unscaledDeltaTime * axis.dragScale;
+}
+
 float RawOf(const InputState& s, const InputAxisDef& axis) {
     float value = 0;
-    if (!axis.stick.empty()) {
+    if (!axis.drag.empty()) {
+        value = DragOf(s, axis);
+    } else if (!axis.stick.empty()) {
         auto it = s.sticks.find(axis.stick);
         value = it == s.sticks.end() ? 0.0f : Mathf::Clamp(it->second, -1.0f, 1.0f);
         if (std::fabs(value) < axis.dead) value = 0;
@@ -132,7 +144,7 @@ void SmoothAxes(InputState& s, float dt) {
         const auto& axis = s.config.axes[i];
         float target = RawOf(s, axis);
         float& value = s.smoothed[i];
-        if (!axis.stick.empty()) {
+        if (!axis.stick.empty() || !axis.drag.empty()) {
             value = target;
         } else if (target != 0) {
             if (axis.snap && value * target < 0) value = 0;
@@ -211,6 +223,7 @@ bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && Sta
 bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 && State().mouseDown[button]; }
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && State().mouseUp[button]; }
 Vector2 Input::MousePosition() { return State().mousePosition; }
+Vector2 Input::MouseScrollDelta() { return State().scroll; }
 int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
 Touch Input::GetTouch(int index) {
     auto& t = State().touches;
@@ -247,6 +260,8 @@ void Input::SetMouse(Vector2 position, int button, bool down) {
     s.mouse[button] = down;
     (down ? s.pendingMouseDown : s.pendingMouseUp)[button] = true;
 }
+
+void Input::AddMouseScroll(Vector2 delta) { State().pendingScroll += delta; }
 
 void Input::SetAcceleration(Vector3 acceleration) { State().accelerationOverride = acceleration; }
 
@@ -289,9 +304,12 @@ void Input::BeginFrame() {
         s.mouseUp[i] = s.pendingMouseUp[i];
         s.pendingMouseDown[i] = s.pendingMouseUp[i] = false;
     }
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = Vector2::Zero();
+    // Touches first: the drag axes read this frame's movement.
+    UpdateTouches(s);
     SmoothAxes(s, Time::unscaledDeltaTime);
     UpdateButtonEdges(s);
-    UpdateTouches(s);
 }
 
 void Input::Reset() { State() = InputState{}; }

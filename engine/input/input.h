@@ -37,6 +37,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();  // pixels from the bottom left
+    // The mouse wheel's turn this frame, in notches: y up (away from the player), x right.
+    static Vector2 MouseScrollDelta();
     static int TouchCount();
     static Touch GetTouch(int index);
     // The tilt stand-in: x right, y up, z forward, in g. Flat and still reads (0, -1, 0); the
@@ -49,6 +51,8 @@ public:
     static void ClearAxisOverride(const std::string& axis);
     static void SetControllerAxis(const std::string& stick, float value);  // -1..1, y up
     static void SetMouse(Vector2 position, int button, bool down);
+    // A wheel turn; turns between two frames add up and show in the next frame.
+    static void AddMouseScroll(Vector2 delta);
     static void SetAcceleration(Vector3 acceleration);
     // One finger going down, moving or lifting; phases and deltas follow from frame to frame.
     static void SetTouch(int fingerId, Vector2 position, bool down);

@@ -48,12 +48,16 @@ bool ReadAxis(const nlohmann::json& entry, const std::string& file, size_t index
                           {"positiveButton", &axis.positiveButton},
                           {"altNegativeButton", &axis.altNegativeButton},
                           {"altPositiveButton", &axis.altPositiveButton},
-                          {"stick", &axis.stick}};
+                          {"stick", &axis.stick},
+                          {"drag", &axis.drag}};
     struct Number {
         const char* key;
         float* out;
     };
-    const Number numbers[] = {{"gravity", &axis.gravity}, {"sensitivity", &axis.sensitivity}, {"dead", &axis.dead}};
+    const Number numbers[] = {{"gravity", &axis.gravity},
+                              {"sensitivity", &axis.sensitivity},
+                              {"dead", &axis.dead},
+                              {"dragScale", &axis.dragScale}};
     struct Flag {
         const char* key;
         bool* out;
@@ -82,6 +86,10 @@ bool ReadAxis(const nlohmann::json& entry, const std::string& file, size_t index
                 else Log::Warning(where + ": " + key + " must be true or false");
             }
         if (!known) Log::Warning(where + ": unknown setting " + key);
+    }
+    if (!axis.drag.empty() && axis.drag != "X" && axis.drag != "Y") {
+        Log::Warning(where + ": drag must be \"X\" or \"Y\"; the entry reads no drag");
+        axis.drag.clear();
     }
     return true;
 }

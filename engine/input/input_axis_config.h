@@ -10,6 +10,11 @@ struct InputAxisDef {
     std::string name;
     std::string negativeButton, positiveButton, altNegativeButton, altPositiveButton;
     std::string stick;         // controller axis ("LeftX", "LeftY", "RightX", "RightY", "TriggerLeft", "TriggerRight")
+    // "X" or "Y": the first touch's drag (the mouse with its button held stands for it) along that
+    // screen axis, read as its speed in pixels per second times dragScale. Not limited to -1..1, so
+    // a fast swipe turns further, and a value times a frame's time follows the finger.
+    std::string drag;
+    float dragScale = 0.01f;
     float gravity = 3;         // units per second back to rest once no button is held
     float sensitivity = 3;     // units per second towards a held button
     float dead = 0.001f;       // stick values below this count as rest

@@ -87,6 +87,14 @@ bool ParseLine(const std::string& raw, InputScriptAction& action, std::string& e
             action.delta = {static_cast<float>(values[0]), static_cast<float>(values[1])};
             action.durationSeconds = static_cast<float>(values[2]);
         }
+    } else if (verb == "scroll") {
+        action.kind = InputScriptAction::Kind::Scroll;
+        if (words.size() < 5 || !numbers(3, 2, values)) {
+            error = "scroll needs an object path, DX and DY in wheel notches";
+        } else {
+            action.target = Join(words, 2, words.size() - 2);
+            action.delta = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+        }
     } else {
         error = "unknown action " + verb;
     }
@@ -164,7 +172,8 @@ void InputScript::Run(const InputScriptAction& action) {
         case InputScriptAction::Kind::Axis: Input::SetAxisOverride(action.target, action.value); return;
         case InputScriptAction::Kind::TapAt: EventSystem::SimulateClickAt(FromScriptPixels(action.point)); return;
         case InputScriptAction::Kind::Tap:
-        case InputScriptAction::Kind::Drag: break;
+        case InputScriptAction::Kind::Drag:
+        case InputScriptAction::Kind::Scroll: break;
     }
     GameObject* object = GameObject::Find(action.target);
     if (!object) {
@@ -172,9 +181,18 @@ void InputScript::Run(const InputScriptAction& action) {
                      "; skipped");
         return;
     }
-    // Both log and do nothing for an object with no rect on screen.
-    if (action.kind == InputScriptAction::Kind::Tap) EventSystem::SimulateClick(object);
-    else EventSystem::SimulateDrag(object, FromScriptDelta(action.delta), action.durationSeconds);
+    // Each logs and does nothing for an object with no rect on screen.
+    if (action.kind == InputScriptAction::Kind::Tap) {
+        EventSystem::SimulateClick(object);
+    } else if (action.kind == InputScriptAction::Kind::Drag) {
+        EventSystem::SimulateDrag(object, FromScriptDelta(action.delta), action.durationSeconds);
+    } else if (auto point = EventSystem::ScreenPointOf(object)) {
+        Input::SetMouse(*point, -1, false);
+        Input::AddMouseScroll(action.delta);
+    } else {
+        Log::Warning("Input script line " + std::to_string(action.line) + ": " + action.target +
+                     " has no rect on screen to scroll over; skipped");
+    }
 }
 
 }  // namespace engine

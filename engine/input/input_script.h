@@ -9,12 +9,12 @@ namespace engine {
 
 // One line of an input script (--input FILE).
 struct InputScriptAction {
-    enum class Kind { Tap, TapAt, KeyDown, KeyUp, Axis, Drag };
+    enum class Kind { Tap, TapAt, KeyDown, KeyUp, Axis, Drag, Scroll };
     double seconds = 0;  // on the unscaled clock since start-up
     Kind kind = Kind::Tap;
     std::string target;  // object path (tap, drag), key or axis name
     Vector2 point;       // tap-at: pixels from the top left of a 1280x720 screen
-    Vector2 delta;       // drag: pixels, y down
+    Vector2 delta;       // drag: pixels, y down; scroll: wheel notches, y up
     float value = 0;     // axis value
     float durationSeconds = 0;
     int line = 0;
@@ -22,10 +22,11 @@ struct InputScriptAction {
 
 // Plays a script of timed taps, key presses, axis values and drags into the same input layer the
 // window feeds, one action a line ("2.5 tap Canvas/Title/ProButton", "3 tap-at 640 360",
-// "4 key-down Escape", "4.1 key-up Escape", "5 axis Vertical 1", "9.5 drag Canvas/List -300 0 0.4";
-// "#" starts a comment). A malformed line, or one naming no object, logs a warning and is skipped;
+// "4 key-down Escape", "4.1 key-up Escape", "5 axis Vertical 1", "9.5 drag Canvas/List -300 0 0.4",
+// "10 scroll Canvas/Showroom 0 -2"; "#" starts a comment). A malformed line, or one naming no object, logs a warning and is skipped;
 // the script never stops the run. Taps and drags are the user interface's simulated gestures
-// (a press and release at the centre of the object's rect on screen; a drag from there).
+// (a press and release at the centre of the object's rect on screen; a drag from there); a scroll
+// moves the mouse there and turns the wheel.
 class InputScript : public EngineSystem {
 public:
     InputScript();

@@ -39,7 +39,9 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth) : Texture2D(width, height), depth_(depth) {
+// Its pixels live on the graphics card; reading them back goes through ScreenCapture.
+RenderTexture::RenderTexture(int width, int height, int depth)
+    : Texture2D(width, height, SizeOnly{}), depth_(depth) {
     SetName("RenderTexture");
 }
 

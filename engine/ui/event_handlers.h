@@ -54,6 +54,12 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+// The mouse wheel turned over the object; eventData.scrollDelta is the turn.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;

@@ -131,6 +131,7 @@ void EventSystem::ResetPointer() {
 
 void EventSystem::Process() {
     UpdateSelected();
+    ProcessScroll();
     if (!gestures_.empty()) {
         StepGesture();
         return;
@@ -150,6 +151,20 @@ void EventSystem::Process() {
         return;
     }
     ProcessPointer(mouse, held, false);
+}
+
+// The wheel goes to the object under the mouse (or the first of its parents that takes scrolls),
+// whoever holds the pointer otherwise.
+void EventSystem::ProcessScroll() {
+    Vector2 turn = Input::MouseScrollDelta();
+    if (turn.SqrMagnitude() == 0) return;
+    PointerEventData data = pointer_;
+    data.Reset();
+    data.position = Input::MousePosition();
+    data.scrollDelta = turn;
+    data.pointerCurrentRaycast = RaycastTop(data.position);
+    ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
+                                     [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::UpdateSelected() {

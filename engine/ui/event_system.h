@@ -69,6 +69,7 @@ private:
     void Release(bool releaseLeavesHover);
     void ProcessMove();
     void UpdateSelected();
+    void ProcessScroll();
     void StepGesture();
 
     PointerEventData pointer_;

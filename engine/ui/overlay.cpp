@@ -1,5 +1,7 @@
 #include "engine/ui/overlay.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/screen.h"
@@ -15,16 +17,25 @@ struct OverlayState {
 
 OverlayState* State() { return World::Exists() ? &World::Current().Extension<OverlayState>() : nullptr; }
 
-}  // namespace
-
-void Overlay::FillScreen(Color color) {
+void Push(const char* call, Rect screenRect, Texture2D* texture, Color color) {
     OverlayState* s = State();
     if (!s || !s->inGUI) {
-        if (s && !s->warned) Log::Warning("Overlay: FillScreen outside OnGUI is ignored");
+        if (s && !s->warned) Log::Warning(std::string("Overlay: ") + call + " outside OnGUI is ignored");
         if (s) s->warned = true;
         return;
     }
-    s->commands.push_back({Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)), color});
+    s->commands.push_back({screenRect, color, Ref<Texture2D>(texture)});
+}
+
+}  // namespace
+
+void Overlay::FillScreen(Color color) {
+    Push("FillScreen", Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)), nullptr,
+         color);
+}
+
+void Overlay::DrawTexture(Rect screenRect, Texture2D* texture, Color color) {
+    Push("DrawTexture", screenRect, texture, color);
 }
 
 const std::vector<OverlayCommand>& Overlay::Commands() {

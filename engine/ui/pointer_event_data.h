@@ -39,6 +39,7 @@ public:
     Vector2 position;
     Vector2 delta;          // moved since the last event frame
     Vector2 pressPosition;
+    Vector2 scrollDelta;    // the wheel's turn this frame, in notches, y up
     float clickTime = 0;    // unscaled time of the last click
     int clickCount = 0;     // clicks in a row, each within 0.3 s of the last
     bool eligibleForClick = false;

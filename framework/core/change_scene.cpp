@@ -7,6 +7,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/overlay.h"
+#include "engine/ui/screen.h"
 #include "engine/tween/tweens.h"
 
 ENGINE_REGISTER(ChangeScene)
@@ -17,19 +18,6 @@ void ChangeScene::Reflect(engine::TypeBuilder<ChangeScene>& t) {
         .Field("isOut", &ChangeScene::isOut)
         .Field("loadName", &ChangeScene::loadName);
 }
-
-namespace {
-engine::Color MeanColor(const engine::Texture2D& texture) {
-    const auto& pixels = texture.Pixels();
-    size_t count = pixels.size() / 4;
-    if (count == 0) return engine::Color::Black();
-    double sum[3] = {0, 0, 0};
-    for (size_t i = 0; i < count; ++i)
-        for (int k = 0; k < 3; ++k) sum[k] += pixels[i * 4 + static_cast<size_t>(k)];
-    auto channel = [&](int k) { return static_cast<float>(sum[k] / (255.0 * static_cast<double>(count))); };
-    return {channel(0), channel(1), channel(2), 1};
-}
-}  // namespace
 
 void ChangeScene::StartChange(const std::string& scenename, float caddtime) {
     if (engine::GameObject::Find("changer")) return;
@@ -47,7 +35,6 @@ void ChangeScene::StartChange(const std::string& scenename, float caddtime) {
 
 void ChangeScene::Awake() {
     lastTime = engine::Time::realtimeSinceStartup;
-    if (image) coverColor = MeanColor(*image);
 }
 
 void ChangeScene::Update() {
@@ -71,5 +58,8 @@ void ChangeScene::Update() {
 }
 
 void ChangeScene::OnGUI() {
-    engine::Overlay::FillScreen({coverColor.r, coverColor.g, coverColor.b, nowalpha});
+    // Without its texture the change still happens, under a plain black cover.
+    const engine::Rect screen(0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
+    if (image) engine::Overlay::DrawTexture(screen, image.Get(), {1, 1, 1, nowalpha});
+    else engine::Overlay::FillScreen({0, 0, 0, nowalpha});
 }

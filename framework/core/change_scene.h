@@ -28,8 +28,4 @@ public:
     void Awake() override;
     void Update() override;
     void OnGUI() override;
-
-private:
-    // The overlay fills with one colour: the cover is drawn in the mean colour of `image`.
-    engine::Color coverColor = engine::Color::Black();
 };

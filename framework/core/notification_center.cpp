@@ -83,7 +83,8 @@ void NotificationCenter::PostNotification(const Notification& aNotification) {
             sawDestroyed = true;
             continue;
         }
-        observer->gameObject->SendMessage(aNotification.name, argument, engine::SendMessageOptions::DontRequireReceiver);
+        // Hidden panels and dashboards still hear their messages, so an inactive observer is called too.
+        observer->gameObject->DeliverMessage(aNotification.name, argument);
         if (!self) return;  // a handler changed the scene under us
     }
     if (!sawDestroyed) return;

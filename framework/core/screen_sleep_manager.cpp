@@ -19,28 +19,28 @@ void ScreenSleepManager::Awake() {
 }
 
 void ScreenSleepManager::SetScreenNeverSleep() {
-    if (disableScreenSleepWhenFocuson) sleepTimeout = kNeverSleep;
+    if (disableScreenSleepWhenFocuson) engine::ScreenSleep::SetTimeout(kNeverSleep);
 }
 
 void ScreenSleepManager::SetScreenSleepWithSystemSetting() {
-    if (enableScreenSlepWhenQuit) sleepTimeout = kSystemSetting;
+    if (enableScreenSlepWhenQuit) engine::ScreenSleep::SetTimeout(kSystemSetting);
 }
 
 void ScreenSleepManager::OnApplicationFocus(bool focused) {
     if (focused) SetScreenNeverSleep();
     else SetScreenSleepWithSystemSetting();
     engine::Log::Info(std::string("OnApplicationFocus : ") + (focused ? "True" : "False") + " Sleep Time Out " +
-                      std::to_string(sleepTimeout));
+                      std::to_string(SleepTimeout()));
 }
 
 void ScreenSleepManager::OnApplicationPause(bool paused) {
     if (paused) SetScreenSleepWithSystemSetting();
     else SetScreenNeverSleep();
     engine::Log::Info(std::string("OnApplicationPause : ") + (paused ? "True" : "False") + " Sleep Time Out " +
-                      std::to_string(sleepTimeout));
+                      std::to_string(SleepTimeout()));
 }
 
 void ScreenSleepManager::OnApplicationQuit() {
     SetScreenSleepWithSystemSetting();
-    engine::Log::Info("OnApplicationQuit :  Sleep Time Out " + std::to_string(sleepTimeout));
+    engine::Log::Info("OnApplicationQuit :  Sleep Time Out " + std::to_string(SleepTimeout()));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/device/screen_sleep.h"
 
 // Keeps the screen awake while the game has focus and hands sleep back to the system setting when
 // it loses focus or quits. One instance, kept across scene loads; a second one removes its object.
@@ -10,17 +11,15 @@ class ScreenSleepManager : public engine::Behaviour {
     ENGINE_COMPONENT(ScreenSleepManager, engine::Behaviour)
 public:
     // The platform's sleep time-out values.
-    static constexpr int kNeverSleep = -1;
-    static constexpr int kSystemSetting = -2;
+    static constexpr int kNeverSleep = engine::ScreenSleep::kNeverSleep;
+    static constexpr int kSystemSetting = engine::ScreenSleep::kSystemSetting;
 
     bool disableScreenSleepWhenFocuson = true;
     bool enableScreenSlepWhenQuit = true;
     static inline engine::Ref<ScreenSleepManager> _instance;
 
-    // The time-out last applied (the system setting until the game asks otherwise). The desktop
-    // window never dims while the game draws, so the value is the game's wish for platforms
-    // that honour it.
-    static int SleepTimeout() { return sleepTimeout; }
+    // The time-out last applied to the platform (the system setting until the game asks otherwise).
+    static int SleepTimeout() { return engine::ScreenSleep::Timeout(); }
 
     void SetScreenNeverSleep();
     void SetScreenSleepWithSystemSetting();
@@ -29,7 +28,4 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-
-private:
-    static inline int sleepTimeout = kSystemSetting;
 };

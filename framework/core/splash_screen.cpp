@@ -41,7 +41,7 @@ bool SplashScreen::HasStartUpBefore() const { return engine::Prefs::GetInt(prefs
 
 void SplashScreen::SetHasStartUpBefore(bool value) { engine::Prefs::SetInt(prefsKey_hasStartUpBefore, value ? 1 : 0); }
 
-void SplashScreen::Start() {
+void SplashScreen::Awake() {
     AppServices& services = AppServices::Get();
     services.InitMoreGamesListWithCheckTimeout();
     // The list page is never shown on the very first start.

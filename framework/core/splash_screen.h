@@ -60,7 +60,7 @@ public:
     // A copy of `obj` under `parent`, active, with the original's local scale and position.
     static engine::GameObject* CopyObj(engine::GameObject* obj, engine::Transform* parent);
 
-    void Start() override;
+    void Awake() override;
 
 private:
     engine::Routine LoadScene();

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/data/data_record.h"
+#include "framework/data/record_properties.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 class RecordLoader;
 
 // The record of schema "Achievement": one achievement: its running value and its stages.
-class AchievementRecord final : public DataRecord {
+class AchievementRecord final : public DataRecord, public AchievementRecordProperties {
 public:
     static constexpr const char* kSchema = "Achievement";
     static constexpr const char* kRecordTypeName = "AchievementRecord";
@@ -27,18 +28,19 @@ public:
     void LoadFromSavedData(const std::string& dataKey) override;
     std::string_view RecordTypeName() const override { return kRecordTypeName; }
 
-    float GetNowValue() const { return nowValue; }
-    void SetNowValue(float value) { SetField(nowValue, value, kNowValue); }
-    const std::string& GetAchievementName() const { return achievementName; }
-    void SetAchievementName(const std::string& value) { SetField(achievementName, value, kAchievementName); }
-    const std::string& GetNowStage() const { return nowStage; }
-    void SetNowStage(const std::string& value) { SetField(nowStage, value, kNowStage); }
-    const std::string& GetViewImage() const { return viewImage; }
-    void SetViewImage(const std::string& value) { SetField(viewImage, value, kViewImage); }
+    float GetNowValue() const override { return nowValue; }
+    void SetNowValue(float value) override { SetField(nowValue, value, kNowValue); }
+    const std::string& GetAchievementName() const override { return achievementName; }
+    void SetAchievementName(const std::string& value) override { SetField(achievementName, value, kAchievementName); }
+    const std::string& GetNowStage() const override { return nowStage; }
+    void SetNowStage(const std::string& value) override { SetField(nowStage, value, kNowStage); }
+    const std::string& GetViewImage() const override { return viewImage; }
+    void SetViewImage(const std::string& value) override { SetField(viewImage, value, kViewImage); }
 
     // Lists are changed in place by callers; Set_<list> saves one as the JSON array of its keys.
     std::vector<std::string> stage_list;
-    void Set_stage_list() { SaveList(stage_list, kStage_list); }
+    void Set_stage_list() override { SaveList(stage_list, kStage_list); }
+    std::vector<std::string>& GetStage_list() override { return stage_list; }
 
 private:
     friend class RecordLoader;

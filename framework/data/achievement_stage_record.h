@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/data/data_record.h"
+#include "framework/data/record_properties.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 class RecordLoader;
 
 // The record of schema "AchievementStage": one stage of an achievement: its target and reward.
-class AchievementStageRecord final : public DataRecord {
+class AchievementStageRecord final : public DataRecord, public AchievementStageRecordProperties {
 public:
     static constexpr const char* kSchema = "AchievementStage";
     static constexpr const char* kRecordTypeName = "AchievementStageRecord";
@@ -29,22 +30,22 @@ public:
     void LoadFromSavedData(const std::string& dataKey) override;
     std::string_view RecordTypeName() const override { return kRecordTypeName; }
 
-    bool GetHaveGet() const { return haveGet; }
-    void SetHaveGet(bool value) { SetField(haveGet, value, kHaveGet); }
-    int GetStageNumber() const { return stageNumber; }
-    void SetStageNumber(int value) { SetField(stageNumber, value, kStageNumber); }
-    int GetReward() const { return reward; }
-    void SetReward(int value) { SetField(reward, value, kReward); }
-    float GetTotalValue() const { return totalValue; }
-    void SetTotalValue(float value) { SetField(totalValue, value, kTotalValue); }
-    float GetNowValue() const { return nowValue; }
-    void SetNowValue(float value) { SetField(nowValue, value, kNowValue); }
-    const std::string& GetAchievementStageName() const { return achievementStageName; }
-    void SetAchievementStageName(const std::string& value) {
+    bool GetHaveGet() const override { return haveGet; }
+    void SetHaveGet(bool value) override { SetField(haveGet, value, kHaveGet); }
+    int GetStageNumber() const override { return stageNumber; }
+    void SetStageNumber(int value) override { SetField(stageNumber, value, kStageNumber); }
+    int GetReward() const override { return reward; }
+    void SetReward(int value) override { SetField(reward, value, kReward); }
+    float GetTotalValue() const override { return totalValue; }
+    void SetTotalValue(float value) override { SetField(totalValue, value, kTotalValue); }
+    float GetNowValue() const override { return nowValue; }
+    void SetNowValue(float value) override { SetField(nowValue, value, kNowValue); }
+    const std::string& GetAchievementStageName() const override { return achievementStageName; }
+    void SetAchievementStageName(const std::string& value) override {
         SetField(achievementStageName, value, kAchievementStageName);
     }
-    const std::string& GetAchievementDescribe() const { return achievementDescribe; }
-    void SetAchievementDescribe(const std::string& value) {
+    const std::string& GetAchievementDescribe() const override { return achievementDescribe; }
+    void SetAchievementDescribe(const std::string& value) override {
         SetField(achievementDescribe, value, kAchievementDescribe);
     }
 

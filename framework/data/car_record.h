@@ -13,10 +13,7 @@
 class RecordLoader;
 
 // The record of schema "Car": one vehicle with its upgrades, paint and wheels.
-class CarRecord final : public DataRecord,
-                        public IRecordPropertyIsunlcok,
-                        public IRecordPropertyMoney,
-                        public IRecordPropertyUnlockType {
+class CarRecord final : public DataRecord, public CarRecordProperties {
 public:
     static constexpr const char* kSchema = "Car";
     static constexpr const char* kRecordTypeName = "CarRecord";
@@ -52,44 +49,44 @@ public:
     void SetIsunlcok(bool value) override { SetField(isunlcok, value, kIsunlcok); }
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    int GetNowLanLevel() const { return nowLanLevel; }
-    void SetNowLanLevel(int value) { SetField(nowLanLevel, value, kNowLanLevel); }
-    int GetNowLevel() const { return nowLevel; }
-    void SetNowLevel(int value) { SetField(nowLevel, value, kNowLevel); }
-    int GetUpDateMoney() const { return upDateMoney; }
-    void SetUpDateMoney(int value) { SetField(upDateMoney, value, kUpDateMoney); }
-    float GetSpeed() const { return speed; }
-    void SetSpeed(float value) { SetField(speed, value, kSpeed); }
-    float GetHandl() const { return handl; }
-    void SetHandl(float value) { SetField(handl, value, kHandl); }
-    float GetSpeedAdd() const { return speedAdd; }
-    void SetSpeedAdd(float value) { SetField(speedAdd, value, kSpeedAdd); }
-    float GetHandlAdd() const { return handlAdd; }
-    void SetHandlAdd(float value) { SetField(handlAdd, value, kHandlAdd); }
-    const std::string& GetIcon() const { return icon; }
-    void SetIcon(const std::string& value) { SetField(icon, value, kIcon); }
-    const std::string& GetToshow() const { return toshow; }
-    void SetToshow(const std::string& value) { SetField(toshow, value, kToshow); }
-    const std::string& GetFullUpdatekey() const { return fullUpdatekey; }
-    void SetFullUpdatekey(const std::string& value) { SetField(fullUpdatekey, value, kFullUpdatekey); }
-    std::shared_ptr<UnlockTypeRecord> GetUnlockType() const override { return unlockType; }
+    int GetNowLanLevel() const override { return nowLanLevel; }
+    void SetNowLanLevel(int value) override { SetField(nowLanLevel, value, kNowLanLevel); }
+    int GetNowLevel() const override { return nowLevel; }
+    void SetNowLevel(int value) override { SetField(nowLevel, value, kNowLevel); }
+    int GetUpDateMoney() const override { return upDateMoney; }
+    void SetUpDateMoney(int value) override { SetField(upDateMoney, value, kUpDateMoney); }
+    float GetSpeed() const override { return speed; }
+    void SetSpeed(float value) override { SetField(speed, value, kSpeed); }
+    float GetHandl() const override { return handl; }
+    void SetHandl(float value) override { SetField(handl, value, kHandl); }
+    float GetSpeedAdd() const override { return speedAdd; }
+    void SetSpeedAdd(float value) override { SetField(speedAdd, value, kSpeedAdd); }
+    float GetHandlAdd() const override { return handlAdd; }
+    void SetHandlAdd(float value) override { SetField(handlAdd, value, kHandlAdd); }
+    const std::string& GetIcon() const override { return icon; }
+    void SetIcon(const std::string& value) override { SetField(icon, value, kIcon); }
+    const std::string& GetToshow() const override { return toshow; }
+    void SetToshow(const std::string& value) override { SetField(toshow, value, kToshow); }
+    const std::string& GetFullUpdatekey() const override { return fullUpdatekey; }
+    void SetFullUpdatekey(const std::string& value) override { SetField(fullUpdatekey, value, kFullUpdatekey); }
+    const std::shared_ptr<UnlockTypeRecord>& GetUnlockType() const override { return unlockType; }
     void SetUnlockType(std::shared_ptr<UnlockTypeRecord> value) override {
         SetReference(unlockType, std::move(value), kUnlockType);
     }
-    const std::shared_ptr<ItemRecord>& GetOldpaint() const { return oldpaint; }
-    void SetOldpaint(std::shared_ptr<ItemRecord> value) {
+    const std::shared_ptr<ItemRecord>& GetOldpaint() const override { return oldpaint; }
+    void SetOldpaint(std::shared_ptr<ItemRecord> value) override {
         SetReference(oldpaint, std::move(value), kOldpaint);
     }
-    const std::shared_ptr<ItemRecord>& GetOldwheel() const { return oldwheel; }
-    void SetOldwheel(std::shared_ptr<ItemRecord> value) {
+    const std::shared_ptr<ItemRecord>& GetOldwheel() const override { return oldwheel; }
+    void SetOldwheel(std::shared_ptr<ItemRecord> value) override {
         SetReference(oldwheel, std::move(value), kOldwheel);
     }
-    const std::shared_ptr<ItemRecord>& GetNowpaint() const { return nowpaint; }
-    void SetNowpaint(std::shared_ptr<ItemRecord> value) {
+    const std::shared_ptr<ItemRecord>& GetNowpaint() const override { return nowpaint; }
+    void SetNowpaint(std::shared_ptr<ItemRecord> value) override {
         SetReference(nowpaint, std::move(value), kNowpaint);
     }
-    const std::shared_ptr<ItemRecord>& GetNowwheel() const { return nowwheel; }
-    void SetNowwheel(std::shared_ptr<ItemRecord> value) {
+    const std::shared_ptr<ItemRecord>& GetNowwheel() const override { return nowwheel; }
+    void SetNowwheel(std::shared_ptr<ItemRecord> value) override {
         SetReference(nowwheel, std::move(value), kNowwheel);
     }
 
@@ -97,9 +94,12 @@ public:
     std::vector<std::shared_ptr<ItemRecord>> paint_list;
     std::vector<std::shared_ptr<ItemRecord>> wheel_list;
     std::vector<std::shared_ptr<ItemRecord>> borad_list;
-    void Set_paint_list() { SaveList(paint_list, kPaint_list); }
-    void Set_wheel_list() { SaveList(wheel_list, kWheel_list); }
-    void Set_borad_list() { SaveList(borad_list, kBorad_list); }
+    void Set_paint_list() override { SaveList(paint_list, kPaint_list); }
+    std::vector<std::shared_ptr<ItemRecord>>& GetPaint_list() override { return paint_list; }
+    void Set_wheel_list() override { SaveList(wheel_list, kWheel_list); }
+    std::vector<std::shared_ptr<ItemRecord>>& GetWheel_list() override { return wheel_list; }
+    void Set_borad_list() override { SaveList(borad_list, kBorad_list); }
+    std::vector<std::shared_ptr<ItemRecord>>& GetBorad_list() override { return borad_list; }
 
 private:
     friend class RecordLoader;

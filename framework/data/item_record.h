@@ -12,7 +12,7 @@
 class RecordLoader;
 
 // The record of schema "Item": one paint, wheel set or body board of a vehicle.
-class ItemRecord final : public DataRecord, public IRecordPropertyIsunlcok, public IRecordPropertyMoney {
+class ItemRecord final : public DataRecord, public ItemRecordProperties {
 public:
     static constexpr const char* kSchema = "Item";
     static constexpr const char* kRecordTypeName = "ItemRecord";
@@ -33,12 +33,12 @@ public:
     void SetIsunlcok(bool value) override { SetField(isunlcok, value, kIsunlcok); }
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    const std::string& GetResouce() const { return resouce; }
-    void SetResouce(const std::string& value) { SetField(resouce, value, kResouce); }
-    const std::string& GetIcon() const { return icon; }
-    void SetIcon(const std::string& value) { SetField(icon, value, kIcon); }
-    engine::Color GetPaintcolor() const { return paintcolor; }
-    void SetPaintcolor(engine::Color value) { SetField(paintcolor, value, kPaintcolor); }
+    const std::string& GetResouce() const override { return resouce; }
+    void SetResouce(const std::string& value) override { SetField(resouce, value, kResouce); }
+    const std::string& GetIcon() const override { return icon; }
+    void SetIcon(const std::string& value) override { SetField(icon, value, kIcon); }
+    engine::Color GetPaintcolor() const override { return paintcolor; }
+    void SetPaintcolor(engine::Color value) override { SetField(paintcolor, value, kPaintcolor); }
 
 private:
     friend class RecordLoader;

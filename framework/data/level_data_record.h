@@ -11,7 +11,7 @@
 class RecordLoader;
 
 // The record of schema "LevelData": one level of a mode (key: the mode's modeName, "_Level" and the number).
-class LevelDataRecord final : public DataRecord, public IRecordPropertyIsunlcok, public IRecordPropertyMoney {
+class LevelDataRecord final : public DataRecord, public LevelDataRecordProperties {
 public:
     static constexpr const char* kSchema = "LevelData";
     static constexpr const char* kRecordTypeName = "LevelDataRecord";
@@ -45,44 +45,44 @@ public:
 
     bool GetIsunlcok() const override { return isunlcok; }
     void SetIsunlcok(bool value) override { SetField(isunlcok, value, kIsunlcok); }
-    bool GetIsCompleted() const { return isCompleted; }
-    void SetIsCompleted(bool value) { SetField(isCompleted, value, kIsCompleted); }
-    int GetLevelNumber() const { return levelNumber; }
-    void SetLevelNumber(int value) { SetField(levelNumber, value, kLevelNumber); }
-    int GetUnlockMoney() const { return unlockMoney; }
-    void SetUnlockMoney(int value) { SetField(unlockMoney, value, kUnlockMoney); }
-    int GetHp() const { return hp; }
-    void SetHp(int value) { SetField(hp, value, kHp); }
-    int GetNowStars() const { return nowStars; }
-    void SetNowStars(int value) { SetField(nowStars, value, kNowStars); }
+    bool GetIsCompleted() const override { return isCompleted; }
+    void SetIsCompleted(bool value) override { SetField(isCompleted, value, kIsCompleted); }
+    int GetLevelNumber() const override { return levelNumber; }
+    void SetLevelNumber(int value) override { SetField(levelNumber, value, kLevelNumber); }
+    int GetUnlockMoney() const override { return unlockMoney; }
+    void SetUnlockMoney(int value) override { SetField(unlockMoney, value, kUnlockMoney); }
+    int GetHp() const override { return hp; }
+    void SetHp(int value) override { SetField(hp, value, kHp); }
+    int GetNowStars() const override { return nowStars; }
+    void SetNowStars(int value) override { SetField(nowStars, value, kNowStars); }
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    int GetWeather() const { return weather; }
-    void SetWeather(int value) { SetField(weather, value, kWeather); }
-    float GetTime() const { return Time; }
-    void SetTime(float value) { SetField(Time, value, kTime); }
-    float GetG3st() const { return g3st; }
-    void SetG3st(float value) { SetField(g3st, value, kG3st); }
-    float GetG2st() const { return g2st; }
-    void SetG2st(float value) { SetField(g2st, value, kG2st); }
-    float GetG1st() const { return g1st; }
-    void SetG1st(float value) { SetField(g1st, value, kG1st); }
-    float GetBest() const { return best; }
-    void SetBest(float value) { SetField(best, value, kBest); }
-    float GetExmoney() const { return exmoney; }
-    void SetExmoney(float value) { SetField(exmoney, value, kExmoney); }
-    const std::string& GetShowName() const { return showName; }
-    void SetShowName(const std::string& value) { SetField(showName, value, kShowName); }
-    const std::string& GetBelongscene() const { return belongscene; }
-    void SetBelongscene(const std::string& value) { SetField(belongscene, value, kBelongscene); }
-    const std::string& GetMission1() const { return mission1; }
-    void SetMission1(const std::string& value) { SetField(mission1, value, kMission1); }
-    const std::string& GetMission2() const { return mission2; }
-    void SetMission2(const std::string& value) { SetField(mission2, value, kMission2); }
-    const std::string& GetMission3() const { return mission3; }
-    void SetMission3(const std::string& value) { SetField(mission3, value, kMission3); }
-    const std::string& GetViewPath() const { return viewPath; }
-    void SetViewPath(const std::string& value) { SetField(viewPath, value, kViewPath); }
+    int GetWeather() const override { return weather; }
+    void SetWeather(int value) override { SetField(weather, value, kWeather); }
+    float GetTime() const override { return Time; }
+    void SetTime(float value) override { SetField(Time, value, kTime); }
+    float GetG3st() const override { return g3st; }
+    void SetG3st(float value) override { SetField(g3st, value, kG3st); }
+    float GetG2st() const override { return g2st; }
+    void SetG2st(float value) override { SetField(g2st, value, kG2st); }
+    float GetG1st() const override { return g1st; }
+    void SetG1st(float value) override { SetField(g1st, value, kG1st); }
+    float GetBest() const override { return best; }
+    void SetBest(float value) override { SetField(best, value, kBest); }
+    float GetExmoney() const override { return exmoney; }
+    void SetExmoney(float value) override { SetField(exmoney, value, kExmoney); }
+    const std::string& GetShowName() const override { return showName; }
+    void SetShowName(const std::string& value) override { SetField(showName, value, kShowName); }
+    const std::string& GetBelongscene() const override { return belongscene; }
+    void SetBelongscene(const std::string& value) override { SetField(belongscene, value, kBelongscene); }
+    const std::string& GetMission1() const override { return mission1; }
+    void SetMission1(const std::string& value) override { SetField(mission1, value, kMission1); }
+    const std::string& GetMission2() const override { return mission2; }
+    void SetMission2(const std::string& value) override { SetField(mission2, value, kMission2); }
+    const std::string& GetMission3() const override { return mission3; }
+    void SetMission3(const std::string& value) override { SetField(mission3, value, kMission3); }
+    const std::string& GetViewPath() const override { return viewPath; }
+    void SetViewPath(const std::string& value) override { SetField(viewPath, value, kViewPath); }
 
 private:
     friend class RecordLoader;

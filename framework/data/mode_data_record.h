@@ -14,7 +14,7 @@ class RecordLoader;
 
 // The record of schema "ModeData": one game mode ("Mode1" the career, "Mode6" the construction-crane free
 // mode).
-class ModeDataRecord final : public DataRecord, public IRecordPropertyIsunlcok, public IRecordPropertyMoney {
+class ModeDataRecord final : public DataRecord, public ModeDataRecordProperties {
 public:
     static constexpr const char* kSchema = "ModeData";
     static constexpr const char* kRecordTypeName = "ModeDataRecord";
@@ -40,34 +40,35 @@ public:
 
     bool GetIsunlcok() const override { return isunlcok; }
     void SetIsunlcok(bool value) override { SetField(isunlcok, value, kIsunlcok); }
-    int GetNumber() const { return number; }
-    void SetNumber(int value) { SetField(number, value, kNumber); }
-    int GetNowlevel() const { return nowlevel; }
-    void SetNowlevel(int value) { SetField(nowlevel, value, kNowlevel); }
+    int GetNumber() const override { return number; }
+    void SetNumber(int value) override { SetField(number, value, kNumber); }
+    int GetNowlevel() const override { return nowlevel; }
+    void SetNowlevel(int value) override { SetField(nowlevel, value, kNowlevel); }
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    const std::string& GetModeName() const { return modeName; }
-    void SetModeName(const std::string& value) { SetField(modeName, value, kModeName); }
-    const std::string& GetModeName_Show() const { return modeName_Show; }
-    void SetModeName_Show(const std::string& value) { SetField(modeName_Show, value, kModeName_Show); }
-    const std::string& GetClickPostMassage() const { return clickPostMassage; }
-    void SetClickPostMassage(const std::string& value) {
+    const std::string& GetModeName() const override { return modeName; }
+    void SetModeName(const std::string& value) override { SetField(modeName, value, kModeName); }
+    const std::string& GetModeName_Show() const override { return modeName_Show; }
+    void SetModeName_Show(const std::string& value) override { SetField(modeName_Show, value, kModeName_Show); }
+    const std::string& GetClickPostMassage() const override { return clickPostMassage; }
+    void SetClickPostMassage(const std::string& value) override {
         SetField(clickPostMassage, value, kClickPostMassage);
     }
-    const std::string& GetViewImage() const { return viewImage; }
-    void SetViewImage(const std::string& value) { SetField(viewImage, value, kViewImage); }
-    const std::string& GetInfo() const { return info; }
-    void SetInfo(const std::string& value) { SetField(info, value, kInfo); }
-    const std::shared_ptr<CarRecord>& GetNowCar() const { return nowCar; }
-    void SetNowCar(std::shared_ptr<CarRecord> value) { SetReference(nowCar, std::move(value), kNowCar); }
-    const std::shared_ptr<LevelDataRecord>& GetNowLevelData() const { return nowLevelData; }
-    void SetNowLevelData(std::shared_ptr<LevelDataRecord> value) {
+    const std::string& GetViewImage() const override { return viewImage; }
+    void SetViewImage(const std::string& value) override { SetField(viewImage, value, kViewImage); }
+    const std::string& GetInfo() const override { return info; }
+    void SetInfo(const std::string& value) override { SetField(info, value, kInfo); }
+    const std::shared_ptr<CarRecord>& GetNowCar() const override { return nowCar; }
+    void SetNowCar(std::shared_ptr<CarRecord> value) override { SetReference(nowCar, std::move(value), kNowCar); }
+    const std::shared_ptr<LevelDataRecord>& GetNowLevelData() const override { return nowLevelData; }
+    void SetNowLevelData(std::shared_ptr<LevelDataRecord> value) override {
         SetReference(nowLevelData, std::move(value), kNowLevelData);
     }
 
     // Lists are changed in place by callers; Set_<list> saves one as the JSON array of its keys.
     std::vector<std::shared_ptr<CarRecord>> Car_list;
-    void Set_Car_list() { SaveList(Car_list, kCar_list); }
+    void Set_Car_list() override { SaveList(Car_list, kCar_list); }
+    std::vector<std::shared_ptr<CarRecord>>& GetCar_list() override { return Car_list; }
 
 private:
     friend class RecordLoader;

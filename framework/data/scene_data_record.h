@@ -12,10 +12,7 @@
 class RecordLoader;
 
 // The record of schema "SceneData": one map ("scene1" to "scene4").
-class SceneDataRecord final : public DataRecord,
-                              public IRecordPropertyIsunlcok,
-                              public IRecordPropertyMoney,
-                              public IRecordPropertyUnlockType {
+class SceneDataRecord final : public DataRecord, public SceneDataRecordProperties {
 public:
     static constexpr const char* kSchema = "SceneData";
     static constexpr const char* kRecordTypeName = "SceneDataRecord";
@@ -45,35 +42,35 @@ public:
 
     bool GetIsunlcok() const override { return isunlcok; }
     void SetIsunlcok(bool value) override { SetField(isunlcok, value, kIsunlcok); }
-    bool GetIsSelected() const { return isSelected; }
-    void SetIsSelected(bool value) { SetField(isSelected, value, kIsSelected); }
+    bool GetIsSelected() const override { return isSelected; }
+    void SetIsSelected(bool value) override { SetField(isSelected, value, kIsSelected); }
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    int GetViewId() const { return viewId; }
-    void SetViewId(int value) { SetField(viewId, value, kViewId); }
-    int GetItemSkin() const { return itemSkin; }
-    void SetItemSkin(int value) { SetField(itemSkin, value, kItemSkin); }
-    float GetLight() const { return light; }
-    void SetLight(float value) { SetField(light, value, kLight); }
-    const std::string& GetSceneName() const { return sceneName; }
-    void SetSceneName(const std::string& value) { SetField(sceneName, value, kSceneName); }
-    const std::string& GetViewImage() const { return viewImage; }
-    void SetViewImage(const std::string& value) { SetField(viewImage, value, kViewImage); }
-    const std::string& GetRoadTexture() const { return roadTexture; }
-    void SetRoadTexture(const std::string& value) { SetField(roadTexture, value, kRoadTexture); }
-    const std::string& GetCliffTexture() const { return cliffTexture; }
-    void SetCliffTexture(const std::string& value) { SetField(cliffTexture, value, kCliffTexture); }
-    const std::string& GetGroundTexture() const { return groundTexture; }
-    void SetGroundTexture(const std::string& value) { SetField(groundTexture, value, kGroundTexture); }
-    const std::string& GetTwoTexture() const { return twoTexture; }
-    void SetTwoTexture(const std::string& value) { SetField(twoTexture, value, kTwoTexture); }
-    const std::string& GetBottomTexture() const { return bottomTexture; }
-    void SetBottomTexture(const std::string& value) { SetField(bottomTexture, value, kBottomTexture); }
-    const std::string& GetInfo() const { return info; }
-    void SetInfo(const std::string& value) { SetField(info, value, kInfo); }
-    const std::string& GetSceneShowName() const { return sceneShowName; }
-    void SetSceneShowName(const std::string& value) { SetField(sceneShowName, value, kSceneShowName); }
-    std::shared_ptr<UnlockTypeRecord> GetUnlockType() const override { return unlockType; }
+    int GetViewId() const override { return viewId; }
+    void SetViewId(int value) override { SetField(viewId, value, kViewId); }
+    int GetItemSkin() const override { return itemSkin; }
+    void SetItemSkin(int value) override { SetField(itemSkin, value, kItemSkin); }
+    float GetLight() const override { return light; }
+    void SetLight(float value) override { SetField(light, value, kLight); }
+    const std::string& GetSceneName() const override { return sceneName; }
+    void SetSceneName(const std::string& value) override { SetField(sceneName, value, kSceneName); }
+    const std::string& GetViewImage() const override { return viewImage; }
+    void SetViewImage(const std::string& value) override { SetField(viewImage, value, kViewImage); }
+    const std::string& GetRoadTexture() const override { return roadTexture; }
+    void SetRoadTexture(const std::string& value) override { SetField(roadTexture, value, kRoadTexture); }
+    const std::string& GetCliffTexture() const override { return cliffTexture; }
+    void SetCliffTexture(const std::string& value) override { SetField(cliffTexture, value, kCliffTexture); }
+    const std::string& GetGroundTexture() const override { return groundTexture; }
+    void SetGroundTexture(const std::string& value) override { SetField(groundTexture, value, kGroundTexture); }
+    const std::string& GetTwoTexture() const override { return twoTexture; }
+    void SetTwoTexture(const std::string& value) override { SetField(twoTexture, value, kTwoTexture); }
+    const std::string& GetBottomTexture() const override { return bottomTexture; }
+    void SetBottomTexture(const std::string& value) override { SetField(bottomTexture, value, kBottomTexture); }
+    const std::string& GetInfo() const override { return info; }
+    void SetInfo(const std::string& value) override { SetField(info, value, kInfo); }
+    const std::string& GetSceneShowName() const override { return sceneShowName; }
+    void SetSceneShowName(const std::string& value) override { SetField(sceneShowName, value, kSceneShowName); }
+    const std::shared_ptr<UnlockTypeRecord>& GetUnlockType() const override { return unlockType; }
     void SetUnlockType(std::shared_ptr<UnlockTypeRecord> value) override {
         SetReference(unlockType, std::move(value), kUnlockType);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/data/data_record.h"
+#include "framework/data/record_properties.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 class RecordLoader;
 
 // The record of schema "Shop": one offer of the shop; "cash1" prices a missing key in money.
-class ShopRecord final : public DataRecord {
+class ShopRecord final : public DataRecord, public ShopRecordProperties {
 public:
     static constexpr const char* kSchema = "Shop";
     static constexpr const char* kRecordTypeName = "ShopRecord";
@@ -23,8 +24,8 @@ public:
     void LoadFromSavedData(const std::string& dataKey) override;
     std::string_view RecordTypeName() const override { return kRecordTypeName; }
 
-    float GetCompare() const { return compare; }
-    void SetCompare(float value) { SetField(compare, value, kCompare); }
+    float GetCompare() const override { return compare; }
+    void SetCompare(float value) override { SetField(compare, value, kCompare); }
 
 private:
     friend class RecordLoader;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/data/data_record.h"
+#include "framework/data/record_properties.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ class RecordLoader;
 
 // The record of schema "UnlockType": one way of unlocking an item, named by its key ("Coin", "WatchAd",
 // "CoinAndWatchAd", "Gift", "Tip").
-class UnlockTypeRecord final : public DataRecord {
+class UnlockTypeRecord final : public DataRecord, public UnlockTypeRecordProperties {
 public:
     static constexpr const char* kSchema = "UnlockType";
     static constexpr const char* kRecordTypeName = "UnlockTypeRecord";
@@ -24,8 +25,8 @@ public:
     void LoadFromSavedData(const std::string& dataKey) override;
     std::string_view RecordTypeName() const override { return kRecordTypeName; }
 
-    const std::string& GetTypeName() const { return TypeName; }
-    void SetTypeName(const std::string& value) { SetField(TypeName, value, kTypeName); }
+    const std::string& GetTypeName() const override { return TypeName; }
+    void SetTypeName(const std::string& value) override { SetField(TypeName, value, kTypeName); }
 
 private:
     friend class RecordLoader;

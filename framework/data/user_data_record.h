@@ -11,7 +11,7 @@
 class RecordLoader;
 
 // The record of schema "UserData": the player: wallet, current choices and fuel (the one key "UserData").
-class UserDataRecord final : public DataRecord, public IRecordPropertyMoney {
+class UserDataRecord final : public DataRecord, public UserDataRecordProperties {
 public:
     static constexpr const char* kSchema = "UserData";
     static constexpr const char* kRecordTypeName = "UserDataRecord";
@@ -36,28 +36,28 @@ public:
 
     int GetMoney() const override { return money; }
     void SetMoney(int value) override { SetField(money, value, kMoney); }
-    int GetTokenKey() const { return tokenKey; }
-    void SetTokenKey(int value) { SetField(tokenKey, value, kTokenKey); }
-    int GetDiamond() const { return diamond; }
-    void SetDiamond(int value) { SetField(diamond, value, kDiamond); }
-    int GetNowlevel() const { return nowlevel; }
-    void SetNowlevel(int value) { SetField(nowlevel, value, kNowlevel); }
-    int GetNowMode() const { return nowMode; }
-    void SetNowMode(int value) { SetField(nowMode, value, kNowMode); }
-    int GetFreeModeUnockStarNumber() const { return FreeModeUnockStarNumber; }
-    void SetFreeModeUnockStarNumber(int value) {
+    int GetTokenKey() const override { return tokenKey; }
+    void SetTokenKey(int value) override { SetField(tokenKey, value, kTokenKey); }
+    int GetDiamond() const override { return diamond; }
+    void SetDiamond(int value) override { SetField(diamond, value, kDiamond); }
+    int GetNowlevel() const override { return nowlevel; }
+    void SetNowlevel(int value) override { SetField(nowlevel, value, kNowlevel); }
+    int GetNowMode() const override { return nowMode; }
+    void SetNowMode(int value) override { SetField(nowMode, value, kNowMode); }
+    int GetFreeModeUnockStarNumber() const override { return FreeModeUnockStarNumber; }
+    void SetFreeModeUnockStarNumber(int value) override {
         SetField(FreeModeUnockStarNumber, value, kFreeModeUnockStarNumber);
     }
-    float GetGameOil() const { return gameOil; }
-    void SetGameOil(float value) { SetField(gameOil, value, kGameOil); }
-    float GetMaxOil() const { return MaxOil; }
-    void SetMaxOil(float value) { SetField(MaxOil, value, kMaxOil); }
-    float GetOilAddTime() const { return oilAddTime; }
-    void SetOilAddTime(float value) { SetField(oilAddTime, value, kOilAddTime); }
-    const std::string& GetNowcar() const { return nowcar; }
-    void SetNowcar(const std::string& value) { SetField(nowcar, value, kNowcar); }
-    const std::string& GetNowScene() const { return nowScene; }
-    void SetNowScene(const std::string& value) { SetField(nowScene, value, kNowScene); }
+    float GetGameOil() const override { return gameOil; }
+    void SetGameOil(float value) override { SetField(gameOil, value, kGameOil); }
+    float GetMaxOil() const override { return MaxOil; }
+    void SetMaxOil(float value) override { SetField(MaxOil, value, kMaxOil); }
+    float GetOilAddTime() const override { return oilAddTime; }
+    void SetOilAddTime(float value) override { SetField(oilAddTime, value, kOilAddTime); }
+    const std::string& GetNowcar() const override { return nowcar; }
+    void SetNowcar(const std::string& value) override { SetField(nowcar, value, kNowcar); }
+    const std::string& GetNowScene() const override { return nowScene; }
+    void SetNowScene(const std::string& value) override { SetField(nowScene, value, kNowScene); }
 
 private:
     friend class RecordLoader;

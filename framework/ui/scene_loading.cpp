@@ -54,7 +54,7 @@ std::shared_ptr<engine::AsyncOperation> SceneLoading::LoadLevelAsync(const std::
     return engine::SceneManager::LoadSceneAsync(name);
 }
 
-void SceneLoading::Start() {
+void SceneLoading::Awake() {
     if (SceneLoadingList* scenes = sceneListPrefa.Get()) {
         std::string current = GetCurrentSceneName();
         engine::Ref<SceneLoading> self(this);

@@ -51,7 +51,7 @@ public:
         if (component) SetActive(component->gameObject, flag);
     }
 
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
 private:

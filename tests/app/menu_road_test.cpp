@@ -62,15 +62,15 @@ protected:
     }
 };
 
-TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesTheWinAndBanksOncePerRun) {
+TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesAndTheWinWithoutBankingAchievements) {
     const std::string data = DataDir();
     const std::string log = RunHeadless(kRoadSeconds, "", kRoad);
     EXPECT_EQ(log.find("skipped"), std::string::npos) << log;
     ASSERT_EQ(SceneOrder(log), "Spalsh_CG Cover ingame Garage ingame Garage") << log;
-    // Each level run banks its achievement counters once: the one left by the pause menu and the
-    // won one, whose win display and garage button both end the run.
-    EXPECT_EQ(Count(SceneStretch(log, "ingame", 1), " StoreValue_InGame()"), 1u) << log;
-    EXPECT_EQ(Count(SceneStretch(log, "ingame", 2), " StoreValue_InGame()"), 1u) << log;
+    // Nothing in a career run feeds the achievements: neither the run left by the pause menu nor
+    // the won one has a counter to bank.
+    EXPECT_EQ(Count(SceneStretch(log, "ingame", 1), " StoreValue_InGame()"), 0u) << log;
+    EXPECT_EQ(Count(SceneStretch(log, "ingame", 2), " StoreValue_InGame()"), 0u) << log;
     // The second level drives the bought vehicle (its record's speed is 66; the first one's 60).
     EXPECT_NE(SceneStretch(log, "ingame", 2).find("cardata.speed:66.0"), std::string::npos) << log;
 

@@ -17,6 +17,7 @@
 #include "progress/star_button.h"
 #include "progress/star_handler.h"
 #include "services/ads/sdk_manager.h"
+#include "engine/core/settings.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -64,6 +65,19 @@ protected:
 
     int continued = 0;
 };
+
+TEST_F(RatemeLevelHandlerTest, Question_NamesTheProductFromTheSettings) {
+    struct BackToDefaults {
+        ~BackToDefaults() { engine::Settings::Reset(); }
+    } backToDefaults;
+    engine::Settings::Set("app.productName", "Harbour Haulers");
+    WinDistinct(1, 3);
+    ASSERT_NE(OpenBox(), nullptr);
+    EXPECT_EQ(OpenBox()->messageText->GetText(), "Are you enjoying Harbour Haulers ?");
+    AnswerYes();
+    EXPECT_EQ(OpenBox()->rateText->GetText(),
+              "Show your love by giving Harbour Haulers 5 stars! Or tell us what do you think.");
+}
 
 TEST_F(RatemeLevelHandlerTest, Instance_IsMadeOnceFromItsResourceAndKeptAcrossScenes) {
     EXPECT_EQ(RatemeLevelHandler::UnSafeInstance(), nullptr);

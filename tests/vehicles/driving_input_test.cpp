@@ -22,8 +22,8 @@ class DrivingInputTest : public testing_support::SceneFixture {};
 TEST_F(DrivingInputTest, AxisServices_KeepTheirAxesApartAndFallBackToTheEngine) {
     PlatformInput::SetAxisNegative("Vertical");
     EXPECT_FLOAT_EQ(PlatformInput::GetAxis("Vertical"), -1);
-    EXPECT_FLOAT_EQ(VirtualAxisRegistry::GetAxis("Vertical"), 0);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+    EXPECT_FALSE(VirtualAxisRegistry::AxisExists("Vertical"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -1) << "what the car-physics package reads";
 
     GameObject* pedal = Create("Pedal");
     pedal->SetActive(false);
@@ -43,6 +43,10 @@ TEST_F(DrivingInputTest, AxisServices_KeepTheirAxesApartAndFallBackToTheEngine) 
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0);
     PlatformInput::SetAxisZero("Vertical");
     EXPECT_FLOAT_EQ(PlatformInput::GetAxis("Vertical"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0) << "released with the pedal";
+    Input::SetAxisOverride("Vertical", 0.5f);
+    PlatformInput::SetAxisZero("Vertical");
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f) << "an axis it never held is left alone";
 }
 
 TEST_F(DrivingInputTest, MobileButtonDirHandle_RampsAndTheLastPressedWins) {

@@ -10,10 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/scene_fixture.h"
 #include "vehicles/car_machine_ctrl.h"
 #include "vehicles/connect_body_to_truck.h"
 #include "vehicles/dir_ctrl.h"
+#include "vehicles/throttle_ctrl1.h"
 #include "vehicles/trailer.h"
 #include "vehicles/user_vehicles.h"
 
@@ -137,6 +139,38 @@ TEST_F(TestDriveTest, TestDrive_ChangeVehicleHandsControlDashboardAndCameraToThe
     Run(3);
     EXPECT_GT((bus->transform->Position() - busStart).Magnitude(), 3);
     EXPECT_LT((truck->transform->Position() - truckStart).Magnitude(), 0.5f);
+}
+
+TEST_F(TestDriveTest, TestDrive_ThrottlePedalWithItsGearToggleDrivesTheTruck) {
+    // A layout whose pedal is ThrottleCtrl1 with a gear toggle (on: forward) drives the truck
+    // through the engine's "Vertical", which the car-physics package reads.
+    CarMachineCtrl* truck = Car("Truck");
+    ASSERT_NE(truck, nullptr);
+    GameObject* layout = Create("PedalLayout");
+    auto* gears = Create("Gears")->AddComponent<engine::Toggle>();
+    gears->transform->SetParent(layout->transform);
+    gears->isOn = true;
+    auto* pedal = Create("Throttle")->AddComponent<ThrottleCtrl1>();
+    pedal->transform->SetParent(layout->transform);
+    pedal->gears = gears;
+    pedal->Name = "Vertical";
+
+    engine::Vector3 start = truck->transform->Position();
+    pedal->OnThrottleDown();
+    Run(3);
+    EXPECT_GT(ForwardSpeed(truck), 2);
+    EXPECT_GT(engine::Vector3::Dot(truck->transform->Position() - start, truck->transform->Forward()), 3);
+    pedal->OnThrottleUp();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0) << "released at once";
+
+    Input::SetAxisOverride("Jump", 1);
+    Run(3);
+    Input::SetAxisOverride("Jump", 0);
+    gears->isOn = false;
+    pedal->OnThrottleDown();
+    Run(4);
+    EXPECT_LT(ForwardSpeed(truck), -1) << "the gear toggle off reverses";
+    pedal->OnThrottleUp();
 }
 
 }  // namespace

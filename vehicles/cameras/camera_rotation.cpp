@@ -25,8 +25,8 @@ void CameraRotation::OnDrag(engine::PointerEventData& eventData) {
     ApplyRotation();
 }
 
-void CameraRotation::OnScroll(engine::Vector2 scrollDelta) {
-    transform->SetLocalScale(transform->LocalScale() * std::pow(0.99f, -scrollDelta.y));
+void CameraRotation::OnScroll(engine::PointerEventData& eventData) {
+    transform->SetLocalScale(transform->LocalScale() * std::pow(0.99f, -eventData.scrollDelta.y));
     ApplyRotation();
 }
 

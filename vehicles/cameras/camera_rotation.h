@@ -5,7 +5,7 @@
 
 // Turns its object around by pointer drags (yaw about the world up, pitch within limits) and
 // zooms it by scrolling.
-class CameraRotation : public engine::Behaviour, public engine::IDragHandler {
+class CameraRotation : public engine::Behaviour, public engine::IDragHandler, public engine::IScrollHandler {
     ENGINE_COMPONENT(CameraRotation, engine::Behaviour)
 public:
     float X = 0;
@@ -16,8 +16,7 @@ public:
 
     void Start() override;
     void OnDrag(engine::PointerEventData& eventData) override;
-    // The engine's pointer events carry no wheel, so the input side hands the scroll in here.
-    void OnScroll(engine::Vector2 scrollDelta);
+    void OnScroll(engine::PointerEventData& eventData) override;
 
 private:
     void ApplyRotation();

@@ -92,6 +92,12 @@ void SdlInput::Handle(const SDL_Event& e, float pixelsPerPoint, int width, int h
             if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID) Input::SetTouch(0, p, down);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (pointerTaken) break;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::AddMouseScroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -14,6 +14,7 @@
 #include "engine/audio/openal/openal_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/screen_sleep.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/image_conversion.h"
 #include "engine/ui/clipboard.h"
@@ -48,11 +49,18 @@ bool SdlWindowBackend::Open(const AppOptions& options) {
         return false;
     }
     sdlStarted_ = true;
+    // SDL keeps the screen saver off from start-up; the game decides through ScreenSleep instead.
+    ScreenSleep::SetBackend([](int timeout) {
+        if (timeout == ScreenSleep::kNeverSleep) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    });
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Frames are drawn into the renderer's own buffer and copied onto the window, which so needs
+    // no depth buffer of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("Missions", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -194,6 +202,7 @@ void SdlWindowBackend::Close() {
         window_ = nullptr;
     }
     if (sdlStarted_) {
+        ScreenSleep::SetBackend({});
         SDL_Quit();
         sdlStarted_ = false;
     }

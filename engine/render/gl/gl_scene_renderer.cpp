@@ -24,6 +24,14 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
+// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
+// (w 1); colour rgb is colour times intensity, a the range. `uLightMask` holds the lights that
+// reach the object, `uDirectionalMask` those that are directional. When shadows are on, light 0 is
+// the sun that casts them.
+//
+// The game's surfaces are mostly flat-faced and plain-coloured, so directional light (and its
+// highlight) is worked out per corner and only blended across a face; point lights, whose fall-off
+// changes over a face, are worked out per pixel, and only for objects within their range.
 const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,71 +42,105 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+uniform bool uShadowOn;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uLightMask;
+uniform int uDirectionalMask;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShadow;
+out vec3 vLight;
+out vec3 vShine;
+out vec3 vSunLight;
+out vec3 vSunShine;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
-    // Looked up a little off the surface, so a lit face does not shadow itself.
     float normalLength = length(vNormal);
-    vec3 offset = normalLength > 0.0 ? vNormal / normalLength * uShadowNormalOffset : vec3(0.0);
-    vShadow = (uShadowMatrix * vec4(world.xyz + offset, 1.0)).xyz;
+    vec3 n = normalLength > 0.0 ? vNormal / normalLength : vec3(0.0, 1.0, 0.0);
+    // Looked up a little off the surface, so a lit face does not shadow itself.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    vLight = uAmbient;
+    vShine = vec3(0.0);
+    vSunLight = vec3(0.0);
+    vSunShine = vec3(0.0);
+    if (uLit) {
+        vec3 toEye = normalize(uCameraPosition - world.xyz);
+        int m = uLightMask & uDirectionalMask;
+        for (int i = 0; i < 8 && (m >> i) != 0; ++i) {
+            if (((m >> i) & 1) == 0) continue;
+            vec3 l = uLightPosition[i].xyz;
+            float facing = max(dot(n, l), 0.0);
+            vec3 diffuse = uLightColor[i].rgb * facing;
+            vec3 shine = facing > 0.0 ? uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2
+                                      : vec3(0.0);
+            if (i == 0 && uShadowOn) {
+                vSunLight = diffuse;
+                vSunShine = shine;
+            } else {
+                vLight += diffuse;
+                vShine += shine;
+            }
+        }
+    }
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
-// (w 1); colour rgb is colour times intensity, a the range. When shadows are on, light 0 is the
-// sun that casts them.
 const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadow;
+in vec3 vLight;
+in vec3 vShine;
+in vec3 vSunLight;
+in vec3 vSunShine;
 uniform bool uShadowOn;
 uniform bool uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform bool uTextured;
 uniform bool uFlipV;
 uniform bool uLit;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
 uniform int uLightMask;
+uniform int uDirectionalMask;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
 out vec4 fragColor;
 void main() {
-    vec2 uv = uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv;
-    vec4 base = uColor * texture(uMainTex, uv);
+    vec4 base = uColor;
+    if (uTextured) base *= texture(uMainTex, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
     if (!uLit) { fragColor = base; return; }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 light = uAmbient;
-    vec3 shine = vec3(0.0);
     float sunLit = uShadowOn && uReceiveShadows ? texture(uShadowMap, vShadow) : 1.0;
-    for (int i = 0; i < uLightCount; ++i) {
-        if ((uLightMask & (1 << i)) == 0) continue;
-        vec3 l = uLightPosition[i].xyz;
-        float fade = 1.0;
-        if (uLightPosition[i].w > 0.5) {
+    vec3 light = vLight + vSunLight * sunLit;
+    vec3 shine = vShine + vSunShine * sunLit;
+    int points = uLightMask & ~uDirectionalMask;
+    if (points != 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        for (int i = 0; i < 8 && (points >> i) != 0; ++i) {
+            if (((points >> i) & 1) == 0) continue;
             vec3 d = uLightPosition[i].xyz - vWorld;
             float distance = length(d);
-            l = d / max(distance, 1e-4);
+            vec3 l = d / max(distance, 1e-4);
             float r = distance / max(uLightColor[i].a, 1e-4);
-            fade = clamp(1.0 - r * r, 0.0, 1.0);
+            float fade = clamp(1.0 - r * r, 0.0, 1.0);
             fade *= fade;
+            float facing = max(dot(n, l), 0.0);
+            light += uLightColor[i].rgb * facing * fade;
+            if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
         }
-        float facing = max(dot(n, l), 0.0);
-        if (i == 0) facing *= sunLit;
-        light += uLightColor[i].rgb * facing * fade;
-        if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
     }
     fragColor = vec4(base.rgb * light + shine, base.a);
 }
@@ -148,6 +190,7 @@ struct DrawCall {
     Blend blend;
     bool lit;
     bool receiveShadows;
+    Bounds bounds;
 };
 
 struct FrameLight {
@@ -197,6 +240,23 @@ float Determinant3(const Matrix4x4& m) {
     return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[2][1] * m.m[1][2]) -
            m.m[1][0] * (m.m[0][1] * m.m[2][2] - m.m[2][1] * m.m[0][2]) +
            m.m[2][0] * (m.m[0][1] * m.m[1][2] - m.m[1][1] * m.m[0][2]);
+}
+
+// The lights that reach a draw, as a bit mask: those that light its layer, and of the point
+// lights only those whose range touches its bounds.
+int LightsReaching(const std::vector<FrameLight>& lights, const DrawCall& draw) {
+    int mask = 0;
+    for (size_t i = 0; i < lights.size(); ++i) {
+        const FrameLight& light = lights[i];
+        if (!LayerMask::Contains(light.cullingMask, draw.layer)) continue;
+        if (light.position.w != 0) {
+            Vector3 from{light.position.x, light.position.y, light.position.z};
+            Vector3 nearest = Vector3::Min(Vector3::Max(from, draw.bounds.Min()), draw.bounds.Max());
+            if (Vector3::Distance(from, nearest) >= light.color.w) continue;
+        }
+        mask |= 1 << i;
+    }
+    return mask;
 }
 
 // The light that casts shadows: the first enabled directional one, when it casts.
@@ -300,14 +360,16 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         if (!material) material = &kDefault;
         Blend blend = BlendOf(material->Shader());
         Bounds bounds = renderer->WorldBounds();
-        if (sun && blend == Blend::Opaque && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
+        // Flat level surfaces (ground, roads, markings) would only shade what lies under them.
+        bool flat = bounds.extents.y < 0.005f;
+        if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
             LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
             casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});
         if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
         float distance = Vector3::Distance(eye, bounds.center);
         if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
         DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
-                  blend, LitShader(material->Shader()), renderer->receiveShadows};
+                  blend, LitShader(material->Shader()), renderer->receiveShadows, bounds};
         (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
     }
     // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
@@ -340,7 +402,10 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     Color ambient = RenderSettings::AmbientLight();
     glUniform3f(surface_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(surface_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    glUniform1i(surface_.Uniform("uLightCount"), static_cast<int>(lights.size()));
+    int directionalMask = 0;
+    for (size_t i = 0; i < lights.size(); ++i)
+        if (lights[i].position.w == 0) directionalMask |= 1 << i;
+    glUniform1i(surface_.Uniform("uDirectionalMask"), directionalMask);
     for (size_t i = 0; i < lights.size(); ++i) {
         std::string index = "[" + std::to_string(i) + "]";
         glUniform4f(surface_.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x, lights[i].position.y,
@@ -362,7 +427,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     const GLint model = surface_.Uniform("uModel"), normalMatrix = surface_.Uniform("uNormalMatrix");
     const GLint color = surface_.Uniform("uColor"), st = surface_.Uniform("uMainTexST");
     const GLint flip = surface_.Uniform("uFlipV"), lit = surface_.Uniform("uLit"), lightMask = surface_.Uniform("uLightMask");
-    const GLint receive = surface_.Uniform("uReceiveShadows");
+    const GLint receive = surface_.Uniform("uReceiveShadows"), textured = surface_.Uniform("uTextured");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -379,13 +444,11 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             glUniform4f(st, scale.x, scale.y, offset.x, offset.y);
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
             glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
+            glUniform1i(textured, texture ? 1 : 0);
             glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
             glUniform1i(lit, d.lit ? 1 : 0);
             glUniform1i(receive, d.receiveShadows ? 1 : 0);
-            int mask = 0;
-            for (size_t i = 0; i < lights.size(); ++i)
-                if (LayerMask::Contains(lights[i].cullingMask, d.layer)) mask |= 1 << i;
-            glUniform1i(lightMask, mask);
+            glUniform1i(lightMask, LightsReaching(lights, d));
             // A mirrored object turns its faces around.
             glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
             glBindVertexArray(d.mesh->vertexArray);

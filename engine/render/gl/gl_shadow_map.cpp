@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 const SettingDefault kShadows{"render.shadows", true, "The sun casts shadows in the window"};
-const SettingDefault kShadowMapSize{"render.shadowMapSize", 2048, "Side of the sun's shadow map in texels"};
+const SettingDefault kShadowMapSize{"render.shadowMapSize", 1024, "Side of the sun's shadow map in texels"};
 const SettingDefault kShadowDistance{"render.shadowDistance", 30.0,
                                      "How far from the camera shadows reach, in metres"};
 

@@ -353,8 +353,9 @@ void GlUiRenderer::Draw(int width, int height) {
     frame_ = {};
     for (const OverlayCommand& command : Overlay::Commands()) {
         if (command.color.a <= 0) continue;
-        Use(textures_.White(), false, screen);
-        Quad(command.screenRect, {0, 1, 0, 1}, command.color);
+        const GlTexture* texture = command.texture ? textures_.Get(command.texture.Get()) : nullptr;
+        Use(texture ? texture->texture : textures_.White(), false, screen);
+        Quad(command.screenRect, ToGl(Rect(0, 0, 1, 1), texture), command.color);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

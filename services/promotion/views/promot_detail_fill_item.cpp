@@ -6,12 +6,14 @@
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_platform.h"
+#include "services/promotion/views/promot_video_player.h"
 
 ENGINE_REGISTER_AS(Lumora::PromotDetailFillItem, "PromotDetailFillItem")
 void Lumora::PromotDetailFillItem::Reflect(engine::TypeBuilder<PromotDetailFillItem>& t) {
     t.Field("platformFlags", &PromotDetailFillItem::platformFlags)
         .Field("randomShowItems", &PromotDetailFillItem::randomShowItems)
         .Field("imageInfos", &PromotDetailFillItem::imageInfos)
+        .Field("videoInfos", &PromotDetailFillItem::videoInfos)
         .Field("rating_value", &PromotDetailFillItem::rating_value)
         .Field("gameName", &PromotDetailFillItem::gameName)
         .Field("rating_ValueText", &PromotDetailFillItem::rating_ValueText)
@@ -27,6 +29,10 @@ void Lumora::PromotDetailFillItem::Reflect(engine::TypeBuilder<PromotDetailFillI
 
 void Lumora::PromotDetailFillItem::PromotPlatformTypeFlags::Reflect(engine::RecordBuilder<PromotPlatformTypeFlags>& r) {
     r.Field("platformType", &PromotPlatformTypeFlags::platformType).Field("platformFlags", &PromotPlatformTypeFlags::platformFlags);
+}
+
+void Lumora::PromotDetailFillItem::VideoInfo::Reflect(engine::RecordBuilder<VideoInfo>& r) {
+    r.Field("resourceType", &VideoInfo::resourceType).Field("player", &VideoInfo::player);
 }
 
 void Lumora::PromotDetailFillItem::ImageInfo::Reflect(engine::RecordBuilder<ImageInfo>& r) {
@@ -47,10 +53,12 @@ void PromotDetailFillItem::FillInfo(const PromotGame& game) {
         return;
     }
     LumoraManagers* manager = LumoraManagers::Instance();
-    for (ImageInfo& slot : imageInfos) {
-        const PromotResponseBodyResourceInfo* resource = game->GetResource(slot.resourceType, false);
-        slot.infoLoader = manager && resource ? manager->GetResourceLoader(true, resource) : nullptr;
-    }
+    auto loaderOf = [&](PromotResourceType type) {
+        const PromotResponseBodyResourceInfo* resource = game->GetResource(type, false);
+        return manager && resource ? manager->GetResourceLoader(true, resource) : nullptr;
+    };
+    for (ImageInfo& slot : imageInfos) slot.infoLoader = loaderOf(slot.resourceType);
+    for (VideoInfo& slot : videoInfos) slot.infoLoader = loaderOf(slot.resourceType);
     UpdateResourceIds();
     CheckSlots();
     FillInfo(rating_value.Get(), static_cast<float>(game->rating_value) / 5.0f);
@@ -67,12 +75,15 @@ void PromotDetailFillItem::FillInfo(const PromotGame& game) {
 void PromotDetailFillItem::ClearInfo() {
     gameInfo = nullptr;
     for (ImageInfo& slot : imageInfos) slot.infoLoader = nullptr;
+    for (VideoInfo& slot : videoInfos) slot.infoLoader = nullptr;
     CheckSlots();
 }
 
 void PromotDetailFillItem::UpdateResourceIds() {
     resource_ids->clear();
     for (const ImageInfo& slot : imageInfos)
+        if (slot.infoLoader) resource_ids->push_back(slot.infoLoader->resourceInfo.resource_id);
+    for (const VideoInfo& slot : videoInfos)
         if (slot.infoLoader) resource_ids->push_back(slot.infoLoader->resourceInfo.resource_id);
 }
 
@@ -87,8 +98,33 @@ bool PromotDetailFillItem::CheckImage(ImageInfo& slot) {
     return slot.image->sprite != nullptr;
 }
 
+bool PromotDetailFillItem::CheckVideo(VideoInfo& slot) {
+    std::string path;
+    if (slot.infoLoader) {
+        if (slot.infoLoader->state == PromotResourceInfoLoaderState::Failed) {
+            if (LumoraManagers* manager = LumoraManagers::Instance()) manager->StartReLoadFailResourceDatas(slot.infoLoader);
+        } else if (slot.infoLoader->state == PromotResourceInfoLoaderState::Success) {
+            path = slot.infoLoader->GetFilePath();
+        }
+    }
+    slot.nowVideo = path;
+    if (slot.hasInited && path == slot.preVideo) return !path.empty();
+    slot.hasInited = true;
+    slot.preVideo = path;
+    if (auto* player = dynamic_cast<PromotVideoPlayer*>(slot.player.Get())) player->SetVideoFilePath(path);
+    for (auto& listener : slot.stateChangeEvent) {
+        try {
+            if (listener) listener(path);
+        } catch (const std::exception& error) {
+            PromotDebug::LogError("Invoke VideoStateChageEvent :" + path + " -> exception :" + error.what(), this);
+        }
+    }
+    return !path.empty();
+}
+
 void PromotDetailFillItem::CheckSlots() {
     for (ImageInfo& slot : imageInfos) CheckImage(slot);
+    for (VideoInfo& slot : videoInfos) CheckVideo(slot);
 }
 
 void PromotDetailFillItem::SendDisplayedPromotEvent(bool checkSendCondition) {

@@ -35,9 +35,23 @@ public:
         static void Reflect(engine::RecordBuilder<ImageInfo>& r);
     };
 
+    // A short-video slot: reports the cached file's local path (empty while there is none) to its
+    // player and listeners whenever it changes.
+    struct VideoInfo {
+        PromotResourceType resourceType = PromotResourceType::ShortVideo;
+        engine::Ref<engine::Behaviour> player;  // a PromotVideoPlayer, told SetVideoFilePath
+        std::shared_ptr<PromotResourceInfoLoader> infoLoader;
+        std::string preVideo;
+        std::string nowVideo;
+        bool hasInited = false;
+        std::vector<std::function<void(const std::string&)>> stateChangeEvent;
+        static void Reflect(engine::RecordBuilder<VideoInfo>& r);
+    };
+
     std::vector<PromotPlatformTypeFlags> platformFlags;
     std::vector<engine::Ref<engine::GameObject>> randomShowItems;
     std::vector<ImageInfo> imageInfos;
+    std::vector<VideoInfo> videoInfos;
     engine::Ref<engine::Image> rating_value;
     engine::Ref<engine::Text> gameName;
     engine::Ref<engine::Text> rating_ValueText;
@@ -78,6 +92,7 @@ public:
 private:
     static int RandomIndex(size_t count);
     bool CheckImage(ImageInfo& slot);
+    bool CheckVideo(VideoInfo& slot);
 };
 
 }  // namespace Lumora

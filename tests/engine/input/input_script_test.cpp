@@ -20,12 +20,14 @@ class ScriptProbe : public Behaviour,
                     public IPointerDownHandler,
                     public IPointerClickHandler,
                     public IDragHandler,
-                    public IEndDragHandler {
+                    public IEndDragHandler,
+                    public IScrollHandler {
     ENGINE_COMPONENT(ScriptProbe, Behaviour)
 public:
     std::vector<std::string> events;
     Vector2 dragged;  // from the press to where the pointer is
     bool dragEnded = false;
+    Vector2 scrolled;
     double escapeSeconds = -1;
 
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
@@ -35,6 +37,7 @@ public:
         dragged = e.position - e.pressPosition;
         dragEnded = true;
     }
+    void OnScroll(PointerEventData& e) override { scrolled += e.scrollDelta; }
     void Update() override {
         if (Input::GetKeyDown("Escape")) escapeSeconds = Time::realtimeSinceStartup;
     }
@@ -53,9 +56,10 @@ TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
 4.1  key-up Escape
 5.0  axis Vertical -0.5
 9.5  drag Canvas/Garage/CarList -300 0 0.4
+9.8  scroll Canvas/Show Room 0 -2
 )",
                                       "script");
-    ASSERT_EQ(actions.size(), 6u);
+    ASSERT_EQ(actions.size(), 7u);
     struct Expect {
         double seconds;
         Kind kind;
@@ -64,7 +68,8 @@ TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
     };
     const Expect expected[] = {{0.5, Kind::KeyDown, "Escape", 4},       {2.5, Kind::Tap, "Canvas/Title/Pro Button", 2},
                                {3.0, Kind::TapAt, "", 3},              {4.1, Kind::KeyUp, "Escape", 5},
-                               {5.0, Kind::Axis, "Vertical", 6},       {9.5, Kind::Drag, "Canvas/Garage/CarList", 7}};
+                               {5.0, Kind::Axis, "Vertical", 6},       {9.5, Kind::Drag, "Canvas/Garage/CarList", 7},
+                               {9.8, Kind::Scroll, "Canvas/Show Room", 8}};
     for (size_t i = 0; i < actions.size(); ++i) {
         EXPECT_DOUBLE_EQ(actions[i].seconds, expected[i].seconds) << i;
         EXPECT_EQ(actions[i].kind, expected[i].kind) << i;
@@ -75,6 +80,7 @@ TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
     EXPECT_FLOAT_EQ(actions[4].value, -0.5f);
     EXPECT_EQ(actions[5].delta, Vector2(-300, 0));
     EXPECT_FLOAT_EQ(actions[5].durationSeconds, 0.4f);
+    EXPECT_EQ(actions[6].delta, Vector2(0, -2));
 }
 
 TEST(InputScriptParse, MalformedLinesAreLoggedWithTheirNumberAndSkipped) {
@@ -82,7 +88,8 @@ TEST(InputScriptParse, MalformedLinesAreLoggedWithTheirNumberAndSkipped) {
     Log::SetConsoleEnabled(false);
     const char* lines[] = {"soon tap Button",   "1.0",           "1.0 jump",          "1.0 tap",
                            "1.0 tap-at 10",     "1.0 key-down",  "1.0 axis Vertical", "1.0 axis Vertical fast",
-                           "1.0 drag List 10 0", "-1 key-down A", "nan key-down A",    "1.0 axis Vertical inf"};
+                           "1.0 drag List 10 0", "-1 key-down A", "nan key-down A",    "1.0 axis Vertical inf",
+                           "1.0 scroll List 1",  "1.0 scroll 0 1"};
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
     text += "2.0 key-down A\n";
@@ -147,6 +154,14 @@ TEST_F(InputScriptTest, DragMovesFromTheObjectsCentreByTheDeltaOverItsDuration) 
     EXPECT_TRUE(list_->dragEnded);
     EXPECT_NEAR(list_->dragged.x, -100, 0.5f);
     EXPECT_NEAR(list_->dragged.y, 0, 0.5f);
+}
+
+TEST_F(InputScriptTest, ScrollTurnsTheWheelOverTheObject) {
+    Play("0.1 scroll Canvas/List 0 -2\n0.2 scroll Canvas/Missing 0 1\n");
+    StepSeconds(0.3);
+    EXPECT_EQ(list_->scrolled, Vector2(0, -2));
+    EXPECT_EQ(button_->scrolled, Vector2(0, 0));
+    EXPECT_TRUE(Logged().Contains("Input script line 2: no object at Canvas/Missing; skipped"));
 }
 
 }  // namespace

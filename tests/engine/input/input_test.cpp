@@ -212,4 +212,35 @@ TEST_F(InputTest, Touch_PhasesFollowTheFingerFromFrameToFrame) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(InputTest, Scroll_ShowsForOneFrameAndAddsUpTurnsBetweenFrames) {
+    Input::AddMouseScroll({0, 1});
+    Input::AddMouseScroll({0, 2});
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 0)) << "not before the next frame";
+    Step(1, kFrame);
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 3));
+    Step(1, kFrame);
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, 0));
+}
+
+TEST_F(InputTest, DragAxis_ReadsTheFirstTouchsSpeedTimesItsScale) {
+    UseInputFile(R"({ "axes": [
+      { "name": "TX", "drag": "X", "dragScale": 0.5 },
+      { "name": "TY", "drag": "Y", "dragScale": 0.5 },
+      { "name": "TZ", "drag": "Z" } ] })");
+    Input::SetTouch(0, {100, 100}, true);
+    Step(1, kFrame);
+    EXPECT_TRUE(Logged().Contains("drag must be \"X\" or \"Y\""));
+    EXPECT_FLOAT_EQ(Input::GetAxis("TX"), 0) << "a touch that has just begun has not moved";
+    Input::SetTouch(0, {110, 96}, true);
+    Step(1, kFrame);
+    // 10 pixels in 0.1 s: 100 pixels a second.
+    EXPECT_FLOAT_EQ(Input::GetAxis("TX"), 50);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("TX"), 50);
+    EXPECT_FLOAT_EQ(Input::GetAxis("TY"), -20);
+    EXPECT_FLOAT_EQ(Input::GetAxis("TZ"), 0);
+    Step(1, kFrame);
+    EXPECT_FLOAT_EQ(Input::GetAxis("TX"), 0) << "a finger at rest turns nothing";
+    Input::SetTouch(0, {110, 96}, false);
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/screen.h"
 #include "framework/core/change_scene.h"
 #include "framework/core/fade_effect.h"
 #include "framework/core/time_manager.h"
@@ -142,6 +144,23 @@ TEST_F(LoadingTest, CoveredChange_TakesHalfASecondEachWayAtSpeedTwoAndClampsLong
     EXPECT_NE(engine::GameObject::Find("changer"), nullptr);
     Step(2, kFrame);
     EXPECT_EQ(engine::GameObject::Find("changer"), nullptr);
+}
+
+TEST_F(LoadingTest, CoveredChange_DrawsItsTextureStretchedOverTheScreen) {
+    LoadScene("Cover");
+    ChangeScene::StartChange("Garage", 2);
+    auto* change = engine::GameObject::Find("changer")->GetComponent<ChangeScene>();
+    ASSERT_NE(change->image, nullptr) << "the changer's cover texture";
+    Step(15, kFrame);
+    const auto& commands = engine::Overlay::Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].texture.Get(), change->image.Get());
+    EXPECT_EQ(commands[0].screenRect,
+              engine::Rect(0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)));
+    EXPECT_FLOAT_EQ(commands[0].color.r, 1);
+    EXPECT_FLOAT_EQ(commands[0].color.g, 1);
+    EXPECT_FLOAT_EQ(commands[0].color.b, 1);
+    EXPECT_FLOAT_EQ(commands[0].color.a, change->nowalpha);
 }
 
 TEST_F(LoadingTest, CoveredChange_DropsASecondRequest) {

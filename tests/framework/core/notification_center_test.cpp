@@ -72,6 +72,36 @@ TEST_F(NotificationCenterTest, Post_ReachesMethodsWithoutArgumentAndSkipsObjects
     EXPECT_FALSE(Logged().Contains("Pong"));
 }
 
+TEST_F(NotificationCenterTest, Post_ReachesObserversThatAreHiddenOrDisabled) {
+    // Hidden panels and dashboards keep hearing their refresh messages while they are not shown.
+    struct Case {
+        const char* label;
+        void (*hide)(BusListener&);
+    };
+    const Case kCases[] = {
+        {"inactive object", [](BusListener& l) { l.gameObject->SetActive(false); }},
+        {"inactive parent",
+         [](BusListener& l) {
+             auto* parent = engine::GameObject::Create("HiddenPanel");
+             l.transform->SetParent(parent->transform);
+             parent->SetActive(false);
+         }},
+        {"disabled component", [](BusListener& l) { l.SetEnabled(false); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.label);
+        auto* observer = MakeListener();
+        Bus().AddObserver(observer, "Ping");
+        Bus().AddObserver(observer, "Pong");
+        c.hide(*observer);
+        Bus().PostNotification(observer, "Ping");
+        Bus().PostNotification(observer, "Pong");
+        EXPECT_EQ(observer->withNote, 1);
+        EXPECT_EQ(observer->plain, 1);
+        EXPECT_FALSE(Logged().Contains("has no receiver"));
+    }
+}
+
 TEST_F(NotificationCenterTest, Registration_IsOncePerComponentAndName) {
     auto* observer = MakeListener();
     Bus().AddObserver(observer, "Ping");

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/scene.h"
+#include "engine/device/screen_sleep.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -32,6 +35,21 @@ TEST_F(ScreenSleepManagerTest, FocusPauseAndQuit_SwitchAndLog) {
     world_->SendApplicationQuit();
     EXPECT_EQ(ScreenSleepManager::SleepTimeout(), ScreenSleepManager::kNeverSleep);
     EXPECT_TRUE(Logged().Contains("OnApplicationQuit :  Sleep Time Out -1"));
+}
+
+TEST_F(ScreenSleepManagerTest, TimeOuts_ReachThePlatform) {
+    std::vector<int> applied;
+    engine::ScreenSleep::SetBackend([&applied](int timeout) { applied.push_back(timeout); });
+    applied.clear();
+    Create("ScreenSleepManager")->AddComponent<ScreenSleepManager>();
+    Step();
+    world_->SendApplicationFocus(false);
+    world_->SendApplicationFocus(true);
+    world_->SendApplicationQuit();
+    engine::ScreenSleep::SetBackend({});
+    const std::vector<int> expected{ScreenSleepManager::kNeverSleep, ScreenSleepManager::kSystemSetting,
+                                    ScreenSleepManager::kNeverSleep, ScreenSleepManager::kSystemSetting};
+    EXPECT_EQ(applied, expected);
 }
 
 }  // namespace

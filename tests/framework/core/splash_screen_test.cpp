@@ -56,11 +56,13 @@ protected:
     engine::GameObject* canvas = nullptr;
 };
 
-TEST_F(SplashScreenTest, Start_BringsUpTheServicesAndStartsTheListWait) {
-    MakeSplash(2);
-    Step();
+TEST_F(SplashScreenTest, Creation_BringsUpTheServicesStartsTheListWaitAndTheLogos) {
+    // At creation, not a frame later: the first frame already shows the first logo fading in.
+    auto* splash = MakeSplash(2);
     EXPECT_EQ(services->listInits, 1);
     EXPECT_EQ(services->bringUps, 1);
+    EXPECT_EQ(LogoCopies().size(), 2u);
+    EXPECT_FALSE(splash->hasFinishLogo);
 }
 
 TEST_F(SplashScreenTest, LoadScene_RunsAfterOneSecondBelowTwoLogosElseAfterATenth) {

@@ -1,11 +1,15 @@
 #include "framework/data/data_record.h"
 #include "engine/core/prefs.h"
 #include "framework/data/achievement_record.h"
+#include "framework/data/achievement_stage_record.h"
 #include "framework/data/car_record.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/item_record.h"
 #include "framework/data/level_data_record.h"
 #include "framework/data/mode_data_record.h"
+#include "framework/data/record_properties.h"
+#include "framework/data/scene_data_record.h"
+#include "framework/data/unlock_type_record.h"
 #include "framework/data/user_data_record.h"
 #include "tests/framework/data/game_data_fixture.h"
 
@@ -193,6 +197,43 @@ TEST_F(DataRecordTest, DataRecord_NullStateSetterKeepsValueAndSavesNothing) {
     EXPECT_EQ(Fetch<CarRecord>("Truck2")->GetNowpaint()->GetMoney(), 0);
     car->paint_list[1]->SetIsunlcok(true);
     EXPECT_FALSE(Fetch<CarRecord>("Truck2")->paint_list[1]->GetIsunlcok());
+}
+
+TEST_F(DataRecordTest, RecordProperties_ReachTheSameFieldOfEverySchemaThatHasIt) {
+    // Generic code holds only the one-field view; setters save like the records' own.
+    auto user = Fetch<UserDataRecord>("UserData");
+    auto level = Fetch<LevelDataRecord>("CareerMode_Level1");
+    auto truck = Fetch<CarRecord>("Truck1");
+    auto achievement = Fetch<AchievementRecord>("Achievement11");
+    auto stage = Fetch<AchievementStageRecord>("achievement11_stage1");
+    auto scene = Fetch<SceneDataRecord>("scene1");
+
+    IRecordPropertyMoney* prices[] = {user.get(), truck.get(), scene.get()};
+    for (IRecordPropertyMoney* price : prices) price->SetMoney(price->GetMoney() + 7);
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_money"), 107);
+    EXPECT_EQ(engine::Prefs::GetInt("Truck1_money"), 7);
+    EXPECT_EQ(engine::Prefs::GetInt("scene1_money"), 7);
+
+    IRecordPropertyNowValue* progress[] = {achievement.get(), stage.get()};
+    for (IRecordPropertyNowValue* value : progress) value->SetNowValue(2.5f);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("Achievement11_nowValue"), 2.5f);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("achievement11_stage1_nowValue"), 2.5f);
+
+    IRecordPropertyTime& time = *level;
+    EXPECT_FLOAT_EQ(time.GetTime(), 120.5f);
+    IRecordPropertyUnlockType& unlock = *scene;
+    ASSERT_NE(unlock.GetUnlockType(), nullptr);
+    EXPECT_EQ(unlock.GetUnlockType()->Key, "Gift");
+    IRecordPropertyTypeName& typeName = *unlock.GetUnlockType();
+    EXPECT_EQ(typeName.GetTypeName(), "Gift");
+
+    IRecordPropertyStage_list& stages = *achievement;
+    stages.GetStage_list().pop_back();
+    stages.Set_stage_list();
+    EXPECT_EQ(Fetch<AchievementRecord>("Achievement11")->stage_list,
+              (std::vector<std::string>{"achievement11_stage1"}));
+    IRecordPropertyPaint_list& paints = *truck;
+    EXPECT_EQ(paints.GetPaint_list().size(), 3u);
 }
 
 }  // namespace

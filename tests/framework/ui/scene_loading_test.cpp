@@ -30,7 +30,7 @@ protected:
     }
     // The switcher in the active scene, optionally with a progress display and a scene list
     // offered by one drop-down.
-    SceneLoading* MakeSwitcher(bool withProgress, bool withList) {
+    SceneLoading* MakeSwitcher(bool withProgress, bool withList, bool stepAfter = true) {
         GameObject* object = Create("Switcher");
         object->SetActive(false);
         auto* switcher = object->AddComponent<SceneLoading>();
@@ -50,7 +50,7 @@ protected:
             switcher->changeButton = {MakeDropDown("Chooser", canvas->transform)};
         }
         object->SetActive(true);
-        Step();
+        if (stepAfter) Step();
         return switcher;
     }
     static std::string Active() { return SceneLoading::GetCurrentSceneName(); }
@@ -107,6 +107,15 @@ TEST_F(SceneLoadingTest, DropDown_OffersTheScenesAndOpensTheChosenOne) {
     chooser->OnElementToggle(chooser->itemButtons[2].Get());
     Step();
     EXPECT_EQ(Active(), "Beta");
+}
+
+TEST_F(SceneLoadingTest, Creation_SetsUpTheDropDownsAndEmptiesTheFillAtOnce) {
+    // Other components read the drop-downs in their own first frame.
+    SceneLoading* switcher = MakeSwitcher(true, true, false);
+    DropDownItem* chooser = switcher->changeButton[0].Get();
+    EXPECT_EQ(chooser->itemButtons.size(), 3u);
+    EXPECT_EQ(chooser->Value(), "Alpha");
+    EXPECT_FLOAT_EQ(switcher->loadingSprite->FillAmount(), 0);
 }
 
 TEST_F(SceneLoadingTest, Reload_OpensTheActiveSceneAgain) {

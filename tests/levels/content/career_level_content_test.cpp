@@ -30,12 +30,23 @@ namespace {
 class CareerLevelContentTest : public career_levels::CareerLevelFixture {
 protected:
     // Content faults (unknown types, fields, references, resources, settings) are warnings or
-    // errors; a level plays without any. The scene's achievement counter belongs to the menus,
-    // which this test binary does not link.
-    void ExpectNoContentFaults() {
-        ExpectNothingLoggedAbove(engine::LogLevel::Info, "unknown component type AchievementManager");
-    }
+    // errors; a level plays without any.
+    void ExpectNoContentFaults() { ExpectNothingLoggedAbove(engine::LogLevel::Info); }
 };
+
+TEST_F(CareerLevelContentTest, CareerLevelEnd_LeavesTheClockAndMusicAloneWithoutAnAchievementCounter) {
+    // Nothing in a career run feeds the achievements, so its scene has no counter to bank, and
+    // ending the run (a failure too) neither stops the music nor the clock.
+    StartLevel(1);
+    EXPECT_EQ(Find("AchievementManager"), nullptr);
+    ASSERT_NE(Rule(), nullptr);
+    const float before = Rule()->time;
+    Rule()->OnGameEnd();
+    EXPECT_EQ(Rule()->gameState, CarParkGameRule::GameState::stop);
+    EXPECT_TRUE(Rule()->decreaseTime);
+    Step(30, 0.02);
+    EXPECT_LT(Rule()->time, before) << "the clock still runs";
+}
 
 TEST_F(CareerLevelContentTest, EveryCareerLevelLoadsWithStartTargetsAndWin) {
     for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {

@@ -215,10 +215,15 @@ TEST_F(CarParkGameRuleRunTest, CarParkGameRule_LevelTipShowsTheFirstMissionTextF
     EXPECT_EQ(tipText->GetText(), Level()->GetMission1());
     EXPECT_TRUE(tip->isShow);
     EXPECT_FALSE(tipButton->ActiveSelf());
-    TimeManager::SetScale(0);  // the tip's wait runs in real time
-    StepSeconds(4.9, 0.1);
+    // The tip's wait runs on the game clock: a paused game keeps it up.
+    TimeManager::SetScale(0);
+    StepSeconds(6, 0.1);
     EXPECT_TRUE(tip->isShow);
-    StepSeconds(0.2, 0.1);
+    EXPECT_FALSE(tipButton->ActiveSelf());
+    TimeManager::SetScale(1);
+    StepSeconds(4.8, 0.1);
+    EXPECT_TRUE(tip->isShow);
+    StepSeconds(0.3, 0.1);
     EXPECT_TRUE(tip->isHide);
     EXPECT_TRUE(tipButton->ActiveSelf());
 

@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/screen.h"
 #include "framework/core/notification_center.h"
@@ -82,11 +86,49 @@ TEST_F(TouchOrbitTest, CameraRotation_DragTurnsWithinPitchLimitsAndScrollZooms) 
     rotation->OnDrag(drag);
     EXPECT_EQ(rotation->Y, -10.0f);
 
-    rotation->OnScroll({0, -1});
+    engine::PointerEventData wheel;
+    wheel.scrollDelta = {0, -1};
+    rotation->OnScroll(wheel);
     EXPECT_NEAR(rotation->transform->LocalScale().x, 0.99f, 1e-5f);
-    rotation->OnScroll({0, 1});
-    rotation->OnScroll({0, 1});
+    wheel.scrollDelta = {0, 1};
+    rotation->OnScroll(wheel);
+    rotation->OnScroll(wheel);
     EXPECT_NEAR(rotation->transform->LocalScale().x, 1 / 0.99f, 1e-5f);
+}
+
+TEST_F(TouchOrbitTest, CameraRotation_ZoomsByAScriptedWheelOverItsView) {
+    // The showroom view is a full-screen raycast target under the camera's turning object.
+    auto* canvas = Create("Canvas")->AddComponent<engine::Canvas>();
+    auto* view = Create("Showroom")->AddComponent<engine::RectTransform>();
+    view->SetParent(canvas->transform, false);
+    view->sizeDelta = {1280, 720};
+    view->gameObject->AddComponent<engine::Image>();
+    auto* rotation = view->gameObject->AddComponent<CameraRotation>();
+    Step();
+    world_->Extension<engine::InputScript>().Play(
+        engine::InputScript::Parse("0.1 scroll Canvas/Showroom 0 -1\n0.3 scroll Canvas/Showroom 0 3\n", "wheel"));
+    StepSeconds(0.2);
+    EXPECT_NEAR(rotation->transform->LocalScale().x, 0.99f, 1e-5f);
+    StepSeconds(0.2);
+    EXPECT_NEAR(rotation->transform->LocalScale().x, 0.99f / std::pow(0.99f, 3.0f), 1e-5f);
+}
+
+TEST_F(TouchOrbitTest, CameraTouchCtrl_FollowsAFingerDraggedAcrossTheScreen) {
+    auto* orbit = Create("Orbit")->AddComponent<CameraTouchCtrl>();
+    orbit->useAutoRota = false;
+    orbit->angle = {30, 0, 0};
+    Step();
+    // Half the screen's width to the right over half a second, on the shipped input axes.
+    engine::Input::SetTouch(0, {320, 360}, true);
+    Step();
+    for (int frame = 1; frame <= 30; ++frame) {
+        engine::Input::SetTouch(0, {320 + frame * 640.0f / 30, 360}, true);
+        Step();
+    }
+    engine::Input::SetTouch(0, {960, 360}, false);
+    StepSeconds(0.5);
+    EXPECT_NEAR(orbit->angle.y, 90.0f, 2.0f) << "half the screen turns a quarter round";
+    EXPECT_NEAR(orbit->angle.x, 30.0f, 1e-3f) << "a level drag leaves the pitch";
 }
 
 }  // namespace

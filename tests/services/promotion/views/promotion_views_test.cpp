@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "services/ads/sdk_manager.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/views/promot_interstitial.h"
+#include "services/promotion/views/promot_video_player.h"
 #include "tests/services/promotion/promotion_fixture.h"
 
 namespace {
@@ -198,6 +201,47 @@ TEST_F(PromotionViewsTest, NothingReady_RootHiddenAndPollingEveryThirtyFrames) {
     EXPECT_TRUE(banner->WaitingToShow());
     EXPECT_FALSE(banner->itemRoot->ActiveSelf());
     EXPECT_FALSE(LumoraManagers::IsInShowingBanner());
+}
+
+TEST_F(PromotionViewsTest, VideoSlot_HandsTheCachedClipToItsPlayerWhichPlaysToItsEnd) {
+    std::ifstream clip(testing_support::SourceDir() + "/content/Resources/Videos/bars.mp4", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(clip), {}};
+    PromotTestGame game = IconGame("g1", "com.maker.one");
+    game.resources.push_back({"clip1", 4, "trailer.mp4", bytes});
+    server.SetPromoted({game});
+    StartAndLoad();
+    struct DecodePictures {
+        DecodePictures() { engine::VideoPlayer::decodeWhenHeadless = true; }
+        ~DecodePictures() { engine::VideoPlayer::decodeWhenHeadless = false; }
+    } decodePictures;
+    auto* object = Create("ShortVideo");
+    object->SetActive(false);
+    auto* picture = Create("Picture")->AddComponent<engine::RawImage>();
+    auto* ctrl = object->AddComponent<engine::VideoPlayer>();
+    int ends = 0;
+    ctrl->AddLoopPointReached([&](engine::VideoPlayer*) { ++ends; });
+    auto* player = object->AddComponent<PromotVideoPlayer>();
+    player->videoCtrl = ctrl;
+    player->videoRawImage = picture;
+    auto* cell = object->AddComponent<PromotDetailFillItem>();
+    PromotDetailFillItem::VideoInfo slot;
+    slot.player = player;
+    std::vector<std::string> reported;
+    slot.stateChangeEvent.push_back([&](const std::string& path) { reported.push_back(path); });
+    cell->videoInfos.push_back(slot);
+    object->SetActive(true);
+    cell->FillInfo(Manager().promotGames[0]);
+    EXPECT_EQ(reported, (std::vector<std::string>{""}));  // nothing cached yet
+    ASSERT_TRUE(Pump([&] { return player->isPlaying(); }));
+    EXPECT_EQ(reported.back(), DataDir() + "/cachePromot/4_clip1.mp4");
+    EXPECT_EQ(*cell->resource_ids, (std::vector<std::string>{"clip1"}));
+    StepSeconds(0.5);
+    EXPECT_NE(picture->texture, nullptr);
+    EXPECT_GT(picture->texture->Width(), 2);  // a frame of the clip, not the black stand-in
+    StepSeconds(0.7);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(reported.size(), 2u);
 }
 
 }  // namespace
