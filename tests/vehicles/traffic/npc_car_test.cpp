@@ -13,6 +13,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/spline/spline_path.h"
 #include "tests/support/scene_fixture.h"
+#include "vehicles/traffic/ai_car.h"
 #include "vehicles/traffic/creat_car_trigger.h"
 #include "vehicles/traffic/npc_car.h"
 #include "vehicles/traffic/traffic_point_info.h"
@@ -194,6 +195,28 @@ TEST_F(NpcCarTest, SpawnPoint_TracksItsCarsAndFindsItsTarget) {
     engine::DestroyImmediate(car->gameObject);
     trigger->ClearEmpty();
     EXPECT_TRUE(trigger->occupyCars.empty());
+}
+
+TEST_F(NpcCarTest, AICar_FollowsItsChainOfPointsOrDrivesStraightAt10) {
+    GameObject* car = Create("AICar");
+    car->transform->SetPosition({0, 0.5f, 0});
+    auto* body = car->AddComponent<engine::Rigidbody>();
+    body->SetMass(1200);
+    car->AddComponent<engine::BoxCollider>()->size = {1.8f, 1, 4};
+    auto* ai = car->AddComponent<AICar>();
+    Run(1);
+    EXPECT_NEAR(car->transform->Position().z, 10, 0.5f) << "no point: straight ahead at 10 a second";
+    EXPECT_NEAR(body->Velocity().z, 10, 0.5f);
+
+    auto* first = Create("Point1")->AddComponent<RoadPoint>();
+    first->transform->SetPosition({0, 0.5f, 30});
+    auto* second = Create("Point2")->AddComponent<RoadPoint>();
+    second->transform->SetPosition({20, 0.5f, 60});
+    first->next = second;
+    ai->point = first;
+    Run(4);
+    EXPECT_EQ(ai->point.Get(), second) << "within 3 of a point it heads for the next";
+    EXPECT_GT(car->transform->Position().x, 2) << "and turns toward it";
 }
 
 }  // namespace
