@@ -309,7 +309,7 @@ class Layout:
     def solid(self, name, shape, material, x, y, z, sx, sy, sz, heading=0.0, minimap=False, mass=None,
               crash=None):
         """A prop with a collider. With `mass` it is a light body the vehicle knocks over; with
-        `crash` = (along x, along z) it stands still and a crash volume around it, that much larger
+        `crash` = (along x, along z) a crash volume around it, that much larger
         each way and 5 high (the marker rides about 2.3 above the ground), fails the run when the
         vehicle's park marker reaches it (the marker sits inside the vehicle, so the margins are the
         vehicle's reach beyond it: sideways and lengthways)."""
@@ -347,7 +347,8 @@ class Layout:
 
     def parked_car(self, x, z, heading=0.0):
         colour = self.rng.choice(["Blue", "Green", "Purple", "Yellow", "Red", "Grey"])
-        self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading,
+        # A car of 1.4 t: a truck that hits it shoves it along rather than stopping dead.
+        self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading, mass=1400,
                    crash=(HAZARD_SIDE, HAZARD_FRONT))
 
     def road(self, x0, z0, x1, z1, width=8.0):

@@ -1,7 +1,7 @@
 // Each road vehicle reads as its kind: a cab or passenger body with windscreen and side windows,
 // bumpers and lamps front and back, wheels with rims; trucks carry a cargo body, buses doors and a
 // row of windows; the career trucks differ from each other in body style and factory colour, and
-// their garage icons show those differences.
+// their garage icons and turntable models show them so.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -79,6 +79,16 @@ TEST_F(VehicleLooksTest, CareerTrucksDifferInStyleAndColourAndTheirIconsShowIt) 
         engine::Color body =
             truck->transform->Find("Visual/Cab")->gameObject->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetMainColor();
         bodyColours.insert({int(body.r * 255), int(body.g * 255), int(body.b * 255)});
+        // The garage's turntable model wears the same body as the level truck.
+        GameObject* show = Make("ShowBus/Truck/" + key);
+        ASSERT_NE(show, nullptr);
+        engine::Transform* showCab = show->transform->Find("Model/Cab");
+        ASSERT_NE(showCab, nullptr) << "the show model is built from the level truck's parts";
+        engine::Color shown = showCab->gameObject->GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetMainColor();
+        EXPECT_NEAR(shown.r, body.r, 1e-3f);
+        EXPECT_NEAR(shown.g, body.g, 1e-3f);
+        EXPECT_NEAR(shown.b, body.b, 1e-3f);
+        engine::DestroyImmediate(show);
         auto* icon = engine::Resources::Load<engine::Texture2D>("Icon/" + key);
         ASSERT_NE(icon, nullptr);
         // The cab of the icon, below its side window, in the vehicle's own colour.

@@ -138,4 +138,23 @@ TEST_F(CareerDriveTest, Level1_ConesAreKnockedAsideNotDrivenThrough) {
     EXPECT_FALSE(Crashed()) << "a cone is no crash";
 }
 
+TEST_F(CareerDriveTest, Level10_AParkedCarHitByTheTruckIsShovedAndTheRunFails) {
+    // The truck does not stop dead against a car: the car gives way, and the hit counts as a crash.
+    StartLevel(10);
+    StepSeconds(1.0, kFrame);
+    GameObject* car = nullptr;
+    for (auto* body : engine::FindObjectsOfType<engine::Rigidbody>())
+        if (body->gameObject->Name() == "ParkedCar" &&
+            (!car || body->transform->Position().z < car->transform->Position().z))
+            car = body->gameObject;
+    ASSERT_NE(car, nullptr);
+    Vector3 start = car->transform->Position();
+    Vector3 aim = start;
+    for (double t = 0; t < 30 && (car->transform->Position() - start).Magnitude() < 0.5f; t += 0.5) DriveInto(aim, 0.5);
+    StepSeconds(1.0, kFrame);
+    EXPECT_GT((car->transform->Position() - start).Magnitude(), 0.5f) << "the car stood like a wall";
+    StepSeconds(2.5, kFrame);
+    EXPECT_TRUE(Crashed());
+}
+
 }  // namespace
