@@ -76,3 +76,28 @@ TEST_F(ColorSlotTest, TexturesOfTheSquareAndTheHueBar) {
 }
 
 }  // namespace
+
+#include "tools/authoring/color_show.h"
+
+namespace {
+
+TEST_F(ColorSlotTest, ColorShowListsTheStrongestPixelsAndMirrorsATextsColour) {
+    auto texture = std::make_unique<engine::Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, engine::Color32{0, 0, 0, 255});
+    texture->SetPixel(1, 1, {250, 0, 0, 255});
+    texture->SetPixel(2, 2, {0, 0, 240, 255});
+    texture->SetPixel(3, 3, {0, 230, 0, 255});
+    auto* show = Create("Show")->AddComponent<ColorShow>();
+    show->targetTexture = texture.get();
+    field->color = engine::Color{0, 1, 0, 1};
+    show->targetText = field;
+    Step();
+    ASSERT_EQ(show->maxR.size(), 3u);
+    EXPECT_EQ(show->maxR[0].color, (engine::Color32{250, 0, 0, 255}));
+    EXPECT_EQ(show->maxB[0].color, (engine::Color32{0, 0, 240, 255}));
+    EXPECT_EQ(show->maxG[0].color, (engine::Color32{0, 230, 0, 255}));
+    EXPECT_EQ(show->currentMax.colorRGBValue, (engine::Vector3{0, 255, 0}));
+}
+
+}  // namespace
