@@ -327,9 +327,14 @@ def crane_truck(number, model, truck):
             continue
         comps.append(c)
     t["components"] = comps
+    # The road truck's box body gives way to the crane's deck.
+    box_body = ("CargoBox", "CargoStripeL", "CargoStripeR", "RearDoorL", "RearDoorR", "DoorBar", "CargoCollider")
     kept = []
     for child in t["children"]:
+        if child.get("name") in box_body:
+            continue
         if child.get("name") == "Visual":
+            child["children"] = [part for part in child["children"] if part["name"] not in box_body]
             for part in child["children"]:
                 if part["name"] == "Cab":
                     recolour(part, model["cab"])

@@ -15,6 +15,8 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/core/fade_effect.h"
+#include "framework/core/time_manager.h"
+#include "framework/core/notification_center.h"
 #include "framework/data/main.h"
 #include "levels/cargo/cargo_box.h"
 #include "levels/cargo/container_area.h"
@@ -263,6 +265,76 @@ TEST_F(MachineSceneTest, Switch_WithAContainerDropsItAndAHandOverDuringCraneWork
     EXPECT_EQ(cargo->GetComponent<engine::Rigidbody>(), nullptr) << "its body goes 2 s later";
 }
 
+TEST_F(MachineSceneTest, Sticks_DeadZoneAndOneDominantAxisPerStickAndTheLeversShowThem) {
+    Unfold();
+    struct Case {
+        float slewing, boom;
+        engine::Vector2 expected;
+    };
+    const Case kCases[] = {{0.005f, 0.8f, {0, 0.8f}}, {0.6f, 0.5f, {0.6f, 0.5f}}, {0.9f, 0.5f, {0.9f, 0}}};
+    auto* lever = GameObject::Find("LeverSlew");
+    for (const Case& c : kCases) {
+        Hold(kSlew, c.slewing);
+        Hold(kBoom, c.boom);
+        Step(1, kStep);
+        EXPECT_NEAR(crane->craneRotationInput.x, c.expected.x, 1e-5) << c.slewing << ", " << c.boom;
+        EXPECT_NEAR(crane->craneRotationInput.y, c.expected.y, 1e-5) << c.slewing << ", " << c.boom;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(0, lever->transform->LocalEulerAngles().x), 25 * c.expected.x, 0.05);
+    }
+    Hold(kSlew, 0);
+    Hold(kBoom, 0);
+    Hold(kCord, 1);
+    Step(1, kStep);
+    EXPECT_FLOAT_EQ(crane->handerStretchInput.y, -1) << "the cord stick up hauls in";
+    EXPECT_EQ(crane->discCrodItem->actionDirection, -1);
+}
+
+TEST_F(MachineSceneTest, CameraButton_IsInertDuringCraneWorkAndTheDriveViewComesBack) {
+    auto* follow = engine::FindObjectOfType<SmoothFollow>();
+    truck->ui->cameraButton->onClick.Invoke();
+    truck->ui->cameraButton->onClick.Invoke();  // the side view
+    ASSERT_EQ(truck->nowCameraIndex, 2);
+    Unfold();
+    truck->ui->cameraButton->onClick.Invoke();
+    EXPECT_EQ(truck->nowCameraIndex, 2);
+    EXPECT_EQ(follow->nowFollowData.name, CraneTruckMachineCtrl::kSpreaderPreset);
+    PressCraneSwitch();
+    Run(12);
+    EXPECT_EQ(follow->nowFollowData.name, "Side") << "the preset chosen before, not the first";
+}
+
+TEST_F(MachineSceneTest, Paused_TheIndicatorIsSilentAndTheSwitchCannotBePressed) {
+    truck->ui->leftFlashButton->button->onClick.Invoke();
+    Step(2, kStep);
+    EXPECT_FLOAT_EQ(truck->flashAudio->volume, 1);
+    EXPECT_TRUE(truck->ui->changeControlbutton->button->Enabled());
+    TimeManager::SetScale(0);
+    Step(2, kStep);
+    EXPECT_FLOAT_EQ(truck->flashAudio->volume, 0);
+    EXPECT_FALSE(truck->ui->changeControlbutton->button->Enabled());
+    TimeManager::SetScale(1);
+    Step(2, kStep);
+    EXPECT_TRUE(truck->ui->changeControlbutton->button->Enabled());
+    // During the unfold the switch is unavailable too; the bus message is ignored as a press.
+    PressCraneSwitch();
+    Step(2, kStep);
+    EXPECT_FALSE(truck->ui->changeControlbutton->button->Enabled());
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnChangeControl");
+    Run(4);
+    EXPECT_TRUE(truck->canRun) << "one switch only";
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OnChangeControl");
+    EXPECT_FALSE(truck->canChange) << "the bus message starts the switch back";
+}
+
+TEST_F(MachineSceneTest, Shadows_HiddenFoldedAndTheEmptySpreadersOnceUnfolded) {
+    EXPECT_FALSE(disc->discShadowRoot->gameObject->ActiveSelf());
+    Unfold();
+    EXPECT_TRUE(disc->discShadowRoot->gameObject->ActiveSelf());
+    EXPECT_TRUE(disc->discShadow->gameObject->ActiveSelf());
+    EXPECT_FALSE(disc->discShadowCargo->gameObject->ActiveSelf());
+    EXPECT_FALSE(disc->BoxShadow->gameObject->ActiveSelf());
+}
+
 TEST_F(MachineSceneTest, Forklift_LeverRaisesTheForkAtItsSpeedAndStopsAtTheTop) {
     UserVehicles::GetSington()->ChangeVehicleByName("Forklift");
     auto* forklift = GameObject::Find("Forklift")->GetComponent<ForkliftControl>();
@@ -292,6 +364,14 @@ TEST_F(MachineSceneTest, Forklift_LeverRaisesTheForkAtItsSpeedAndStopsAtTheTop) 
     Input::SetAxisOverride("ForkLiftLiftMoveVertical", -1);
     Run(0.5);
     EXPECT_LT(lift->GetPercentValue(), 80);
+
+    // Steering fully right turns the cab's wheel to 50 degrees in a third of a second.
+    Input::SetAxisOverride("Horizontal", 1);
+    Run(0.2);
+    EXPECT_LT(forklift->forkliftMachineCtrl->nowWheelAngle, 50);
+    Run(0.14);
+    EXPECT_FLOAT_EQ(forklift->forkliftMachineCtrl->nowWheelAngle, 50);
+    Input::ClearAxisOverride("Horizontal");
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// The media player developer scene, headless: its buttons, the promotion video player and the state text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/game_object.h"
+#include "engine/media/video_player.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "services/promotion/views/promot_video_player.h"
+#include "tests/support/scene_fixture.h"
+#include "tools/demos/medai_player_test_demo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MediaPlayerDemoTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        LoadScene("MediaPlayerDemo");
+        Step();
+        demo = engine::FindObjectOfType<MedaiPlayerTestDemo>();
+        ASSERT_NE(demo, nullptr);
+    }
+    std::string Label(int i) const { return demo->buttons[i]->GetComponentInChildren<engine::Text>()->GetText(); }
+    std::string State() const { return demo->stateInfoText->GetText(); }
+
+    MedaiPlayerTestDemo* demo = nullptr;
+};
+
+TEST_F(MediaPlayerDemoTest, SampleClipsPlayThroughThePromotionPlayerAndReportTheirState) {
+    EXPECT_TRUE(Logged().Contains("ScanVideoFile: 0 in Folder"));
+    demo->ScanVideoFile("Resources/Videos");
+    EXPECT_EQ(Label(0), "bars.mp4");
+    EXPECT_EQ(Label(1), "sample.mp4");
+    EXPECT_EQ(Label(2), "Null");
+
+    demo->buttons[3]->Press();  // no file there: nothing
+    EXPECT_FALSE(demo->scrMedia->isPlaying());
+    demo->buttons[1]->Press();
+    EXPECT_TRUE(Logged().Contains("LoadVideo:" + demo->videoFolder + "/sample.mp4"));
+    EXPECT_EQ(demo->videoPlayer->VideoFilePath(), demo->videoFolder + "/sample.mp4");
+    StepSeconds(1.0);
+    EXPECT_NE(State().find("->Szie :(320 , 180)"), std::string::npos) << State();
+    EXPECT_NE(State().find("->Duration :(2"), std::string::npos) << State();
+    EXPECT_NE(State().find(" / 50)"), std::string::npos) << State();
+    EXPECT_NE(State().find("isPlaying True-> isPaused False-> isPrepared True"), std::string::npos) << State();
+
+    demo->Pause();
+    Step();
+    EXPECT_NE(State().find("isPlaying False-> isPaused True"), std::string::npos) << State();
+    demo->Play();  // after a pause: from the beginning
+    Step();
+    EXPECT_LE(demo->scrMedia->frame(), 1);
+
+    demo->ToggleInverseLoop();
+    EXPECT_TRUE(demo->scrMedia->isLooping);
+    demo->Stop();
+    Step();
+    EXPECT_NE(State().find("isPrepared False"), std::string::npos) << State();
+}
+
+TEST_F(MediaPlayerDemoTest, SpeedCyclesThroughItsListAndMuteFollowsTheToggle) {
+    const float kCycle[] = {2, 4, 0.5f, 1};
+    for (float expected : kCycle) {
+        demo->NextSpeed();
+        EXPECT_FLOAT_EQ(demo->currentSpeed, expected);
+    }
+    demo->SetSpeed(3);
+    demo->NextSpeed();
+    EXPECT_FLOAT_EQ(demo->currentSpeed, 0.5f) << "a speed not in the list goes to the first";
+
+    demo->ScanVideoFile("Resources/Videos");
+    demo->buttons[1]->Press();
+    Step();
+    demo->videoSoundMute->SetIsOn(true);
+    Step();
+    EXPECT_TRUE(demo->scrMedia->GetDirectAudioMute(0));
+    EXPECT_EQ(demo->infoText->GetText(), " -> mute :True");
+    EXPECT_TRUE(Logged().Contains("ChangeMuteStateTrue"));
+}
+
+TEST_F(MediaPlayerDemoTest, ScansOnlyTheGamesFoldersForVideoNames) {
+    const std::string folder = DataDir() + "/clips";
+    fs::create_directories(folder);
+    std::ofstream(folder + "/HOLIDAY.MP4") << "x";
+    std::ofstream(folder + "/notes") << "x";
+    std::ofstream(folder + "/song.mp3") << "x";
+    demo->ScanVideoFile(folder + "/");
+    EXPECT_EQ(demo->videoFolder, folder);
+    EXPECT_EQ(demo->videoFiles, (std::vector<std::string>{"HOLIDAY.MP4"}));
+    EXPECT_EQ(demo->folderInputField->GetText(), folder);
+
+    demo->ScanVideoFile(DataDir() + "/missing");
+    EXPECT_TRUE(demo->videoFiles.empty());
+    EXPECT_EQ(Label(0), "Null");
+    EXPECT_TRUE(Logged().Contains("ScanVideoFile: 0 in Folder" + DataDir() + "/missing"));
+
+    demo->ScanVideoFile("/etc");
+    EXPECT_TRUE(demo->videoFiles.empty());
+    EXPECT_TRUE(Logged().Contains("/etc is not one of the game's folders"));
+    demo->LoadVideo("/etc/passwd");
+    EXPECT_TRUE(demo->videoPlayer->VideoFilePath().empty());
+}
+
+}  // namespace
