@@ -3,7 +3,10 @@
 // step of the very same world ("in_bullet_ms", the part of the engine's step spent inside
 // stepSimulation; "overhead_same_world"), and over a bare Bullet world of the same chassis, masses
 // and ground with Bullet's raycast vehicle doing the wheels ("raycast_vehicles_ms",
-// "overhead_raycast_vehicles"). Prints figures only; the counters are processor time.
+// "overhead_raycast_vehicles"). Both fleets drive circles at the same top speed (the bare cars
+// stop pulling above it, as the engine's car controller does), so the ratio compares like worlds;
+// "engine_kmh"/"bare_kmh" and "engine_upright"/"bare_upright" (share of cars on their wheels)
+// show it. Prints figures only; the counters are processor time.
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -41,6 +44,14 @@ constexpr float kSuspension = 0.25f;
 constexpr float kWheelY = -0.1f;
 const float kAxles[2] = {1.3f, -1.3f};
 constexpr float kTrack = 1.6f;
+constexpr float kTopSpeedKmh = 30;
+constexpr float kBareEngineForce = 1500;
+
+// What a fleet is doing: mean speed and the share of cars standing on their wheels.
+struct FleetState {
+    double kmh = 0;
+    double upright = 0;
+};
 
 // The ground's height: gentle waves on the mesh, flat otherwise.
 float GroundHeight(bool mesh, float x, float z) {
@@ -113,8 +124,10 @@ public:
                     wheel->radius = kWheelRadius;
                     wheel->suspensionDistance = kSuspension;
                 }
-            car->AddComponent<Rigidbody>()->SetMass(kMass);
-            car->AddComponent<CarPhysicsController>()->maxSpeed = 30;
+            auto* body = car->AddComponent<Rigidbody>();
+            body->SetMass(kMass);
+            car->AddComponent<CarPhysicsController>()->maxSpeed = kTopSpeedKmh;
+            cars_.push_back(body);
         }
         Input::SetAxisOverride("Vertical", 0.6f);
         Input::SetAxisOverride("Horizontal", 0.25f);
@@ -125,10 +138,19 @@ public:
         Log::SetConsoleEnabled(true);
     }
     void Step() { world_->Step(kStep); }
+    FleetState State() const {
+        FleetState state;
+        for (Rigidbody* car : cars_) {
+            state.kmh += car->Velocity().Magnitude() * 3.6 / static_cast<double>(cars_.size());
+            if (Vector3::Dot(car->transform->Up(), Vector3::Up()) > 0.7f) state.upright += 1.0 / static_cast<double>(cars_.size());
+        }
+        return state;
+    }
 
 private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Mesh> mesh_;
+    std::vector<Rigidbody*> cars_;
 };
 
 // The same world in bare Bullet: chassis boxes of the same mass on Bullet's raycast vehicle.
@@ -182,10 +204,7 @@ public:
             for (int w = 0; w < vehicle->getNumWheels(); ++w) {
                 vehicle->getWheelInfo(w).m_suspensionStiffness = 35000 / (kMass / 4);
                 vehicle->getWheelInfo(w).m_frictionSlip = 1;
-                if (w < 2)
-                    vehicle->setSteeringValue(0.15f, w);
-                else
-                    vehicle->applyEngineForce(1500, w);
+                if (w < 2) vehicle->setSteeringValue(0.15f, w);
             }
             world_.addVehicle(vehicle.get());
             bodies_.push_back(std::move(body));
@@ -198,7 +217,24 @@ public:
         for (auto& b : bodies_) world_.removeRigidBody(b.get());
         world_.removeRigidBody(ground_.get());
     }
-    void Step() { world_.stepSimulation(static_cast<btScalar>(kStep), 0, static_cast<btScalar>(kStep)); }
+    void Step() {
+        // Pulls up to the top speed and coasts above it, as the engine's car controller does.
+        for (auto& vehicle : vehicles_) {
+            float force = vehicle->getCurrentSpeedKmHour() < kTopSpeedKmh ? kBareEngineForce : 0;
+            for (int w = 2; w < vehicle->getNumWheels(); ++w) vehicle->applyEngineForce(force, w);
+        }
+        world_.stepSimulation(static_cast<btScalar>(kStep), 0, static_cast<btScalar>(kStep));
+    }
+    FleetState State() const {
+        FleetState state;
+        double share = 1.0 / static_cast<double>(bodies_.size());
+        for (auto& body : bodies_) {
+            state.kmh += body->getLinearVelocity().length() * 3.6 * share;
+            btVector3 up = body->getWorldTransform().getBasis().getColumn(1);
+            if (up.y() > 0.7f) state.upright += share;
+        }
+        return state;
+    }
 
 private:
     btDefaultCollisionConfiguration configuration_;
@@ -237,9 +273,11 @@ void BM_EngineStep(benchmark::State& state) {
     int vehicles = static_cast<int>(state.range(0));
     bool mesh = state.range(1) != 0;
     double bare = 0;
+    FleetState bareState;
     {
         BulletScene bullet(vehicles, mesh);
         bare = TimeSteps(bullet, 300);
+        bareState = bullet.State();
     }
     EngineScene scene(vehicles, mesh);
     for (auto _ : state) scene.Step();
@@ -251,6 +289,11 @@ void BM_EngineStep(benchmark::State& state) {
     state.counters["overhead_same_world"] = inBullet > 0 ? engine / inBullet : 0;
     state.counters["raycast_vehicles_ms"] = bare;
     state.counters["overhead_raycast_vehicles"] = engine / bare;
+    FleetState engineState = scene.State();
+    state.counters["engine_kmh"] = engineState.kmh;
+    state.counters["engine_upright"] = engineState.upright;
+    state.counters["bare_kmh"] = bareState.kmh;
+    state.counters["bare_upright"] = bareState.upright;
     state.SetLabel(std::to_string(vehicles) + " cars on " + (mesh ? "a 50k-triangle mesh" : "flat ground"));
 }
 

@@ -167,7 +167,7 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         return;
     }
     double drawSeconds = 0, cpuSeconds = 0;
-    int draws = 0;
+    int draws = 0, uiDraws = 0;
     {
         World world(options.contentDir);
         SceneManager::LoadScene(scene);
@@ -186,12 +186,14 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         for (auto _ : state) frame(true);
         cpuSeconds = ProcessCpuSeconds() - cpuBefore;
         draws = window.Renderer()->LastDrawCount();
+        uiDraws = window.Renderer()->LastUiDrawCalls();
     }
     window.Close();
     Prefs::Close();
     std::error_code error;
     std::filesystem::remove_all(dataDir, error);
     state.counters["objects drawn"] = draws;
+    state.counters["interface draws"] = uiDraws;
     state.counters["drawing ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The work of every thread (the rasteriser's included): steadier than the clock on a busy machine.
     state.counters["all threads cpu ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);

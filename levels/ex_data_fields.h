@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/flag_list_codec.h"
 #include "engine/core/reflection.h"
 #include "levels/easy_template_string_data.h"
 #include "levels/ex_data_text.h"
@@ -31,7 +32,8 @@ public:
 template <typename T>
 struct IsExDataList : std::false_type {};
 template <typename E>
-struct IsExDataList<std::vector<E>> : std::bool_constant<std::is_same_v<E, int> || std::is_same_v<E, float>> {};
+struct IsExDataList<std::vector<E>>
+    : std::bool_constant<std::is_same_v<E, bool> || std::is_same_v<E, int> || std::is_same_v<E, float>> {};
 
 template <typename F>
 constexpr bool kIsExDataScalar = std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||

@@ -406,8 +406,8 @@ def ingame_scene():
                                                "starNumber_Over": {"ref": "planeStarsOver", "component": "Text"}},
                       "Level/Plane/Plane_Level1",
                       [counter("Rings", "planeRings", -190, "RINGS", "#FFB21E"), counter("Stars", "planeStars", 190, "STARS", "#34D0F0"),
-                       hud_text("Speed", "planeSpeed", (-110, 40), (200, 40), "0KM/H", 30, "#FFFFFF", (1, 0)),
-                       hud_text("Altitude", "planeAltitude", (-110, 80), (200, 40), "0M", 30, "#FFFFFF", (1, 0))],
+                       hud_text("Speed", "planeSpeed", (-110, 40), (200, 40), "0KM/H", 30, "#FFFFFF", (0.5, 0)),
+                       hud_text("Altitude", "planeAltitude", (110, 40), (200, 40), "0M", 30, "#FFFFFF", (0.5, 0))],
                       [hud_text("RingsOver", "planeRingsOver", (-110, 40), (200, 60), "0", 48, "#FFB21E", (0.5, 0.5)),
                        hud_text("StarsOver", "planeStarsOver", (110, 40), (200, 60), "0", 48, "#34D0F0", (0.5, 0.5))],
                       "plane")

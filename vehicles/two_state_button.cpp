@@ -37,7 +37,7 @@ void TwoStateButton::ShowIcon(int id, bool nativeSize) {
     }
     image->SetSprite(icons[static_cast<size_t>(id)].Get());
     if (!nativeSize || !image->sprite) return;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform)) rect->sizeDelta = image->PreferredSize();
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(transform)) rect->sizeDelta = image->PreferredSize();
 }
 
 void TwoStateButton::ChangeToNormal() {

@@ -16,7 +16,7 @@ void UIContrMover::Reflect(engine::TypeBuilder<UIContrMover>& t) {
 
 void UIContrMover::FreshPositionWithValue(float _pecent) {
     if (!downPoint || !upPoint || !moverImage) return;
-    auto* knob = dynamic_cast<engine::RectTransform*>(moverImage->transform);
+    auto* knob = engine::ComponentCast<engine::RectTransform>(moverImage->transform);
     if (!knob) return;
     float down = downPoint->anchoredPosition.y;
     float up = upPoint->anchoredPosition.y;

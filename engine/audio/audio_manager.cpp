@@ -22,7 +22,9 @@ struct AudioManagers {
     std::vector<Ref<AudioManager>> enabled;
 };
 
-std::optional<float> StoredVolume(const char* key) {
+// By reference: the mixer volume is read every frame, and a key made from the literal each time
+// would be a heap allocation a frame.
+std::optional<float> StoredVolume(const std::string& key) {
     if (!Prefs::HasKey(key)) return std::nullopt;
     return std::clamp(Prefs::GetFloat(key, 1), 0.0f, 1.0f);
 }
@@ -244,7 +246,8 @@ void AudioManager::StopAllPlaylists() {
 }
 
 std::optional<float> AudioManager::PersistentMixerVolume() {
-    return StoredVolume(kMixerVolumeKey);
+    static const std::string key = kMixerVolumeKey;
+    return StoredVolume(key);
 }
 
 void AudioManager::SetPersistentMixerVolume(float volume) {
@@ -252,7 +255,8 @@ void AudioManager::SetPersistentMixerVolume(float volume) {
 }
 
 std::optional<float> AudioManager::PersistentMusicVolume() {
-    return StoredVolume(kMusicVolumeKey);
+    static const std::string key = kMusicVolumeKey;
+    return StoredVolume(key);
 }
 
 void AudioManager::SetPersistentMusicVolume(float volume) {

@@ -51,10 +51,12 @@ void AudioSystem::LateFrame() {
         backend.SetListener(listener->transform->Position(), listener->transform->Rotation());
         break;
     }
-    // Advancing may stop sources whose owners then disable others: walk a copy.
-    auto sources = sources_;
-    for (auto& source : sources)
+    // Advancing may stop sources whose owners then disable others: walk a copy (kept, so that a
+    // frame allocates nothing).
+    advancing_.assign(sources_.begin(), sources_.end());
+    for (auto& source : advancing_)
         if (source) source->Advance(Time::unscaledDeltaTime, backend);
+    advancing_.clear();
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return s == nullptr; });
     std::erase_if(listeners_, [](const Ref<AudioListener>& l) { return l == nullptr; });
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioSource>> advancing_;
     std::vector<Ref<AudioListener>> listeners_;
     std::uint64_t lastVoiceId_ = 0;
 };

@@ -11,6 +11,7 @@ class Behaviour : public Component {
 public:
     static const TypeInfo* StaticType();
     const TypeInfo* GetType() const override { return StaticType(); }
+    using ReflectedSelf = Behaviour;
 
     bool Enabled() const { return enabled_; }
     // Calls OnEnable/OnDisable when the object is active; disabling stops the routines.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -27,6 +28,9 @@ public:
 
     static const TypeInfo* StaticType();
     const TypeInfo* GetType() const override { return StaticType(); }
+    // The class whose StaticType() this is; a subclass without a registration of its own inherits
+    // its base's, which tells the look-ups below to cast instead.
+    using ReflectedSelf = Component;
 
     const std::string& Name() const;
     void SetName(std::string name) override;
@@ -89,5 +93,29 @@ public:
 protected:
     bool enabled_ = true;
 };
+
+namespace detail {
+template <typename T>
+concept HasOwnTypeInfo = requires { typename T::ReflectedSelf; } &&
+                         std::is_same_v<typename T::ReflectedSelf, std::remove_const_t<T>>;
+}  // namespace detail
+
+// The component as a T, or none. Registered types are matched by their type id (a walk up the
+// registered bases, no dynamic_cast with its type-name compares across the shared libraries);
+// other types (event-handler interfaces, unregistered subclasses) by a cast.
+template <typename T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    if constexpr (detail::HasOwnTypeInfo<T>) {
+        const TypeInfo* type = component->GetType();
+        return type && type->IsA(T::StaticType()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+template <typename T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 }  // namespace engine

@@ -47,7 +47,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (c && !c->lifecycle.destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -55,8 +55,16 @@ public:
         std::vector<T*> found;
         for (auto& c : components_)
             if (c && !c->lifecycle.destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
+    }
+    // The first component of type T that passes `accept`, without collecting them all.
+    template <typename T, typename Predicate>
+    T* FindComponent(Predicate&& accept) const {
+        for (auto& c : components_)
+            if (c && !c->lifecycle.destroyed)
+                if (auto* t = ComponentCast<T>(c.get()); t && accept(*t)) return t;
+        return nullptr;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;

@@ -11,6 +11,8 @@
 // Field values in content: numbers, strings, booleans; vectors as arrays ([x, y, z]); colours as
 // [r, g, b, a] or "#RRGGBB(AA)"; rotations as Euler degrees [x, y, z]; lists as arrays; records as
 // objects; references as {"ref": "id", "path": "Child/Path", "component": "Type"} or {"asset": "path"}.
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -324,8 +326,16 @@ namespace detail {
 
 template <typename T>
 const TypeInfo* RegisterType(const char* name) {
+    static_assert(std::is_base_of_v<typename T::Base, T>, "the registered base must be a base class");
     TypeInfo& info = TypeRegistry::Register(name);
+    if (info.isInstance) {
+        // Two classes under one name would share a type id, and the look-ups would mistake one
+        // for the other.
+        std::fprintf(stderr, "Two component classes are registered as '%s'\n", name);
+        std::abort();
+    }
     info.base = T::Base::StaticType();
+    info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.factory = [] { return std::unique_ptr<Component>(new T()); };
     using Plain = void (Component::*)();

@@ -15,6 +15,7 @@ class Transform : public Component {
 public:
     static const TypeInfo* StaticType();
     const TypeInfo* GetType() const override { return StaticType(); }
+    using ReflectedSelf = Transform;
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }

@@ -27,12 +27,6 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
     return nullptr;
 }
 
-bool TypeInfo::IsA(const TypeInfo* other) const {
-    for (const TypeInfo* type = this; type; type = type->base)
-        if (type == other) return true;
-    return false;
-}
-
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
     if (base) base->ForEachField(visit);
     for (auto& field : fields) visit(field);

@@ -49,11 +49,18 @@ public:
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
     unsigned callbacks = kCallsEverything;
+    // True when the component really is of this type (a cast): checks that the registered base
+    // chain, which the type-id look-ups follow, matches the classes' inheritance.
+    bool (*isInstance)(const Component* component) = nullptr;
 
     // Both look through the base types too; the most derived wins.
     const FieldInfo* FindField(const std::string& fieldName) const;
     const MethodInfo* FindMethod(const std::string& methodName) const;
-    bool IsA(const TypeInfo* other) const;
+    bool IsA(const TypeInfo* other) const {
+        for (const TypeInfo* type = this; type; type = type->base)
+            if (type == other) return true;
+        return false;
+    }
     // Calls `visit` for every field of this type and its bases, bases first.
     void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
 };
@@ -73,6 +80,7 @@ public:
 #define ENGINE_COMPONENT(Type, BaseType)                                  \
 public:                                                                   \
     using Base = BaseType;                                                \
+    using ReflectedSelf = Type;                                           \
     static const ::engine::TypeInfo* StaticType();                        \
     const ::engine::TypeInfo* GetType() const override { return StaticType(); } \
     static void Reflect(::engine::TypeBuilder<Type>& t);                  \

@@ -62,11 +62,17 @@ void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
 std::vector<Scene*> World::LiveScenes() const {
     std::vector<Scene*> live;
+    FillLiveScenes(live);
+    return live;
+}
+
+void World::FillLiveScenes(std::vector<Scene*>& live) const {
+    live.clear();
     for (auto& scene : scenes_)
         if (scene->IsLoaded()) live.push_back(scene.get());
     live.push_back(persistent_.get());
-    return live;
 }
+
 
 bool World::IsLive(const GameObject* object) const {
     Scene* scene = object ? object->GetScene() : nullptr;
@@ -75,7 +81,9 @@ bool World::IsLive(const GameObject* object) const {
 
 template <typename F>
 void World::ForEachLiveComponent(unsigned callback, F&& call) {
-    for (Scene* scene : LiveScenes()) {
+    Taken<Scene*> live(sceneSnapshots_);
+    FillLiveScenes(live.list);
+    for (Scene* scene : live.list) {
         auto& objects = scene->MutableObjects();
         // By index: callbacks may create objects (they run from the next frame on).
         size_t count = objects.size();
@@ -96,19 +104,16 @@ void World::ForEachLiveComponent(unsigned callback, F&& call) {
     }
 }
 
-namespace {
-
 // Runs one phase over the systems there were when it began: a system made during the phase (a
 // click that starts the first tween) waits for the next phase, and one removed meanwhile is
 // skipped, so the list may change under the loop.
 template <typename F>
-void EachSystem(const std::vector<EngineSystem*>& systems, F&& call) {
-    const std::vector<EngineSystem*> snapshot = systems;
-    for (EngineSystem* s : snapshot)
-        if (std::find(systems.begin(), systems.end(), s) != systems.end()) call(s);
+void World::EachSystem(F&& call) {
+    Taken<EngineSystem*> snapshot(systemSnapshots_);
+    snapshot.list.assign(systems_.begin(), systems_.end());
+    for (EngineSystem* s : snapshot.list)
+        if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) call(s);
 }
-
-}  // namespace
 
 void World::Step(double realDeltaSeconds) {
     inFrame_ = true;
@@ -122,7 +127,7 @@ void World::Step(double realDeltaSeconds) {
 
     RunStarts();
     // Backends and input scripts feed the input before this point; this frame sees it all.
-    EachSystem(systems_, [](EngineSystem* s) { s->EarlyUpdate(); });
+    EachSystem([](EngineSystem* s) { s->EarlyUpdate(); });
     Input::BeginFrame();
 
     // Fixed steps catch up with scaled time, at most maximumDeltaTime of it per frame.
@@ -132,7 +137,7 @@ void World::Step(double realDeltaSeconds) {
         Time::time = Time::fixedTime;
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachLiveComponent(kCallsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
-        EachSystem(systems_, [](EngineSystem* s) { s->FixedStep(); });
+        EachSystem([](EngineSystem* s) { s->FixedStep(); });
     }
     Time::inFixedTimeStep = false;
     Time::time = frameTime;
@@ -142,12 +147,12 @@ void World::Step(double realDeltaSeconds) {
     ForEachLiveComponent(kCallsUpdate, [](Component* c) { c->Update(); });
     routines_->Resume(RoutineScheduler::Phase::Update);
     RunInvokes();
-    EachSystem(systems_, [](EngineSystem* s) { s->AfterUpdate(); });
+    EachSystem([](EngineSystem* s) { s->AfterUpdate(); });
     ForEachLiveComponent(kCallsLateUpdate, [](Component* c) { c->LateUpdate(); });
-    EachSystem(systems_, [](EngineSystem* s) { s->LateFrame(); });
-    EachSystem(systems_, [](EngineSystem* s) { s->Render(); });
+    EachSystem([](EngineSystem* s) { s->LateFrame(); });
+    EachSystem([](EngineSystem* s) { s->Render(); });
     routines_->Resume(RoutineScheduler::Phase::EndOfFrame);
-    EachSystem(systems_, [](EngineSystem* s) { s->EndOfFrame(); });
+    EachSystem([](EngineSystem* s) { s->EndOfFrame(); });
 
     RunPendingDestroys();
     loader_->Advance();
@@ -271,6 +276,7 @@ void World::DestroyComponentNow(Component* component) {
     if (component->lifecycle.awoken) component->OnDestroy();
     CancelInvoke(dynamic_cast<Behaviour*>(component), nullptr);
     component->ClearLifeline();
+    componentsDestroyed_ = true;
     for (auto& slot : component->gameObject->components_)
         if (slot.get() == component) graveyard_.push_back(std::move(slot));
 }
@@ -312,9 +318,14 @@ void World::DestroyGameObjectNow(GameObject* object) {
 void World::FreeGraveyard() {
     for (auto& scene : scenes_) scene->Compact();
     persistent_->Compact();
-    for (auto& scene : LiveScenes())
-        for (auto& object : scene->MutableObjects())
-            if (object) object->RemoveDestroyedComponents();
+    if (componentsDestroyed_) {
+        componentsDestroyed_ = false;
+        Taken<Scene*> live(sceneSnapshots_);
+        FillLiveScenes(live.list);
+        for (Scene* scene : live.list)
+            for (auto& object : scene->MutableObjects())
+                if (object) object->RemoveDestroyedComponents();
+    }
     graveyard_.clear();
     deadScenes_.clear();
 }

@@ -105,6 +105,31 @@ private:
 
     template <typename F>
     void ForEachLiveComponent(unsigned callback, F&& call);
+    template <typename F>
+    void EachSystem(F&& call);
+    // Copies of a list taken for one loop over it, kept for reuse so that a frame allocates
+    // nothing; loops may nest (a callback that runs another phase), each takes its own.
+    template <typename T>
+    struct SnapshotPool {
+        std::vector<std::unique_ptr<std::vector<T>>> buffers;
+        size_t depth = 0;
+        std::vector<T>& Take() {
+            if (buffers.size() <= depth) buffers.push_back(std::make_unique<std::vector<T>>());
+            return *buffers[depth++];
+        }
+    };
+    template <typename T>
+    struct Taken {
+        SnapshotPool<T>& pool;
+        std::vector<T>& list;
+        explicit Taken(SnapshotPool<T>& from) : pool(from), list(from.Take()) {}
+        ~Taken() { --pool.depth; }
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+    };
+    SnapshotPool<Scene*> sceneSnapshots_;
+    SnapshotPool<EngineSystem*> systemSnapshots_;
+    void FillLiveScenes(std::vector<Scene*>& live) const;
     void RunStarts();
     void RunInvokes();
     void RunPendingDestroys();
@@ -128,6 +153,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
+    bool componentsDestroyed_ = false;  // since the last sweep of the objects' component lists
 };
 
 }  // namespace engine

@@ -49,6 +49,10 @@ struct InputState {
     InputAxisConfig config;
     std::vector<float> smoothed;  // per entry of config.axes
     std::map<std::string, ButtonEdges> buttons;
+    // The names whose button edges are tracked (the axes and the held overrides), each once, in
+    // name order; rebuilt when either list changes rather than every frame.
+    std::vector<std::pair<std::string, ButtonEdges*>> edgeNames;
+    bool edgeNamesStale = true;
     std::set<std::string> reportedUnknownAxes;
 };
 
@@ -67,6 +71,7 @@ InputState& Configured() {
         s.configLoaded = true;
         s.smoothed.assign(s.config.axes.size(), 0.0f);
         s.buttons.clear();
+        s.edgeNamesStale = true;
     }
     return s;
 }
@@ -157,11 +162,16 @@ void SmoothAxes(InputState& s, float dt) {
 }
 
 void UpdateButtonEdges(InputState& s) {
-    std::set<std::string> names;
-    for (auto& axis : s.config.axes) names.insert(axis.name);
-    for (auto& [name, value] : s.axisOverrides) names.insert(name);
-    for (auto& name : names) {
-        auto& edges = s.buttons[name];
+    if (s.edgeNamesStale) {
+        std::set<std::string> names;
+        for (auto& axis : s.config.axes) names.insert(axis.name);
+        for (auto& [name, value] : s.axisOverrides) names.insert(name);
+        s.edgeNames.clear();
+        for (auto& name : names) s.edgeNames.emplace_back(name, &s.buttons[name]);  // map nodes stay put
+        s.edgeNamesStale = false;
+    }
+    for (auto& [name, edgesOfName] : s.edgeNames) {
+        auto& edges = *edgesOfName;
         float raw = ReadAxis(name, true).value_or(0.0f);
         bool held = raw != 0;
         bool pressedKey = AnyButtonOfAxisWentDown(s, name);
@@ -250,8 +260,16 @@ void Input::PressKey(const std::string& key, bool down) {
     }
 }
 
-void Input::SetAxisOverride(const std::string& axis, float value) { State().axisOverrides[axis] = value; }
-void Input::ClearAxisOverride(const std::string& axis) { State().axisOverrides.erase(axis); }
+void Input::SetAxisOverride(const std::string& axis, float value) {
+    auto& s = State();
+    auto [it, added] = s.axisOverrides.try_emplace(axis, value);
+    if (added) s.edgeNamesStale = true;
+    else it->second = value;
+}
+void Input::ClearAxisOverride(const std::string& axis) {
+    auto& s = State();
+    if (s.axisOverrides.erase(axis)) s.edgeNamesStale = true;
+}
 void Input::SetControllerAxis(const std::string& stick, float value) { State().sticks[stick] = value; }
 
 void Input::SetMouse(Vector2 position, int button, bool down) {

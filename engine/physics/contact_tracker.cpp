@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
@@ -39,8 +42,35 @@ bool ContactTracker::Asleep(const ColliderProxy* collider) {
     return !object || !object->isActive();
 }
 
+template <typename Call>
+void ContactTracker::ForEachReceiver(Collider& collider, Rigidbody* body, Call&& call) {
+    GameObject* object = collider.gameObject;
+    if (!object->ActiveInHierarchy()) return;
+    // Handles, as a callback may destroy the others; most objects have a handful of components,
+    // which fit here without a heap allocation.
+    constexpr size_t kInline = 16;
+    std::array<Ref<Component>, kInline> nearby;
+    size_t count = 0;
+    std::vector<Ref<Component>> more;
+    auto gather = [&](GameObject* from) {
+        for (auto& c : from->Components()) {
+            if (!c || c->lifecycle.destroyed) continue;
+            if (count < kInline) nearby[count++] = Ref<Component>(c.get());
+            else more.emplace_back(c.get());
+        }
+    };
+    gather(object);
+    if (body && body->gameObject != object) gather(body->gameObject);
+    auto reach = [&](const Ref<Component>& receiver) {
+        if (Component* c = receiver.Get())
+            if (!c->lifecycle.destroyed && c->gameObject->ActiveInHierarchy()) call(*c);
+    };
+    for (size_t i = 0; i < count; ++i) reach(nearby[i]);
+    for (auto& receiver : more) reach(receiver);
+}
+
 void ContactTracker::Update(btDispatcher& dispatcher) {
-    std::map<Key, Touch> touches;
+    found_.clear();
     int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -59,50 +89,70 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
                 std::swap(a, b);
                 raw.normal = -raw.normal;
             }
-            Touch& touch = touches[{a->collider->GetInstanceID(), b->collider->GetInstanceID()}];
-            touch.a = a;
-            touch.b = b;
-            touch.trigger = trigger;
-            if (!trigger) touch.points.push_back(raw);
+            found_.push_back({{a->collider->GetInstanceID(), b->collider->GetInstanceID()},
+                              static_cast<int>(found_.size()), a, b, trigger, raw});
         }
     }
+    GroupTouches();
 
-    std::vector<Event> events;
-    std::map<Key, Pair> next;
+    events_.clear();
+    nextPairs_.clear();
     auto old = pairs_.begin();
-    auto now = touches.begin();
-    while (old != pairs_.end() || now != touches.end()) {
-        if (now == touches.end() || (old != pairs_.end() && old->first < now->first)) {
+    auto now = touches_.begin();
+    while (old != pairs_.end() || now != touches_.end()) {
+        if (now == touches_.end() || (old != pairs_.end() && old->first < now->key)) {
             // Gone from Bullet's contacts: an exit, unless both sides sleep (Bullet stops looking
             // at sleeping pairs, and they have not moved).
             Collider* a = old->second.a.Get();
             Collider* b = old->second.b.Get();
             if (a && b && a->proxy && b->proxy && Asleep(a->proxy) && Asleep(b->proxy))
-                next.insert(*old);
+                nextPairs_.push_back(*old);
             else
-                events.push_back({Phase::Exit, old->second, {}});
+                events_.push_back({Phase::Exit, old->second});
             ++old;
             continue;
         }
-        Touch& touch = now->second;
+        const Touch& touch = *now;
         Pair pair{touch.a->collider, touch.b->collider, touch.trigger};
-        if (now == touches.end() || old == pairs_.end() || now->first < old->first) {
-            events.push_back({Phase::Enter, pair, std::move(touch.points)});
+        if (old == pairs_.end() || now->key < old->first) {
+            events_.push_back({Phase::Enter, pair, touch.firstPoint, touch.pointCount});
         } else {
             if (old->second.trigger != touch.trigger) {
-                events.push_back({Phase::Exit, old->second, {}});
-                events.push_back({Phase::Enter, pair, std::move(touch.points)});
+                events_.push_back({Phase::Exit, old->second});
+                events_.push_back({Phase::Enter, pair, touch.firstPoint, touch.pointCount});
             } else if (!(Asleep(touch.a) && Asleep(touch.b))) {
-                events.push_back({Phase::Stay, pair, std::move(touch.points)});
+                events_.push_back({Phase::Stay, pair, touch.firstPoint, touch.pointCount});
             }
             ++old;
         }
-        next.emplace(now->first, pair);
+        nextPairs_.emplace_back(now->key, pair);
         ++now;
     }
-    pairs_ = std::move(next);
+    pairs_.swap(nextPairs_);
+    nextPairs_.clear();
     // Callbacks may switch colliders off or destroy them: each side is checked as its turn comes.
-    for (const Event& event : events) Deliver(event);
+    for (const Event& event : events_) Deliver(event);
+}
+
+// The points found this step, one touch per pair of colliders in key order, each with its solid
+// points in Bullet's order.
+void ContactTracker::GroupTouches() {
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    touches_.clear();
+    points_.clear();
+    for (const Found& f : found_) {
+        if (touches_.empty() || touches_.back().key != f.key) touches_.push_back({f.key, f.a, f.b, f.trigger, points_.size(), 0});
+        Touch& touch = touches_.back();
+        touch.a = f.a;
+        touch.b = f.b;
+        touch.trigger = f.trigger;
+        if (!f.trigger) {
+            points_.push_back(f.raw);
+            ++touch.pointCount;
+        }
+    }
 }
 
 void ContactTracker::Deliver(const Event& event) {
@@ -120,7 +170,7 @@ void ContactTracker::Deliver(const Event& event) {
                     c.OnTriggerExit(other);
             });
         } else {
-            DeliverCollision(event.phase, *self, *other, aSide, event.points);
+            DeliverCollision(event.phase, *self, *other, aSide, points_.data() + event.firstPoint, event.pointCount);
         }
     };
     turn(true);
@@ -128,19 +178,22 @@ void ContactTracker::Deliver(const Event& event) {
 }
 
 void ContactTracker::DeliverCollision(Phase phase, Collider& self, Collider& other, bool selfIsA,
-                                      const std::vector<RawPoint>& points) {
+                                      const RawPoint* points, size_t pointCount) {
     auto velocityOf = [](const Collider& c) {
         return c.proxy && c.proxy->body ? c.proxy->body->velocityBeforeStep : Vector3();
     };
-    Collision collision;
+    // One record refilled for every delivery, its contact list keeping its storage.
+    Collision& collision = collision_;
     collision.collider = &other;
     collision.rigidbody = other.AttachedRigidbody();
     collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject : other.gameObject;
     collision.transform = collision.gameObject->transform;
     collision.relativeVelocity = velocityOf(other) - velocityOf(self);
-    collision.contacts.reserve(points.size());
-    for (const RawPoint& p : points)
+    collision.contacts.clear();
+    for (size_t i = 0; i < pointCount; ++i) {
+        const RawPoint& p = points[i];
         collision.contacts.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, &self, &other});
+    }
     ForEachReceiver(self, self.AttachedRigidbody(), [&](Component& c) {
         if (phase == Phase::Enter)
             c.OnCollisionEnter(collision);
@@ -184,22 +237,6 @@ void ContactTracker::ForgetPairsOf(const Collider& leaving) {
     std::uint64_t id = leaving.GetInstanceID();
     std::erase_if(pairs_,
                   [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
-}
-
-void ContactTracker::ForEachReceiver(Collider& collider, Rigidbody* body,
-                                     const std::function<void(Component&)>& call) {
-    GameObject* object = collider.gameObject;
-    if (!object->ActiveInHierarchy()) return;
-    std::vector<Ref<Component>> receivers;
-    auto gather = [&receivers](GameObject* from) {
-        for (auto& c : from->Components())
-            if (c && !c->lifecycle.destroyed) receivers.emplace_back(c.get());
-    };
-    gather(object);
-    if (body && body->gameObject != object) gather(body->gameObject);
-    for (auto& receiver : receivers)
-        if (Component* c = receiver.Get())
-            if (!c->lifecycle.destroyed && c->gameObject->ActiveInHierarchy()) call(*c);
 }
 
 }  // namespace engine::detail

@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -37,8 +35,8 @@ public:
     void ForgetPairsOf(const Collider& leaving);
 
     // Every component of the collider's object and of its body's object, for contact callbacks.
-    static void ForEachReceiver(Collider& collider, Rigidbody* body,
-                                const std::function<void(Component&)>& call);
+    template <typename Call>
+    static void ForEachReceiver(Collider& collider, Rigidbody* body, Call&& call);
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;  // instance ids, lower first
@@ -52,27 +50,47 @@ private:
         Vector3 normal;  // from b towards a
         float separation = 0;
     };
-    struct Touch {
+    // One contact point of a step as read from Bullet, before the points are grouped by pair.
+    struct Found {
+        Key key;
+        int order = 0;  // keeps the points of a pair in Bullet's order through the sort
         ColliderProxy* a = nullptr;
         ColliderProxy* b = nullptr;
         bool trigger = false;
-        std::vector<RawPoint> points;
+        RawPoint raw;
+    };
+    struct Touch {
+        Key key;
+        ColliderProxy* a = nullptr;
+        ColliderProxy* b = nullptr;
+        bool trigger = false;
+        size_t firstPoint = 0;  // in points_
+        size_t pointCount = 0;
     };
     enum class Phase { Enter, Stay, Exit };
     struct Event {
         Phase phase;
         Pair pair;
-        std::vector<RawPoint> points;
+        size_t firstPoint = 0;
+        size_t pointCount = 0;
     };
 
     static ColliderProxy* Resolve(const btCollisionObject* object, int partId, int index);
     static bool Asleep(const ColliderProxy* collider);
+    void GroupTouches();
     void Deliver(const Event& event);
-    void DeliverCollision(Phase phase, Collider& self, Collider& other, bool selfIsA,
-                          const std::vector<RawPoint>& points);
+    void DeliverCollision(Phase phase, Collider& self, Collider& other, bool selfIsA, const RawPoint* points,
+                          size_t pointCount);
 
     PhysicsWorld& world_;
-    std::map<Key, Pair> pairs_;
+    std::vector<std::pair<Key, Pair>> pairs_;  // by key
+    // Working lists of a step, kept so that a step with contacts allocates nothing.
+    std::vector<Found> found_;
+    std::vector<Touch> touches_;
+    std::vector<RawPoint> points_;
+    std::vector<Event> events_;
+    std::vector<std::pair<Key, Pair>> nextPairs_;
+    Collision collision_;
 };
 
 }  // namespace detail

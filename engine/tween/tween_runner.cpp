@@ -33,9 +33,10 @@ void TweenRunner::CompleteAndKill(detail::TweenCore& core) {
 }
 
 void TweenRunner::AfterUpdate() {
-    // Callbacks may add, nest or kill tweens: walk a copy, which also keeps each one alive.
-    auto snapshot = tweens_;
-    for (auto& core : snapshot) {
+    // Callbacks may add, nest or kill tweens: walk a copy, which also keeps each one alive (its
+    // storage kept, so that a frame allocates nothing).
+    stepping_.assign(tweens_.begin(), tweens_.end());
+    for (auto& core : stepping_) {
         if (core->killed || core->nested || core->complete) continue;
         if (core->TargetLost()) {
             core->Kill(true);
@@ -51,6 +52,7 @@ void TweenRunner::AfterUpdate() {
         core->Goto(core->Position() + step, true);
         if (core->complete) core->Kill(false);
     }
+    stepping_.clear();
     std::erase_if(tweens_, [](const auto& t) { return t->killed || t->nested; });
 }
 

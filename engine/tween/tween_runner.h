@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    std::vector<std::shared_ptr<detail::TweenCore>> stepping_;  // the walk's copy of tweens_
 };
 
 }  // namespace engine

@@ -18,15 +18,11 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
         .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
-namespace {
+Canvas::Canvas() { UIParentCache::Invalidate(); }
 
-Canvas* CanvasAbove(const Canvas* canvas) {
-    for (Transform* t = canvas->transform ? canvas->transform->Parent() : nullptr; t; t = t->Parent())
-        if (auto* above = t->gameObject->GetComponent<Canvas>()) return above;
-    return nullptr;
-}
+Canvas::~Canvas() { UIParentCache::Invalidate(); }
 
-}  // namespace
+Canvas* Canvas::CanvasAbove() { return transform ? parents_.CanvasAbove(transform) : nullptr; }
 
 void Canvas::Awake() {
     RectTransform::Ensure(gameObject);
@@ -35,18 +31,18 @@ void Canvas::Awake() {
         Log::Info("Canvas: camera and world render modes are drawn as screen overlays", this);
 }
 
-bool Canvas::IsRootCanvas() const { return CanvasAbove(this) == nullptr; }
+bool Canvas::IsRootCanvas() const { return const_cast<Canvas*>(this)->CanvasAbove() == nullptr; }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
-    while (Canvas* above = CanvasAbove(root)) root = above;
+    while (Canvas* above = root->CanvasAbove()) root = above;
     return root;
 }
 
 Canvas* Canvas::SortingCanvas() {
     Canvas* canvas = this;
     while (!canvas->overrideSorting) {
-        Canvas* above = CanvasAbove(canvas);
+        Canvas* above = canvas->CanvasAbove();
         if (!above) break;
         canvas = above;
     }
@@ -64,6 +60,6 @@ Vector2 Canvas::CanvasSize() {
     return {static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
+RectTransform* Canvas::GetRectTransform() const { return ComponentCast<RectTransform>(transform); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/behaviour.h"
 #include "engine/math/vector.h"
+#include "engine/ui/ui_parent_cache.h"
 
 namespace engine {
 
@@ -33,7 +34,14 @@ public:
     Vector2 CanvasSize();
     RectTransform* GetRectTransform() const;
 
+    // A canvas made or destroyed changes what every object below it finds above itself.
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
+
+private:
+    Canvas* CanvasAbove();
+    UIParentCache parents_;
 };
 
 }  // namespace engine

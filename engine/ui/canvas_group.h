@@ -26,6 +26,10 @@ public:
         bool blocksRaycasts = true;
     };
     static State StateAt(Transform* transform);
+
+    // A group made or destroyed changes what every object below it finds above itself.
+    CanvasGroup();
+    ~CanvasGroup() override;
 };
 
 }  // namespace engine

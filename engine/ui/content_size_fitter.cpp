@@ -1,6 +1,7 @@
 #include "engine/ui/content_size_fitter.h"
 
 #include "engine/core/reflection.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
@@ -12,8 +13,10 @@ void ContentSizeFitter::Reflect(TypeBuilder<ContentSizeFitter>& t) {
     t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
+void ContentSizeFitter::Awake() { LayoutRebuilder::Track(this); }
+
 void ContentSizeFitter::SetLayout() {
-    auto* rect = dynamic_cast<RectTransform*>(transform);
+    auto* rect = ComponentCast<RectTransform>(transform);
     if (!rect) return;
     FitMode fits[2] = {horizontalFit, verticalFit};
     for (int axis = 0; axis < 2; ++axis) {

@@ -14,6 +14,8 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout();
+
+    void Awake() override;
 };
 
 }  // namespace engine

@@ -307,7 +307,7 @@ void EventSystem::StepGesture() {
 
 std::optional<Vector2> EventSystem::ScreenPointOf(GameObject* object) {
     if (!object) return std::nullopt;
-    auto* rect = dynamic_cast<RectTransform*>(object->transform);
+    auto* rect = ComponentCast<RectTransform>(object->transform);
     if (!rect) return std::nullopt;
     LayoutRebuilder::RebuildAll();
     return rect->ScreenRect().Center();

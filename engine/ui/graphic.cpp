@@ -30,7 +30,7 @@ Color Graphic::FinalColor() {
     return c;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
+RectTransform* Graphic::GetRectTransform() const { return ComponentCast<RectTransform>(transform); }
 
 Canvas* Graphic::GetCanvas() const {
     for (Transform* t = transform; t; t = t->Parent())
@@ -46,7 +46,7 @@ bool Graphic::ClipRect(Rect& clip) {
         auto* mask = object->GetComponent<Mask>();
         auto* rectMask = object->GetComponent<RectMask2D>();
         bool clips = (mask && mask->Enabled()) || (rectMask && rectMask->Enabled());
-        auto* rect = dynamic_cast<RectTransform*>(t);
+        auto* rect = ComponentCast<RectTransform>(t);
         if (clips && rect) {
             Rect r = rect->ScreenRect();
             if (!clipped) {

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 
@@ -19,15 +20,18 @@ void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& t) {
     t.Field("padding", &LayoutGroup::padding).Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
-void LayoutGroup::Awake() { RectTransform::Ensure(gameObject); }
+void LayoutGroup::Awake() {
+    RectTransform::Ensure(gameObject);
+    LayoutRebuilder::Track(this);
+}
 
-RectTransform* LayoutGroup::Rect() { return dynamic_cast<RectTransform*>(transform); }
+RectTransform* LayoutGroup::Rect() { return ComponentCast<RectTransform>(transform); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() {
     std::vector<RectTransform*> children;
     if (!transform) return children;
     for (Transform* child : transform->Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = ComponentCast<RectTransform>(child);
         if (LayoutUtility::TakesPartInLayout(rect)) children.push_back(rect);
     }
     return children;

@@ -21,18 +21,9 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
         .Field("offsetMax", &RectTransform::pendingOffsetMax_);
 }
 
-namespace {
-
-Canvas* RootCanvasOn(const GameObject* object) {
-    auto* canvas = object->GetComponent<Canvas>();
-    return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
-}
-
-}  // namespace
-
 RectTransform* RectTransform::Ensure(GameObject* object) {
     if (!object) return nullptr;
-    if (auto* rect = dynamic_cast<RectTransform*>(object->transform)) return rect;
+    if (auto* rect = ComponentCast<RectTransform>(object->transform)) return rect;
     return object->AddComponent<RectTransform>();
 }
 
@@ -55,13 +46,13 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Vector2 RectTransform::ParentSize() {
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent())) return parent->GetRect().Size();
+    if (auto* parent = ComponentCast<RectTransform>(Parent())) return parent->GetRect().Size();
     return {0, 0};
 }
 
 Rect RectTransform::GetRect() {
     Vector2 size;
-    if (Canvas* canvas = gameObject ? RootCanvasOn(gameObject) : nullptr) {
+    if (Canvas* canvas = gameObject ? parents_.RootCanvasOn(gameObject) : nullptr) {
         size = canvas->CanvasSize();
     } else {
         Vector2 parentSize = ParentSize();
@@ -86,7 +77,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::SyncPlacement() {
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent())) parent->SyncPlacement();
+    if (auto* parent = ComponentCast<RectTransform>(Parent())) parent->SyncPlacement();
     SyncSelf();
 }
 
@@ -99,7 +90,7 @@ void RectTransform::SyncSelf() {
         SetOffsetMax(pendingOffsetMax_);
         pendingOffsetMax_ = {kUnset, kUnset};
     }
-    if (Canvas* canvas = gameObject ? RootCanvasOn(gameObject) : nullptr) {
+    if (Canvas* canvas = gameObject ? parents_.RootCanvasOn(gameObject) : nullptr) {
         // A root canvas covers the screen: world units are screen pixels from the bottom left.
         float scale = canvas->ScaleFactor();
         Vector3 wantedScale{scale, scale, 1};
@@ -122,7 +113,7 @@ void RectTransform::SyncSelf() {
 }
 
 Vector2 RectTransform::AnchorReference() {
-    auto* parent = dynamic_cast<RectTransform*>(Parent());
+    auto* parent = ComponentCast<RectTransform>(Parent());
     if (!parent) return {0, 0};
     Rect parentRect = parent->GetRect();
     Vector2 anchorPoint{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
@@ -131,7 +122,8 @@ Vector2 RectTransform::AnchorReference() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-    if (!placed_ || (gameObject && RootCanvasOn(gameObject))) return;
+    UIParentCache::Invalidate();
+    if (!placed_ || (gameObject && parents_.RootCanvasOn(gameObject))) return;
     Vector3 local = LocalPosition();
     if (local.x == placedLocal_.x && local.y == placedLocal_.y) return;
     // Measured against the old parent, the new local position would read as a move and shift

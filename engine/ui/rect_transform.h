@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
+#include "engine/ui/ui_parent_cache.h"
 
 namespace engine {
 
@@ -70,6 +71,9 @@ public:
     // position takes it over against the new parent's rect.
     void OnTransformParentChanged() override;
 
+    // The canvases and canvas groups above, cached until the hierarchy changes.
+    UIParentCache& Parents() { return parents_; }
+
 private:
     void SyncSelf();
     // Where a zero anchored position puts the pivot in the parent's local space.
@@ -80,6 +84,7 @@ private:
     Vector2 pendingOffsetMax_{kUnset, kUnset};
     Vector2 placedLocal_;
     bool placed_ = false;
+    UIParentCache parents_;
     static constexpr float kUnset = -3.0e38f;
 };
 

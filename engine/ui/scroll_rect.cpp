@@ -37,7 +37,7 @@ constexpr float kRestSpeed = 1;
 
 RectTransform* ScrollRect::ViewRect() {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform);
+    return ComponentCast<RectTransform>(transform);
 }
 
 void ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) {

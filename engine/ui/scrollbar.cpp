@@ -53,8 +53,8 @@ bool Scrollbar::Reversed() const { return direction == Direction::RightToLeft ||
 
 RectTransform* Scrollbar::Track() {
     if (RectTransform* handle = handleRect.Get())
-        if (auto* parent = dynamic_cast<RectTransform*>(handle->Parent())) return parent;
-    return dynamic_cast<RectTransform*>(transform);
+        if (auto* parent = ComponentCast<RectTransform>(handle->Parent())) return parent;
+    return ComponentCast<RectTransform>(transform);
 }
 
 void Scrollbar::Start() { UpdateVisuals(); }

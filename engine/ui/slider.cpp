@@ -99,10 +99,10 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateFromPointer(Vector2 screenPoint) {
     RectTransform* area = nullptr;
-    if (RectTransform* handle = handleRect.Get()) area = dynamic_cast<RectTransform*>(handle->Parent());
+    if (RectTransform* handle = handleRect.Get()) area = ComponentCast<RectTransform>(handle->Parent());
     if (!area)
-        if (RectTransform* fill = fillRect.Get()) area = dynamic_cast<RectTransform*>(fill->Parent());
-    if (!area) area = dynamic_cast<RectTransform*>(transform);
+        if (RectTransform* fill = fillRect.Get()) area = ComponentCast<RectTransform>(fill->Parent());
+    if (!area) area = ComponentCast<RectTransform>(transform);
     if (!area) return;
     int axis = AxisIndex();
     Rect r = area->GetRect();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reflection.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace engine {
 
@@ -56,7 +57,10 @@ std::string Text::DisplayText() const { return supportRichText ? StripRichText(t
 
 Vector2 Text::PreferredSize() { return Measure(DisplayText(), fontSize); }
 
-void Text::SetMeasurer(Measurer measurer) { CurrentMeasurer() = std::move(measurer); }
+void Text::SetMeasurer(Measurer measurer) {
+    CurrentMeasurer() = std::move(measurer);
+    LayoutRebuilder::MarkAllDirty();
+}
 
 Vector2 Text::Measure(const std::string& plainText, int fontSize) {
     const Measurer& m = CurrentMeasurer();

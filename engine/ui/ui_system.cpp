@@ -13,11 +13,11 @@ UISystem::~UISystem() { world_->RemoveSystem(this); }
 UISystem& UISystem::Current() { return World::Current().Extension<UISystem>(); }
 
 void UISystem::AfterUpdate() {
-    LayoutRebuilder::RebuildAll();
+    LayoutRebuilder::RebuildDirty();
     events_.Process();
 }
 
-void UISystem::LateFrame() { LayoutRebuilder::RebuildAll(); }
+void UISystem::LateFrame() { LayoutRebuilder::RebuildDirty(); }
 
 void UISystem::Render() {
     Overlay::BeginGUI();

@@ -5,8 +5,8 @@
 namespace engine {
 
 // The user interface's place in the frame, one per world (World::Current().Extension<UISystem>()):
-// AfterUpdate rebuilds layouts, then dispatches pointer events; LateFrame rebuilds layouts again
-// for drawing; Render runs OnGUI and records the immediate-mode overlay. Its order (-50) puts
+// AfterUpdate rebuilds the dirty layouts, then dispatches pointer events; LateFrame rebuilds what
+// became dirty since, for drawing; Render runs OnGUI and records the immediate-mode overlay. Its order (-50) puts
 // events before tweens and the overlay before the renderer draws.
 class World;
 

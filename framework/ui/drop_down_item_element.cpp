@@ -29,7 +29,7 @@ void DropDownItemElement::SetText(const std::string& value) {
 }
 
 engine::RectTransform* DropDownItemElement::ElementRect() {
-    if (!elementRect) elementRect = dynamic_cast<engine::RectTransform*>(transform);
+    if (!elementRect) elementRect = engine::ComponentCast<engine::RectTransform>(transform);
     return elementRect.Get();
 }
 

@@ -184,7 +184,7 @@ void EmptyTouchAutoActionDeal::Reset() {
     float size = 0;
     if (auto* element = first->gameObject->GetComponent<engine::LayoutElement>())
         size = axis == 1 ? element->preferredHeight : element->preferredWidth;
-    else if (auto* rect = dynamic_cast<engine::RectTransform*>(first))
+    else if (auto* rect = engine::ComponentCast<engine::RectTransform>(first))
         size = rect->GetRect().Size()[axis];
     auto* line = content->gameObject->GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
     elementOffset = static_cast<int>((line ? line->spacing : 0) + size);

@@ -58,7 +58,7 @@ InfoWindowsCtrl* InfoWindowsCtrl::AddInfo(engine::GameObject* target, const std:
 
     made->transform->SetParent(PopupParent(), false);
     made->transform->SetLocalScale({1, 1, 1});
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform)) rect->SetAnchoredPosition({0, 0});
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(made->transform)) rect->SetAnchoredPosition({0, 0});
 
     if (popup->info) popup->info->SetText(info);
     popup->messTarget = target;

@@ -55,7 +55,7 @@ void ScrollRectAdjust::GetItems() {
     engine::ScrollRect* scroll = scrollRect.Get();
     if (!scroll) return;
     if (!scrollRectRectTransform || !contentRectTransform) {
-        scrollRectRectTransform = dynamic_cast<engine::RectTransform*>(scroll->transform);
+        scrollRectRectTransform = engine::ComponentCast<engine::RectTransform>(scroll->transform);
         contentRectTransform = scroll->content;
     }
 }
@@ -146,7 +146,7 @@ Vector2 ScrollRectAdjust::GetPositionRange(float& freeMoveSizeOffset, float& anc
 Vector2 ScrollRectAdjust::GetPositionRange(engine::ScrollRect* scrollRect, engine::RectTransform* scrollContent,
                                            int axis) {
     if (!scrollRect || !scrollContent) return {};
-    auto* view = dynamic_cast<engine::RectTransform*>(scrollRect->transform);
+    auto* view = engine::ComponentCast<engine::RectTransform>(scrollRect->transform);
     if (!view) return {};
     float freeMove, anchorOffset, pivotOffset;
     return GetPositionRange(freeMove, anchorOffset, pivotOffset, GetVectorAxisValue(axis, view->GetRect().Size()),
@@ -173,7 +173,7 @@ float ScrollRectAdjust::CaculateLayoutSize(int elementCount, engine::LayoutGroup
     if (!scrollRect || scrollRect->horizontal == scrollRect->vertical) return 0;
     return CaculateLayoutSize(elementCount, layoutGroup, layoutElementPreset, scrollRect->horizontal ? 0 : 1,
                               scrollRect->content.Get(), additionLayoutSize,
-                              dynamic_cast<engine::RectTransform*>(scrollRect->transform));
+                              engine::ComponentCast<engine::RectTransform>(scrollRect->transform));
 }
 
 float ScrollRectAdjust::CaculateLayoutSize(int elementCount, engine::LayoutGroup* layoutGroup,
@@ -214,7 +214,7 @@ float ScrollRectAdjust::GetMinLayoutSize(int elementCount, Vector2 cellSize, eng
     if (!gridLayoutGroup) return 0;
     gridLayoutGroup->cellSize = cellSize;
     int cross = axis == 1 ? 0 : 1;
-    auto* gridRect = dynamic_cast<engine::RectTransform*>(gridLayoutGroup->transform);
+    auto* gridRect = engine::ComponentCast<engine::RectTransform>(gridLayoutGroup->transform);
     float gridCrossSize = gridRect ? GetVectorAxisValue(cross, gridRect->GetRect().Size()) : 0;
     int perLine = GetMaxElementCount(gridCrossSize, GetVectorAxisValue(cross, cellSize),
                                      GetVectorAxisValue(cross, gridLayoutGroup->spacing),

@@ -45,7 +45,7 @@ void ScrollableText::Start() { ClearMessage(); }
 void ScrollableText::Update() {
     engine::Text* text = textCompoment.Get();
     if (!text) return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(text->transform);
+    auto* rect = engine::ComponentCast<engine::RectTransform>(text->transform);
     float characterWidth = fontSizeScale.x * static_cast<float>(text->fontSize);
     if (!rect || characterWidth <= 0) {
         widthCharLimit = 0;
@@ -62,7 +62,7 @@ float ScrollableText::GetTargetHeight(int count) const {
 
 void ScrollableText::SetTextHeight(float height) {
     engine::Text* text = textCompoment.Get();
-    if (auto* rect = text ? dynamic_cast<engine::RectTransform*>(text->transform) : nullptr)
+    if (auto* rect = text ? engine::ComponentCast<engine::RectTransform>(text->transform) : nullptr)
         rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
 }
 

@@ -35,7 +35,7 @@ void CentreOnParent(engine::RectTransform* rect) {
 
 engine::RectTransform* CopyUnderSameParent(engine::RectTransform* original) {
     engine::GameObject* copy = engine::Instantiate(original->gameObject, original->Parent(), false);
-    return copy ? dynamic_cast<engine::RectTransform*>(copy->transform) : nullptr;
+    return copy ? engine::ComponentCast<engine::RectTransform>(copy->transform) : nullptr;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void ScrollbarAdjust::Reset() {
     if (!scrollbar) scrollbar = GetComponent<engine::Scrollbar>();
     if (engine::Scrollbar* bar = scrollbar.Get()) {
         handle = bar->handleRect;
-        scrollBarRect = dynamic_cast<engine::RectTransform*>(bar->transform);
+        scrollBarRect = engine::ComponentCast<engine::RectTransform>(bar->transform);
     }
 }
 
@@ -189,7 +189,7 @@ float ScrollbarAdjust::MaxOffsetValue() const {
 
 void ScrollbarAdjust::PlaceCloneAt(Vector2 screenPoint) {
     engine::RectTransform* copy = targetCloneHandle.Get();
-    auto* parent = copy ? dynamic_cast<engine::RectTransform*>(copy->Parent()) : nullptr;
+    auto* parent = copy ? engine::ComponentCast<engine::RectTransform>(copy->Parent()) : nullptr;
     if (!parent) return;
     engine::Rect parentRect = parent->GetRect();
     Vector2 centre{parentRect.x + parentRect.width / 2, parentRect.y + parentRect.height / 2};

@@ -494,7 +494,7 @@ void UITween::ApplyState(State state) {
 // ---- Elements ----
 
 engine::RectTransform* UITween::GetRectTrandform() {
-    if (!rect_) rect_ = dynamic_cast<engine::RectTransform*>(transform);
+    if (!rect_) rect_ = engine::ComponentCast<engine::RectTransform>(transform);
     return rect_.Get();
 }
 

@@ -41,7 +41,7 @@ void DayBonusData::FreshData() {
         const dayData& row = datDatas[i];
         if (cell->icon && row.moneyicon) {
             cell->icon->sprite = row.moneyicon;
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->icon->transform))
+            if (auto* rect = engine::ComponentCast<engine::RectTransform>(cell->icon->transform))
                 rect->SetSizeDelta(row.moneyicon->rect.Size());
         }
         if (cell->nomalReward) cell->nomalReward->SetText("+" + std::to_string(row.money));

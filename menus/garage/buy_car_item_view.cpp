@@ -24,7 +24,7 @@ void BuyCarItemView::RefreshCellView() {
     if (view) {
         if (auto* icon = engine::Resources::Load<engine::Sprite>(kIconFolder + _data->GetIcon())) {
             view->SetSprite(icon);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(view->transform)) rect->sizeDelta = view->PreferredSize();
+            if (auto* rect = engine::ComponentCast<engine::RectTransform>(view->transform)) rect->sizeDelta = view->PreferredSize();
         }
     }
     UnlockTypePanel::ToggleOjectActive(giftImage.Get(), UnlockTypePanel::GiftUnlockAvailable(_data->GetUnlockType()));

@@ -41,7 +41,7 @@ void CarItemsView::RefreshCellView() {
     }
     if (auto* icon = engine::Resources::Load<engine::Sprite>(kWheelIconFolder + _data->GetIcon())) {
         view->SetSprite(icon);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(view->transform)) rect->sizeDelta = view->PreferredSize();
+        if (auto* rect = engine::ComponentCast<engine::RectTransform>(view->transform)) rect->sizeDelta = view->PreferredSize();
     }
 }
 

@@ -33,7 +33,7 @@ namespace {
 constexpr int kMaxTiles = 1000000;
 
 void PlaceAt(engine::GameObject* tile, engine::Vector2 position) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(tile->transform)) {
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(tile->transform)) {
         rect->anchoredPosition = position;
     } else {
         engine::Vector3 local = tile->transform->LocalPosition();
@@ -42,7 +42,7 @@ void PlaceAt(engine::GameObject* tile, engine::Vector2 position) {
 }
 
 engine::Vector2 PlacedAt(const engine::GameObject* tile) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(tile->transform)) return rect->anchoredPosition;
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(tile->transform)) return rect->anchoredPosition;
     engine::Vector3 local = tile->transform->LocalPosition();
     return {local.x, local.y};
 }

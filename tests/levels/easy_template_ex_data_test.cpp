@@ -18,6 +18,7 @@ public:
     std::string label;
     std::vector<int> indices;
     std::vector<float> weights;
+    std::vector<bool> switches;
     int untyped = 0;  // reflected, but not registered as restorable
 
     void GetExData() override {
@@ -28,6 +29,7 @@ public:
         RegisterValue(label, "label");
         RegisterListValue(indices, "indices");
         RegisterListValue(weights, "weights");
+        RegisterListValue(switches, "switches");
     }
 };
 
@@ -39,6 +41,7 @@ void ExDataProbe::Reflect(engine::TypeBuilder<ExDataProbe>& t) {
     ExDataField(t, "label", &ExDataProbe::label);
     ExDataField(t, "indices", &ExDataProbe::indices);
     ExDataField(t, "weights", &ExDataProbe::weights);
+    ExDataField(t, "switches", &ExDataProbe::switches);
     t.Field("untyped", &ExDataProbe::untyped);
 }
 
@@ -55,6 +58,7 @@ TEST_F(EasyTemplateExDataTest, CaptureThenRestore_GivesBackEveryValue) {
     source->label = "Park, then go";
     source->indices = {3, -1, 7};
     source->weights = {1.5f, 20.f, 1e-7f, 123456.789f};
+    source->switches = {true, false, true};
     source->GetExData();
 
     auto* target = MakeProbe("Target");
@@ -65,6 +69,7 @@ TEST_F(EasyTemplateExDataTest, CaptureThenRestore_GivesBackEveryValue) {
     EXPECT_EQ(target->label, "Park, then go");
     EXPECT_EQ(target->indices, source->indices);
     EXPECT_EQ(target->weights, source->weights);
+    EXPECT_EQ(target->switches, source->switches);
     EXPECT_FALSE(Logged().Contains("Set Value Error"));
 }
 
@@ -74,15 +79,17 @@ TEST_F(EasyTemplateExDataTest, Capture_WritesTagsAndTextsInRegistrationOrder) {
     probe->speed = 1.5f;
     probe->count = 20;
     probe->weights = {20.f, 2.5f};
+    probe->switches = {true, false};
     probe->GetExData();
-    ASSERT_EQ(probe->dataList.size(), 6u);
+    ASSERT_EQ(probe->dataList.size(), 7u);
     EXPECT_EQ(probe->dataList[0].ToString(), "(flag,System.Boolean, False)");
     EXPECT_EQ(probe->dataList[1].ToString(), "(count,System.Int32, 20)");
     EXPECT_EQ(probe->dataList[2].ToString(), "(speed,System.Single, 1.5)");
     EXPECT_EQ(probe->dataList[4].ToString(), "(indices,List.System.Int32, )");
     EXPECT_EQ(probe->dataList[5].ToString(), "(weights,List.System.Single, 20,2.5)");
+    EXPECT_EQ(probe->dataList[6].ToString(), "(switches,List.System.Boolean, True,False)");
     probe->GetExData();
-    EXPECT_EQ(probe->dataList.size(), 6u) << "a capture starts from an empty list";
+    EXPECT_EQ(probe->dataList.size(), 7u) << "a capture starts from an empty list";
 }
 
 TEST_F(EasyTemplateExDataTest, Restore_ParsesOrRefusesEachTriple) {
@@ -98,6 +105,10 @@ TEST_F(EasyTemplateExDataTest, Restore_ParsesOrRefusesEachTriple) {
         {"indices", "List.System.Int32", "", false, [](auto& p) { EXPECT_TRUE(p.indices.empty()); }},
         {"indices", "List.System.Int32", "1,,2", true, [](auto& p) { EXPECT_EQ(p.indices, (std::vector<int>{9})); }},
         {"weights", "List.System.Single", "0.5,x", true, [](auto& p) { EXPECT_EQ(p.weights, (std::vector<float>{9.f})); }},
+        {"switches", "List.System.Boolean", "True, false,TRUE", false,
+         [](auto& p) { EXPECT_EQ(p.switches, (std::vector<bool>{true, false, true})); }},
+        {"switches", "List.System.Boolean", "True,maybe", true,
+         [](auto& p) { EXPECT_EQ(p.switches, (std::vector<bool>{false})); }},
         {"flag", "System.Boolean", "true", false, [](auto& p) { EXPECT_TRUE(p.flag); }},
         {"flag", "System.Boolean", "TRUE", false, [](auto& p) { EXPECT_TRUE(p.flag); }},
         {"flag", "System.Boolean", "yes", true, [](auto& p) { EXPECT_FALSE(p.flag); }},
@@ -119,6 +130,7 @@ TEST_F(EasyTemplateExDataTest, Restore_ParsesOrRefusesEachTriple) {
         probe->label = "old";
         probe->indices = {9};
         probe->weights = {9};
+        probe->switches = {false};
         probe->untyped = 9;
         probe->SetExData({{c.name, c.type, c.value}});
         c.check(*probe);

@@ -15,6 +15,27 @@ const GlGlyph& GlGlyphAtlas::Get(const FontKey& font, std::uint32_t codepoint) {
     return it->second;
 }
 
+void GlGlyphAtlas::AddPage() {
+    Page fresh;
+    glGenTextures(1, &fresh.texture);
+    glBindTexture(GL_TEXTURE_2D, fresh.texture);
+    std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    for (int y = 0; y < kWhiteBlock; ++y)
+        std::fill_n(clear.begin() + static_cast<long>(y) * kPageSize, kWhiteBlock, std::uint8_t{255});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    // The first shelf starts beside the white block.
+    fresh.cursorX = kWhiteBlock + 1;
+    fresh.shelfHeight = kWhiteBlock;
+    pages_.push_back(fresh);
+}
+
+GLuint GlGlyphAtlas::WhiteTexture() {
+    if (pages_.empty()) AddPage();
+    return pages_.back().texture;
+}
+
 bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {
     if (width > kPageSize || height > kPageSize) return false;
     if (pages_.empty() || [&] {
@@ -25,16 +46,8 @@ bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {
                 last.cursorX = 0;
             }
             return last.shelfY + height > kPageSize;
-        }()) {
-        Page fresh;
-        glGenTextures(1, &fresh.texture);
-        glBindTexture(GL_TEXTURE_2D, fresh.texture);
-        std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        pages_.push_back(fresh);
-    }
+        }())
+        AddPage();
     page = &pages_.back();
     x = page->cursorX;
     y = page->shelfY;

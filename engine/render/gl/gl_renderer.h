@@ -37,6 +37,7 @@ public:
     int FrameHeight() const { return frame_ ? frame_->Height() : 0; }
     FontLibrary& Fonts() { return fonts_; }
     int LastDrawCount() const { return drawCount_; }
+    int LastUiDrawCalls() const { return ui_.LastDrawCalls(); }
 
     void RenderCamera(Camera& camera) override;
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) override;

@@ -108,6 +108,16 @@ void GlUiRenderer::Use(GLuint texture, bool alphaOnly, const UIDrawItem& item) {
     batches_.push_back({texture, alphaOnly, item.clipped, item.clipRect, static_cast<GLsizei>(vertices_.size()), 0});
 }
 
+void GlUiRenderer::UsePlain(const UIDrawItem& item) {
+    // Text batches draw from glyph pages, and every page has the white block.
+    if (!batches_.empty() && batches_.back().alphaOnly) Use(batches_.back().texture, true, item);
+    else Use(glyphs_.WhiteTexture(), true, item);
+}
+
+GlUiRenderer::Uv GlUiRenderer::PlainUv() {
+    return {GlGlyphAtlas::kWhiteU, GlGlyphAtlas::kWhiteU, GlGlyphAtlas::kWhiteV, GlGlyphAtlas::kWhiteV};
+}
+
 void GlUiRenderer::Quad(Rect s, Uv uv, Color c) {
     if (s.width <= 0 || s.height <= 0) return;
     Vector2 p0 = frame_.ToScreen({s.XMin(), s.YMin()}), p1 = frame_.ToScreen({s.XMax(), s.YMin()});
@@ -222,8 +232,9 @@ void GlUiRenderer::DrawRadial(Image& image, Rect s, Uv uv, Color c) {
 void GlUiRenderer::DrawImage(Image& image, const UIDrawItem& item) {
     Sprite* sprite = image.sprite.Get();
     const GlTexture* texture = sprite ? textures_.Get(sprite->texture.Get()) : nullptr;
-    Use(texture ? texture->texture : textures_.White(), false, item);
-    Uv uv = ToGl(sprite && texture ? sprite->UvRect() : Rect(0, 0, 1, 1), texture);
+    if (texture) Use(texture->texture, false, item);
+    else UsePlain(item);
+    Uv uv = texture ? ToGl(sprite->UvRect(), texture) : PlainUv();
     Color c = item.color;
     // Drawn in the element's own rect; the frame carries it to the screen. Sprite pixels are
     // local units.
@@ -257,8 +268,9 @@ void GlUiRenderer::DrawImage(Image& image, const UIDrawItem& item) {
 
 void GlUiRenderer::DrawRawImage(RawImage& image, const UIDrawItem& item) {
     const GlTexture* texture = textures_.Get(image.texture.Get());
-    Use(texture ? texture->texture : textures_.White(), false, item);
-    Quad(item.localRect, ToGl(image.uvRect, texture), item.color);
+    if (texture) Use(texture->texture, false, item);
+    else UsePlain(item);
+    Quad(item.localRect, texture ? ToGl(image.uvRect, texture) : PlainUv(), item.color);
 }
 
 void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
@@ -269,7 +281,7 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     int pixelSize = static_cast<int>(std::lround(std::min(wanted, 1.0e6f)));
     Rect r = item.localRect;
     Vector2 box = r.Size() * pixelsPerUnit;
-    auto glyphs = fonts_.Layout(text.Runs(), pixelSize, box, text.alignment, true);
+    const std::vector<PlacedGlyph>& glyphs = LaidOut(text, item.color, pixelSize, box);
     // Glyph boxes are in pixels right and down from the rect's top left, along its axes.
     Vector2 right = item.axisX / pixelsPerUnit, up = item.axisY / pixelsPerUnit;
     Vector2 topLeft = item.ToScreen({r.XMin(), r.YMax()});
@@ -294,6 +306,7 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
 }
 
 void GlUiRenderer::Flush(int width, int height) {
+    lastDrawCalls_ = 0;
     if (vertices_.empty()) return;
     program_.Use();
     glUniform2f(program_.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
@@ -318,10 +331,28 @@ void GlUiRenderer::Flush(int width, int height) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glUniform1i(alphaOnly, batch.alphaOnly ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++lastDrawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindSampler(0, 0);
     glBindVertexArray(0);
+}
+
+const std::vector<PlacedGlyph>& GlUiRenderer::LaidOut(Text& text, Color color, int pixelSize, Vector2 box) {
+    TextLayout& layout = layouts_[&text];
+    layout.drawn = drawNumber_;
+    // A label is laid out again only when what decides its glyphs changed.
+    if (layout.pixelSize != pixelSize || layout.box != box || layout.color != color || layout.text != text.text ||
+        layout.rich != text.supportRichText || layout.alignment != text.alignment) {
+        layout.text = text.text;
+        layout.color = color;
+        layout.rich = text.supportRichText;
+        layout.pixelSize = pixelSize;
+        layout.box = box;
+        layout.alignment = text.alignment;
+        layout.glyphs = fonts_.Layout(text.Runs(), pixelSize, box, text.alignment, true);
+    }
+    return layout.glyphs;
 }
 
 bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {
@@ -342,6 +373,7 @@ bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {
 void GlUiRenderer::Draw(int width, int height) {
     vertices_.clear();
     batches_.clear();
+    ++drawNumber_;
     for (const UIDrawItem& item : CollectUIDrawList()) {
         if (!Shows(item, width, height)) continue;
         frame_ = {item.origin, item.axisX, item.axisY};
@@ -349,13 +381,16 @@ void GlUiRenderer::Draw(int width, int height) {
         else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) DrawRawImage(*raw, item);
         else if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(*text, item);
     }
+    // Labels not drawn this frame (hidden or gone) let go of their layout.
+    std::erase_if(layouts_, [&](const auto& entry) { return entry.second.drawn != drawNumber_; });
     UIDrawItem screen;
     frame_ = {};
     for (const OverlayCommand& command : Overlay::Commands()) {
         if (command.color.a <= 0) continue;
         const GlTexture* texture = command.texture ? textures_.Get(command.texture.Get()) : nullptr;
-        Use(texture ? texture->texture : textures_.White(), false, screen);
-        Quad(command.screenRect, ToGl(Rect(0, 0, 1, 1), texture), command.color);
+        if (texture) Use(texture->texture, false, screen);
+        else UsePlain(screen);
+        Quad(command.screenRect, texture ? ToGl(Rect(0, 0, 1, 1), texture) : PlainUv(), command.color);
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -1,15 +1,17 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/render/gl/font_library.h"
 #include "engine/render/gl/gl_program.h"
 
 namespace engine {
 
-class FontLibrary;
 class GlGlyphAtlas;
 class GlTextures;
 class Image;
@@ -32,6 +34,8 @@ public:
     bool Init();
     // Into the bound framebuffer of `width` x `height` pixels.
     void Draw(int width, int height);
+    // Draw calls the last Draw made, for tests and figures.
+    int LastDrawCalls() const { return lastDrawCalls_; }
 
     // Texture coordinates of a quad's left, right, bottom and top edges.
     struct Uv {
@@ -69,6 +73,11 @@ private:
     void DrawRawImage(RawImage& image, const UIDrawItem& item);
     void DrawText(Text& text, const UIDrawItem& item);
     void Flush(int width, int height);
+    // Plain quads draw from a glyph page's white block: they then share draws with the text.
+    void UsePlain(const UIDrawItem& item);
+    static Uv PlainUv();
+    // The label's glyphs, kept from the last frame while nothing that places them changed.
+    const std::vector<PlacedGlyph>& LaidOut(Text& text, Color color, int pixelSize, Vector2 box);
     // Whether anything of the item would show: not transparent, not shrunk away, on screen and
     // inside its clipping.
     static bool Shows(const UIDrawItem& item, int width, int height);
@@ -81,6 +90,19 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Frame frame_;
+    struct TextLayout {
+        std::string text;
+        Color color;
+        bool rich = false;
+        int pixelSize = 0;
+        Vector2 box;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        std::vector<PlacedGlyph> glyphs;
+        std::uint64_t drawn = 0;
+    };
+    std::unordered_map<const Text*, TextLayout> layouts_;
+    std::uint64_t drawNumber_ = 0;
+    int lastDrawCalls_ = 0;
 };
 
 }  // namespace engine

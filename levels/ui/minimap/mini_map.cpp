@@ -1,12 +1,14 @@
 #include "levels/ui/minimap/mini_map.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "framework/core/time_manager.h"
 #include "levels/ui/minimap/mini_map_kuai.h"
 #include "levels/ui/minimap/mini_map_point.h"
@@ -46,7 +48,7 @@ enum Limit { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
 
 // A placement of the interface as it stands now: rectangles are laid out lazily.
 engine::Vector3 WorldOf(engine::Transform* t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->SyncPlacement();
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(t)) rect->SyncPlacement();
     return t->Position();
 }
 
@@ -157,38 +159,100 @@ void MiniMap::RemoveMapKuai(MiniMapKuai* miniMapKuai) {
     std::erase_if(kuais, [miniMapKuai](const engine::Ref<MiniMapKuai>& entry) { return entry.Get() == miniMapKuai; });
 }
 
-void MiniMap::HoldInside(engine::Transform* icon) {
+MiniMap::Bounds MiniMap::ReadBounds() {
+    Bounds bounds;
+    if (useRange) {
+        if (!center) return bounds;
+        bounds.middle = WorldOf(center.Get());
+    } else {
+        if (!LimitsComplete()) return bounds;
+        for (int i = 0; i < 4; ++i) bounds.limits[i] = WorldOf(limits[i]);
+    }
+    bounds.ready = true;
+    return bounds;
+}
+
+void MiniMap::HoldInside(engine::Transform* icon, const Bounds& bounds) {
+    if (!bounds.ready) return;
     engine::Vector3 position = WorldOf(icon);
     if (useRange) {
-        if (!center) return;
-        engine::Vector3 middle = WorldOf(center.Get());
+        const engine::Vector3& middle = bounds.middle;
         engine::Vector2 offset{position.x - middle.x, position.y - middle.y};
         if (offset.Magnitude() <= range) return;
         engine::Vector2 edge = offset.Normalized() * range;
         icon->SetPosition({middle.x + edge.x, middle.y + edge.y, position.z});
         return;
     }
-    if (!LimitsComplete()) return;
-    position.y = std::min(position.y, WorldOf(limits[kTop]).y);
-    position.y = std::max(position.y, WorldOf(limits[kBottom]).y);
-    position.x = std::max(position.x, WorldOf(limits[kLeft]).x);
-    position.x = std::min(position.x, WorldOf(limits[kRight]).x);
+    position.y = std::min(position.y, bounds.limits[kTop].y);
+    position.y = std::max(position.y, bounds.limits[kBottom].y);
+    position.x = std::max(position.x, bounds.limits[kLeft].x);
+    position.x = std::min(position.x, bounds.limits[kRight].x);
     icon->SetPosition(position);
+}
+
+// Everything an icon's placement follows from, compared exactly: any change places it again.
+std::array<float, 32> MiniMap::PlacementInputs(MiniMapPoint* point, const Bounds* bounds) {
+    std::array<float, 32> in{};
+    size_t n = 0;
+    auto add = [&](float v) { in[n++] = v; };
+    auto add2 = [&](engine::Vector2 v) { add(v.x); add(v.y); };
+    auto add3 = [&](engine::Vector3 v) { add(v.x); add(v.y); add(v.z); };
+    add3(point->transform->Position());
+    engine::Quaternion turn = point->transform->Rotation();
+    add(turn.x); add(turn.y); add(turn.z); add(turn.w);
+    add2(centeroffset);
+    add(scale);
+    // The icon hangs under the map, which moves with the player inside the turning centre of
+    // the panel, on a canvas the size of the screen.
+    if (map) add2(map->anchoredPosition);
+    if (center) {
+        add2(center->anchoredPosition);
+        engine::Quaternion centerTurn = center->LocalRotation();
+        add(centerTurn.z); add(centerTurn.w);
+    }
+    add2(rectTransform ? rectTransform->anchoredPosition : engine::Vector2{});
+    add2(rectTransform ? rectTransform->sizeDelta : engine::Vector2{});
+    add(static_cast<float>(engine::Screen::width));
+    add(static_cast<float>(engine::Screen::height));
+    add(point->alwaysShow ? 1.0f : 0.0f);
+    if (!point->alwaysShow || !bounds) return in;
+    add(useRange ? 1.0f : 0.0f);
+    add(range);
+    add(bounds->ready ? 1.0f : 0.0f);
+    if (useRange) {
+        add3(bounds->middle);
+    } else {
+        add(bounds->limits[kTop].y);
+        add(bounds->limits[kBottom].y);
+        add(bounds->limits[kLeft].x);
+        add(bounds->limits[kRight].x);
+    }
+    return in;
 }
 
 void MiniMap::FreashPoints() {
     // Points destroyed without being disabled, or whose icon someone removed, are dropped here.
     std::erase_if(points, [](const engine::Ref<MiniMapPoint>& point) { return !point || !point->inMiniMapUI; });
+    // Read once, when the first always-shown icon needs them: the edges do not move meanwhile.
+    std::optional<Bounds> bounds;
     for (const auto& entry : points) {
         MiniMapPoint* point = entry.Get();
         auto* icon = engine::RectTransform::Ensure(point->inMiniMapUI->gameObject);
-        engine::Vector3 world = point->transform->Position();
-        icon->SetAnchoredPosition(centeroffset + engine::Vector2(world.x, world.z) * scale);
+        if (point->alwaysShow && !bounds) bounds = ReadBounds();
+        std::array<float, 32> inputs = PlacementInputs(point, bounds ? &*bounds : nullptr);
+        // Placed again from the same inputs it would land where it already is.
+        bool changed = !point->placed || inputs != point->placedFrom;
+        point->placedFrom = inputs;
+        point->placed = true;
         float heading = Heading(point->transform);
-        icon->SetLocalEulerAngles({0, 0, -heading});
-        if (point->alwaysShow) {
-            HoldInside(icon);
-            icon->SyncPlacement();  // the move becomes the icon's anchored position
+        if (changed) {
+            engine::Vector3 world = point->transform->Position();
+            icon->SetAnchoredPosition(centeroffset + engine::Vector2(world.x, world.z) * scale);
+            icon->SetLocalEulerAngles({0, 0, -heading});
+            if (point->alwaysShow) {
+                HoldInside(icon, *bounds);
+                icon->SyncPlacement();  // the move becomes the icon's anchored position
+            }
         }
         if (point->type != MiniMapPoint::MiniPointType::Player) continue;
         if (followPlayer && map) map->SetAnchoredPosition(-icon->anchoredPosition);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -65,7 +66,15 @@ public:
 private:
     engine::Transform* IconParent() const;
     bool LimitsComplete();
-    void HoldInside(engine::Transform* icon);
+    // Where the always-shown icons are held, read once a frame.
+    struct Bounds {
+        engine::Vector3 middle;
+        engine::Vector3 limits[4];
+        bool ready = false;
+    };
+    Bounds ReadBounds();
+    void HoldInside(engine::Transform* icon, const Bounds& bounds);
+    std::array<float, 32> PlacementInputs(MiniMapPoint* point, const Bounds* bounds);
 
     int closeListener_ = 0;
     bool warnedLimits_ = false;

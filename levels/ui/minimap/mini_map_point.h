@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/assets/sprite.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -19,6 +21,10 @@ public:
     bool alwaysShow = true;
     float width = 32;
     float height = 32;
+
+    // What the minimap placed this point's icon from last time (MiniMap::FreashPoints).
+    std::array<float, 32> placedFrom{};
+    bool placed = false;
 
     void AddMapPoint();
     void RemoveMapPoint();

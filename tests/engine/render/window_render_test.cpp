@@ -369,6 +369,41 @@ TEST_F(WindowRenderTest, TheSunCastsAShadowUnlessSwitchedOff) {
         EXPECT_EQ(specks, 0) << c.what;
     }
     Settings::Set("render.shadows", true);
+    // A caster that moves takes its shadow along.
+    cube->shadowCastingMode = Renderer::ShadowCastingMode::On;
+    wall->receiveShadows = true;
+    sun->shadows = LightShadows::Hard;
+    Frames(2);
+    EXPECT_LT(Shot()->GetPixel(shadowX, shadowY).r, 100);
+    cube->transform->SetPosition({0, 3, 0});
+    Frames(1);
+    EXPECT_GT(Shot()->GetPixel(shadowX, shadowY).r, 180) << "the shadow stayed behind";
+}
+
+TEST_F(WindowRenderTest, PlainPanelsAndTheirLabelsShareFewDrawsAndLabelsFollowTheirText) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    std::vector<Text*> labels;
+    for (int i = 0; i < 24; ++i) {
+        Image* card = MakeImage("Card", canvas->transform, {(i % 6 - 2.5f) * 200, 250 - (i / 6) * 160.0f}, {180, 120});
+        card->color = Color(0, 0, 0.5f, 1);
+        labels.push_back(MakeText(card->transform, "I", {}, {180, 120}, 40));
+    }
+    Frames();
+    // Panels and glyphs alternate 48 times, yet draw from one texture.
+    EXPECT_LE(window_.Renderer()->LastUiDrawCalls(), 2);
+    auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    Rect firstCard(640 - 500 - 90, 360 - 250 - 60, 180, 120);
+    int narrow = Count(*Shot(), firstCard, white);
+    EXPECT_GT(narrow, 20);
+    // A label whose text or colour changes is drawn anew, not from the last frame's glyphs.
+    labels[0]->text = "WWW";
+    Frames(1);
+    EXPECT_GT(Count(*Shot(), firstCard, white), 3 * narrow);
+    labels[0]->color = Color::Red();
+    Frames(1);
+    EXPECT_EQ(Count(*Shot(), firstCard, white), 0);
+    EXPECT_GT(Count(*Shot(), firstCard, [](Color32 c) { return c.r > 200 && c.g < 60; }), 3 * narrow);
 }
 
 TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {

@@ -76,6 +76,20 @@ struct Scene {
     Image* top;
 };
 
+// Adds up the wheel turns that reach it.
+class WheelProbe : public Behaviour, public IScrollHandler {
+    ENGINE_COMPONENT(WheelProbe, Behaviour)
+public:
+    Vector2 turned;
+    int calls = 0;
+    void OnScroll(PointerEventData& e) override {
+        turned += e.scrollDelta;
+        ++calls;
+    }
+};
+ENGINE_REGISTER(WheelProbe)
+void WheelProbe::Reflect(TypeBuilder<WheelProbe>&) {}
+
 class EventSystemTest : public testing_support::UIFixture {
 protected:
     Scene Build() {
@@ -375,6 +389,26 @@ TEST_F(EventSystemTest, Slider_FollowsPressAndDrag) {
     slider->direction = Slider::Direction::RightToLeft;
     EventSystem::SimulateClickAt(Centre({-50, 0}));
     EXPECT_FLOAT_EQ(slider->Value(), 8);
+}
+
+TEST_F(EventSystemTest, Wheel_GoesToTheFirstScrollHandlerUpFromTheObjectUnderTheMouse) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* view = MakeRect("View", canvas->transform, {}, {400, 300});
+    auto* probe = view->gameObject->AddComponent<WheelProbe>();
+    MakeImage("Picture", view, {}, {200, 100});    // the hit target, without a handler of its own
+    MakeImage("Elsewhere", canvas->transform, {500, 0}, {100, 100});
+    Step();
+    Input::SetMouse({640, 360}, -1, false);
+    Input::AddMouseScroll({0, 2});
+    Step();
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(probe->turned, Vector2(0, 2));
+    Step();
+    EXPECT_EQ(probe->calls, 1) << "a turn shows for one frame";
+    Input::SetMouse({1140, 360}, -1, false);
+    Input::AddMouseScroll({0, -1});
+    Step();
+    EXPECT_EQ(probe->calls, 1) << "over another object the view hears nothing";
 }
 
 }  // namespace

@@ -253,3 +253,35 @@ TEST_F(MiniMapTest, MiniMap_CloseBigMapReturnsToTheSmallFormAndResumesPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Icons are placed again only when something they follow changes; after still frames each kind
+// of change still reaches them.
+TEST_F(MiniMapTest, MiniMap_StillIconsFollowEachLaterChange) {
+    mini->range = 100;
+    auto* point = Point("Target", {300, 0, 0}, 0, MiniMapPoint::MiniPointType::Other, true);
+    Step(5);
+    auto* icon = Icon(point);
+    EXPECT_NEAR(DistanceFromCentre(icon), 100, 1e-2);
+
+    mini->range = 60;  // the circle shrinks
+    Step(1);
+    EXPECT_NEAR(DistanceFromCentre(icon), 60, 1e-2);
+
+    point->transform->SetPosition({20, 0, 10});  // comes inside
+    Step(1);
+    EXPECT_NEAR(icon->anchoredPosition.x, 20, 1e-3);
+    EXPECT_NEAR(icon->anchoredPosition.y, 10, 1e-3);
+
+    point->transform->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // turns on the spot
+    Step(1);
+    EXPECT_NEAR(TurnZ(icon), -90, 1e-2);
+
+    mini->scale = 2;  // a closer map
+    Step(1);
+    EXPECT_NEAR(icon->anchoredPosition.x, 40, 1e-3);
+    EXPECT_NEAR(icon->anchoredPosition.y, 20, 1e-3);
+}
+
+}  // namespace
