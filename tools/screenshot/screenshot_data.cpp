@@ -28,12 +28,13 @@ engine::Sprite* ScreenshotData::Load(const MobileScreenshotManager*) {
     if (sprite && tex && sprite->texture.Get() == tex.get()) return sprite.get();
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error)) return nullptr;
-    if (!tex) {
+    if (!tex && !undecodable_) {
         std::ifstream in(path, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto decoded = std::make_shared<engine::Texture2D>();
         // Decoding gives the texture the picture's own size, whatever size was asked for.
         if (engine::ImageConversion::LoadImage(*decoded, bytes)) tex = decoded;
+        else undecodable_ = true;
     }
     if (!tex) return sprite.get();
     sprite = engine::Sprite::Create(tex.get(), engine::Rect{0, 0, static_cast<float>(tex->Width()),
@@ -44,6 +45,7 @@ engine::Sprite* ScreenshotData::Load(const MobileScreenshotManager*) {
 void ScreenshotData::Dispose() {
     sprite.reset();
     tex.reset();
+    undecodable_ = false;
 }
 
 }  // namespace MobileScreenshot

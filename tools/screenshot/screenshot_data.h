@@ -32,6 +32,10 @@ public:
     // The sprite, decoding the file first when needed; none without a readable file.
     engine::Sprite* Load(const MobileScreenshotManager* manager);
     void Dispose();
+
+private:
+    // A file that is no picture is read once, not again on every frame the gallery refills its pages.
+    bool undecodable_ = false;
 };
 
 using ScreenshotRecord = std::shared_ptr<ScreenshotData>;
