@@ -79,8 +79,8 @@ def heading(value, y=-122):
     return ui("Heading", at(0, y, 700, 60, (0.5, 1)), [text("<b>" + value + "</b>", 40, "#FFB43A")])
 
 
-def backdrop():
-    return ui("Backdrop", FILL, [image("#0B1220E6", raycast=True)])
+def backdrop(colour="#0B1220"):
+    return ui("Backdrop", FILL, [image(colour, raycast=True)])
 
 
 def price_pill(price_id, icon, colour, x, y, w=120):
@@ -115,7 +115,7 @@ mode's panel. Written by scripts/make_mode_screens.py.""")
     grid = ui("Grid", at(-340, 120, 10, 10),
               [{"type": "LevelListMaker", "copyLevel": {"ref": "tile"}, "tileX": 3, "tileY": 2,
                 "tileXDistance": 340, "tileYDistance": -256, "pageDistance": 1280}], [tile], id="grid")
-    root["children"] = [backdrop(), heading("SELECT MODE", -130), ui("Tiles", at(0, -50, 10, 10), children=[grid])]
+    root["children"] = [backdrop("#0B1220E6"), heading("SELECT MODE", -130), ui("Tiles", at(0, -50, 10, 10), children=[grid])]
     write("Widgets/ModesPanel.prefab.json", comment, root)
 
 
@@ -133,8 +133,10 @@ picture, number and best stars, or its lock with the key price; a locked level u
          "levelBG": {"ref": "icon", "component": "Image"}}], [
         ui("Shade", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 30]},
            [image("#0B1220A0")]),
-        dict(ui("Number", at(0, 10, 120, 50), [text("<b>1</b>", 36)]), id="iconNumber"),
+        ui("Badge", at(0, 12, 56, 44), [image("#0B1220B0")]),
+        dict(ui("Number", at(0, 12, 120, 50), [text("<b>1</b>", 34)]), id="iconNumber"),
         dict(ui("Stars", at(0, -29, 84, 24), [image("#00000000")],
+                [ui("Empty%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStarEmpty")]) for i in range(3)] +
                 [dict(ui("Star%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStar")]), id="iconStar%d" % i)
                  for i in range(3)]), id="iconStars"),
         dict(ui("Lock", FILL, [image("#0B122080")], [
@@ -159,19 +161,19 @@ def crane_panel():
 Widget screen CraneModePanel (16): the construction-crane free mode. Its name, introduction and
 diamond price with the unlock button on the left; the crane levels on the right, 5 by 4, a
 completed level's picture in full colour. Written by scripts/make_mode_screens.py.""")
-    icon = ui("CraneIcon", at(0, 0, 136, 96), [
+    icon = ui("CraneIcon", at(0, 0, 132, 92), [
         image(sprite="Icon/MapCardFrame", raycast=True), {"type": "Button", "onClick": []},
         {"type": "CraneModeIcon", "levelText": {"ref": "craneNumber"}, "lockimage": {"ref": "craneLock"},
          "starImage": {"ref": "craneStars"}, "bgImage": {"ref": "craneIcon", "component": "Image"},
          "nomalbgSprite": {"asset": "Icon/MapCardFrame"}, "choosedbgSprite": {"asset": "Icon/MapCardOutline"},
          "clickButton": {"ref": "craneIcon", "component": "Button"}, "preViewImage": {"ref": "cranePreview"}}], [
-        dict(ui("Preview", at(0, 0, 124, 84), [image()]), id="cranePreview"),
+        dict(ui("Preview", at(0, 0, 120, 80), [image()]), id="cranePreview"),
         dict(ui("Number", at(0, 4, 100, 50), [text("1", 34)]), id="craneNumber"),
         dict(ui("Stars", at(0, -30, 60, 20), [image("#00000000")]), id="craneStars"),
         dict(ui("Lock", at(0, 0, 44, 44), [image(sprite="Icon/LevelLock")]), id="craneLock")], id="craneIcon")
-    grid = ui("Grid", at(-304, 165, 10, 10),
+    grid = ui("Grid", at(-50, 135, 10, 10),
               [{"type": "LevelListMaker", "copyLevel": {"ref": "craneIcon"}, "tileX": 5, "tileY": 4,
-                "tileXDistance": 152, "tileYDistance": -110, "pageDistance": 1280}], [icon], id="grid")
+                "tileXDistance": 146, "tileYDistance": -110, "pageDistance": 1280}], [icon], id="grid")
     info = ui("Info", at(250, -40, 420, 520, (0, 0.5)), [image(PANEL)], [
         dict(ui("Name", at(0, -40, 400, 50, (0.5, 1)), [text("<b>CRANE</b>", 34, "#FFB43A")]), id="name"),
         ui("Picture", at(0, 110, 360, 160), [image(sprite="Icon/ModeIcon_Small/ConstructionCrane")]),
@@ -180,10 +182,11 @@ completed level's picture in full colour. Written by scripts/make_mode_screens.p
             ui("Label", at(-50, 0, 180, 60), [text("<b>UNLOCK</b>", 28)]),
             ui("Icon", at(64, 0, 34, 34), [image(sprite="Icon/WalletDiamond")]),
             dict(ui("Price", at(112, 0, 60, 50), [text("0", 28, ICE, 3)]), id="price")])])
-    pages = ui("Pages", at(330, -30, 10, 10), [{"type": "PageSelect", "maxPage": 1}], [grid], id="pager")
-    arrows = [ui("LeftButton", at(-30, -30, 44, 80, (1, 0.5)), [image("#33404F", raycast=True), button([("root", "OnLeft")])],
+    pages = ui("Pages", at(0, 0, 10, 10), [{"type": "PageSelect", "maxPage": 1}], [grid], id="pager")
+    # OnLeft moves the pages to the left (the next page), OnRight back.
+    arrows = [ui("LeftButton", at(320, -290, 80, 44),  [image("#33404F", raycast=True), button([("root", "OnLeft")])],
                  [label("<b>></b>", 34)], id="left"),
-              ui("RightButton", at(-620, -30, 44, 80, (1, 0.5)), [image("#33404F", raycast=True), button([("root", "OnRight")])],
+              ui("RightButton", at(160, -290, 80, 44), [image("#33404F", raycast=True), button([("root", "OnRight")])],
                  [label("<b><</b>", 34)], id="right")]
     root["children"] = [backdrop(), heading("CONSTRUCTION CRANE"), info, pages] + arrows + [back_button(16)]
     write("Widgets/CraneModePanel.prefab.json", comment, root)
