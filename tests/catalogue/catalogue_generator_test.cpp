@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue/generator/catalogue_generator.h"
-#include "catalogue/generator/catalogue_naming.h"
+#include "app/catalogue_generator/catalogue_generator.h"
+#include "app/catalogue_generator/catalogue_naming.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "catalogue/generator/catalogue_writer.h"
+#include "app/catalogue_generator/catalogue_writer.h"
 
 #include <set>
 #include <sstream>
 
-#include "catalogue/generator/catalogue_naming.h"
+#include "app/catalogue_generator/catalogue_naming.h"
 
 namespace catalogue_generator {
 

@@ -1,4 +1,4 @@
-#include "catalogue/generator/catalogue_sources.h"
+#include "app/catalogue_generator/catalogue_sources.h"
 
 #include <nlohmann/json.hpp>
 

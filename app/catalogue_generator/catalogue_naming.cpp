@@ -1,4 +1,4 @@
-#include "catalogue/generator/catalogue_naming.h"
+#include "app/catalogue_generator/catalogue_naming.h"
 
 #include <algorithm>
 #include <array>

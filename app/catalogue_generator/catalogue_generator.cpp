@@ -1,12 +1,12 @@
-#include "catalogue/generator/catalogue_generator.h"
+#include "app/catalogue_generator/catalogue_generator.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "catalogue/generator/catalogue_sources.h"
-#include "catalogue/generator/catalogue_writer.h"
+#include "app/catalogue_generator/catalogue_sources.h"
+#include "app/catalogue_generator/catalogue_writer.h"
 
 namespace catalogue_generator {
 

@@ -1,7 +1,7 @@
 // The catalogue's build step: catalogue_generator CONTENT_DIR OUT_DIR
 #include <iostream>
 
-#include "catalogue/generator/catalogue_generator.h"
+#include "app/catalogue_generator/catalogue_generator.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

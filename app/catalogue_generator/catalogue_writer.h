@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/generator/catalogue_sources.h"
+#include "app/catalogue_generator/catalogue_sources.h"
 
 namespace catalogue_generator {
 
