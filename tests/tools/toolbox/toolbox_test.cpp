@@ -2,6 +2,7 @@
 // target with a roll, following a pitch, stored placements and file names.
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/math/quaternion.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/toolbox/animator_state_preview.h"
@@ -107,6 +108,29 @@ TEST_F(ToolboxTest, FileNamesAndAreas) {
     EXPECT_EQ(area->AreaColor, engine::Color(0, 1, 0, 1));
     EXPECT_EQ(area->Area().Min(), Vector3(-1, -1, -1));
     EXPECT_EQ(area->Area().Max(), Vector3(3, 1, 5));
+}
+
+TEST_F(ToolboxTest, AnimatorPreviewPlaysAndCrossFadesStates) {
+    MakeWorld(testing_support::SourceDir() + "/tests/engine/animation/content");
+    auto* figure = Create("Figure");
+    auto* animator = figure->AddComponent<engine::Animator>();
+    animator->controller = engine::Resources::Load<engine::AnimatorController>("Anim/Figure");
+    auto* preview = figure->AddComponent<AnimatorStatePreview>();
+    preview->PlayState("Sit");  // no player yet: nothing
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Stand");
+    preview->targetAnimator = animator;
+    preview->PlayState("Sit");
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Sit");
+    EXPECT_FALSE(animator->IsInTransition());
+    // Stand has no clip: its length counts as one second, so 0.3 of it fades over 0.3 s.
+    preview->CrossState("Stand", 0.3f);
+    StepSeconds(0.1);
+    EXPECT_EQ(animator->CurrentStateName(), "Stand");
+    EXPECT_TRUE(animator->IsInTransition());
+    StepSeconds(0.3);
+    EXPECT_FALSE(animator->IsInTransition());
 }
 
 }  // namespace
