@@ -2,7 +2,8 @@
 """Writes the mode selection's content: the scene "ModeSelect" (the title's MODES button leads
 there) with its top panel and shop panel, the widget screens of the mode tiles (ModesPanel), the
 career level list (CareerModePanel), the crane mode panel (CraneModePanel) and the generic mode
-panel (EndlessModePanel), and the key pop-up "ModeBuyPop". The pictures these name are drawn by
+panel (EndlessModePanel), the key pop-up "ModeBuyPop", and the older five-day login window
+"DailyBonusCanvas" (nothing in the menus opens it). The pictures these name are drawn by
 content/Resources/Icon/make_mode_icons.py.
 
 Run from anywhere: python3 scripts/make_mode_screens.py
@@ -282,7 +283,43 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
     write("scenes/ModeSelect.scene.json", comment, {"name": "ModeSelect", "objects": objects})
 
 
+def daily_canvas():
+    comment = """
+The older five-day login window "DailyBonusCanvas" with its own canvas: the window slides in a second
+after it is made and pays the day's cell (the fifth shows "+???" until paid). Nothing in the menus
+opens it. Written by scripts/make_mode_screens.py."""
+    coins = [100, 200, 300, 500, 1000]
+    cells = []
+    for i, amount in enumerate(coins):
+        cid = "day%d" % i
+        cells.append(ui("Day%d" % (i + 1), at(-340 + 170 * i, -10, 150, 210), [
+            image(sprite="Icon/DailyCard"),
+            {"type": "DayItem", "day": {"ref": cid + "Caption"}, "TodayImage": {"ref": cid + "Today"},
+             "money": {"ref": cid + "Money"}, "hasImage": {"ref": cid + "Got"}, "coins": amount,
+             "hideMoney": i == len(coins) - 1, "sound": {"asset": "Audio/checkpoint"}}], [
+            dict(ui("Today", at(0, 0, 166, 226), [image(sprite="Icon/MapCardOutline")]), id=cid + "Today"),
+            dict(ui("Caption", at(0, -26, 140, 36, (0.5, 1)), [text("DAY %d" % (i + 1), 26, "#FFB43A")]), id=cid + "Caption"),
+            ui("Coin", at(0, 14, 64, 64), [image(sprite="Icon/WalletCash")]),
+            dict(ui("Money", at(0, 30, 140, 40, (0.5, 0)), [text("", 28, GOLD)]), id=cid + "Money"),
+            dict(ui("Got", at(0, 0, 150, 210), [image("#0B122090")], [label("<b>GOT</b>", 34, "#7CE08A")]), id=cid + "Got")],
+            id=cid))
+    window = ui("Window", FILL, [{"type": "DailyBonusCtrl", "list": [{"ref": "day%d" % i} for i in range(5)], "days": 5,
+                                  "closeButton": {"ref": "close"}}], [
+        ui("Backdrop", FILL, [image("#0B1220B8", raycast=True)]),
+        ui("Panel", at(0, 0, 920, 400), [image(PANEL)], [
+            ui("Heading", at(0, -36, 600, 50, (0.5, 1)), [text("<b>DAILY BONUS</b>", 36, "#FFB43A")]),
+            ui("Days", at(0, -20, 10, 10), children=cells),
+            ui("Close", at(-30, -30, 48, 48, (1, 1)), [image("#33404F", raycast=True), button([("window", "Close")])],
+               [label("X", 26)], id="close")])], id="window")
+    root = {"name": "DailyBonusCanvas", "layer": "UI", "rect": {},
+            "components": [{"type": "Canvas", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+            "children": [window]}
+    write("DailyBonusCanvas.prefab.json", comment, root)
+
+
 def main():
+    daily_canvas()
     modes_panel()
     career_panel()
     crane_panel()
