@@ -121,13 +121,13 @@ def detail_cell(prefix, size, icon_size, layout):
     if layout == "row":
         icon_pos = (-w / 2 + 14 + icon_size / 2, 0)
         left = -w / 2 + 28 + icon_size
-        name = rect((left, 34), (w - icon_size - 40, 36), pivot=(0, 0.5))
-        bar = rect((left, 2), (120, 12), pivot=(0, 0.5))
-        rating = rect((left + 128, 2), (70, 26), pivot=(0, 0.5))
-        installs = rect((left + 200, 2), (120, 26), pivot=(0, 0.5))
-        price = rect((w / 2 - 75, -8), (120, 24))
-        buttons = rect((w / 2 - 75, -38), (120, 44))
-        badge = rect((left + 36, -38), (72, 24))
+        name = rect((left, 45), (w - icon_size - 40, 36), pivot=(0, 0.5))
+        bar = rect((left, 16), (110, 12), pivot=(0, 0.5))
+        rating = rect((left + 118, 16), (70, 26), pivot=(0, 0.5))
+        installs = rect((left, -12), (110, 24), pivot=(0, 0.5))
+        price = rect((w / 2 - 70, -12), (110, 24))
+        buttons = rect((w / 2 - 70, -46), (120, 40))
+        badge = rect((left + 34, -46), (68, 22))
         ribbon = rect((-w / 2 + 30, h / 2 - 14), (60, 24))
         name_size, small = 26, 20
     else:
@@ -192,7 +192,7 @@ def tab_page(name, kind, prefix, further):
         state_children += [
             button(prefix + "more", "LoadMoreButton", rect((0, 14), (300, 52), amin=(0.5, 0), amax=(0.5, 0),
                                                            pivot=(0.5, 0)),
-                   "#34445C", "MORE GAMES", 24, [call(page_id, "PromotScrollList_UnPromotGames", "LoadNextPage")]),
+                   "#34445C", "LOAD MORE", 24, [call(page_id, "PromotScrollList_UnPromotGames", "LoadNextPage")]),
             node("Loading", rect((0, 14), (300, 52), amin=(0.5, 0), amax=(0.5, 0), pivot=(0.5, 0)),
                  [text("Loading...", 24, DIM_TEXT)], oid=prefix + "loading"),
             node("AllLoaded", rect((0, 14), (500, 52), amin=(0.5, 0), amax=(0.5, 0), pivot=(0.5, 0)),
@@ -201,7 +201,7 @@ def tab_page(name, kind, prefix, further):
         flags.update({"dragToLoadMoreContentFlags": [ref(prefix + "more")],
                       "loadingMoreContentFlags": [ref(prefix + "loading")],
                       "hasLoadAllContentFlags": [ref(prefix + "all")]})
-    grid = {"type": "GridLayoutGroup", "cellSize": [350, 136], "spacing": [20, 20],
+    grid = {"type": "GridLayoutGroup", "cellSize": [350, 150], "spacing": [20, 20],
             "padding": {"left": 15, "right": 15, "top": 15, "bottom": 80 if further else 15},
             "childAlignment": 1, "constraint": 1, "constraintCount": 3}
     content = node("Content", rect((0, 0), (0, 470), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), [grid],
@@ -214,7 +214,7 @@ def tab_page(name, kind, prefix, further):
     listing.update(flags)
     return node(name, rect((0, 0), (1120, 470)),
                 [image("#00000001", raycast=True), {"type": "RectMask2D"}, scroll, listing],
-                [content, detail_cell(prefix, (350, 136), 108, "row")] + state_children, oid=page_id)
+                [content, detail_cell(prefix, (350, 150), 112, "row")] + state_children, oid=page_id)
 
 
 def tab_button(oid, x, caption):

@@ -49,6 +49,7 @@ void PromotScrollListPagePoint::Start() {
         image->raycastTarget = false;
         if (auto* rect = RectOf(image)) rect->SetSizeDelta(image->PreferredSize());
         pointTemplate = image;
+        object->SetActive(false);  // a pattern for the points, not one of them
     }
     FreshPointIndex(true);
 }

@@ -216,6 +216,7 @@ TEST_F(PromotScrollListPagePointTest, OnePage_ShowsNoPoint) {
     Build(1);
     PromotScrollListPagePoint* points = MakePoints();
     ASSERT_NE(points->pointTemplate, nullptr);  // the point made at the start stays
+    EXPECT_FALSE(points->pointTemplate->gameObject->ActiveInHierarchy());  // nothing shows for one page
     EXPECT_TRUE(ActiveXs(points).empty());
 }
 
