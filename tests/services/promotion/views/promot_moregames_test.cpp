@@ -73,7 +73,8 @@ TEST_F(PromotMoregamesTest, Opening_ShowsTheWindowWithItsTabsAndTheFirstTabsGame
     EXPECT_TRUE(Manager().InShowingPromotMoregames());
     ASSERT_TRUE(Pump([&] {
         auto* list = window->taps[0].scrollList.Get();
-        return list->items.size() == 2 && list->items[1]->imageInfos[0].image->sprite;
+        return list->items.size() == 2 && list->items[0]->imageInfos[0].image->sprite &&
+               list->items[1]->imageInfos[0].image->sprite;
     }));
 
     ASSERT_EQ(window->taps.size(), 2u);
