@@ -1,5 +1,6 @@
 // Records one winning input script per career level: the autopilot drives the truck of the shipped
-// level scene along the level's targets on the stepped clock, and every change of the driving axes
+// level scene along the level's targets on the stepped clock (and a plane handed over down its
+// airstrip into the landing zone), and every change of the driving axes
 // is written as an "axis" line at its time since the level opened. The tests replay the scripts.
 //
 //   record_career_drives OUT_FOLDER [FIRST [LAST [trace]]]
@@ -25,6 +26,7 @@
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
 #include "app/career_drives/career_autopilot.h"
+#include "app/career_drives/flight_autopilot.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -64,15 +66,28 @@ Outcome Record(const std::string& content, int n, bool trace) {
 
         CareerAutopilot pilot;
         CareerAutopilot::Controls held;
+        FlightAutopilot flightPilot;
+        FlightAutopilot::Controls flying;
+        bool flown = false;
         std::ostringstream script;
         script << "# Career level " << n << ", recorded by record_career_drives: times from the level's opening.\n";
         CarParkGameRule* rule = CarParkGameRule::single.Get();
         double limit = rule ? rule->time + 5 : 0;
         for (double t = 0; rule && t < limit && !rule->isCompleted; t += kFrame) {
             if (rule->isFail) break;
-            CareerAutopilot::Controls next = pilot.Next();
             // Half a frame on, so the replayed change lands on the same frame as here.
             double at = engine::Time::realtimeSinceStartup - start + kFrame / 2;
+            // Once a plane is handed over, the stick flies it and the pedals rest.
+            FlightAutopilot::Controls nextFlight = flightPilot.Next();
+            flown = flown || FlightAutopilot::Plane() != nullptr;
+            CareerAutopilot::Controls next = flown ? CareerAutopilot::Controls{} : pilot.Next();
+            if (nextFlight.throttle != flying.throttle) script << Line(at, "Vertical_Speed", nextFlight.throttle);
+            if (nextFlight.pitch != flying.pitch) script << Line(at, "Vertical_Pitch", nextFlight.pitch);
+            if (nextFlight.roll != flying.roll) script << Line(at, "Horizontal_Roll", nextFlight.roll);
+            flying = nextFlight;
+            engine::Input::SetAxisOverride("Vertical_Speed", flying.throttle);
+            engine::Input::SetAxisOverride("Vertical_Pitch", flying.pitch);
+            engine::Input::SetAxisOverride("Horizontal_Roll", flying.roll);
             if (next.throttle != held.throttle) script << Line(at, "Vertical", next.throttle);
             if (next.steer != held.steer) script << Line(at, "Horizontal", next.steer);
             if (next.brake != held.brake) script << Line(at, "Jump", next.brake);
@@ -88,20 +103,23 @@ Outcome Record(const std::string& content, int n, bool trace) {
                 engine::GameObject* truck = registry ? registry->nowUserCar.Get() : nullptr;
                 engine::Vector3 at = truck ? truck->transform->Position() : engine::Vector3{};
                 engine::Vector3 goal = target ? target->transform->Position() : engine::Vector3{};
-                std::printf("  %5.1f s truck (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g\n", t, at.x,
-                            at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
-                            held.steer, held.brake);
+                std::printf("  %5.1f s vehicle (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g flight %g %g %g\n",
+                            t, at.x, at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
+                            held.steer, held.brake, flying.throttle, flying.pitch, flying.roll);
             }
             outcome.seconds = t;
         }
         double end = engine::Time::realtimeSinceStartup - start + kFrame / 2;
         script << Line(end, "Vertical", 0) << Line(end, "Horizontal", 0) << Line(end, "Jump", 0);
+        if (flying != FlightAutopilot::Controls{})
+            script << Line(end, "Vertical_Speed", 0) << Line(end, "Vertical_Pitch", 0) << Line(end, "Horizontal_Roll", 0);
         outcome.won = rule && rule->isCompleted;
         outcome.timeLeft = rule ? rule->time : 0;
         outcome.script = script.str();
         engine::Input::SetAxisOverride("Vertical", 0);
         engine::Input::SetAxisOverride("Horizontal", 0);
         engine::Input::SetAxisOverride("Jump", 0);
+        for (const char* axis : {"Vertical_Speed", "Vertical_Pitch", "Horizontal_Roll"}) engine::Input::SetAxisOverride(axis, 0);
     }
     engine::Prefs::Close();
     std::filesystem::remove_all(dataDir);
