@@ -46,6 +46,13 @@ std::string Line(double seconds, const char* axis, float value) {
     return text;
 }
 
+// Holds `axis` at `next` from now on, and writes the change into the script when there is one.
+void Hold(std::ostream& script, double at, const char* axis, float& held, float next) {
+    if (next != held) script << Line(at, axis, next);
+    held = next;
+    engine::Input::SetAxisOverride(axis, held);
+}
+
 // Opens level `n` as the level panel would (the fixture of the tests does the same) and drives it.
 Outcome Record(const std::string& content, int n, bool trace) {
     auto dataDir = std::filesystem::temp_directory_path() / ("career-drive-" + std::to_string(n));
@@ -81,20 +88,12 @@ Outcome Record(const std::string& content, int n, bool trace) {
             FlightAutopilot::Controls nextFlight = flightPilot.Next();
             flown = flown || FlightAutopilot::Plane() != nullptr;
             CareerAutopilot::Controls next = flown ? CareerAutopilot::Controls{} : pilot.Next();
-            if (nextFlight.throttle != flying.throttle) script << Line(at, "Vertical_Speed", nextFlight.throttle);
-            if (nextFlight.pitch != flying.pitch) script << Line(at, "Vertical_Pitch", nextFlight.pitch);
-            if (nextFlight.roll != flying.roll) script << Line(at, "Horizontal_Roll", nextFlight.roll);
-            flying = nextFlight;
-            engine::Input::SetAxisOverride("Vertical_Speed", flying.throttle);
-            engine::Input::SetAxisOverride("Vertical_Pitch", flying.pitch);
-            engine::Input::SetAxisOverride("Horizontal_Roll", flying.roll);
-            if (next.throttle != held.throttle) script << Line(at, "Vertical", next.throttle);
-            if (next.steer != held.steer) script << Line(at, "Horizontal", next.steer);
-            if (next.brake != held.brake) script << Line(at, "Jump", next.brake);
-            held = next;
-            engine::Input::SetAxisOverride("Vertical", held.throttle);
-            engine::Input::SetAxisOverride("Horizontal", held.steer);
-            engine::Input::SetAxisOverride("Jump", held.brake);
+            Hold(script, at, "Vertical_Speed", flying.throttle, nextFlight.throttle);
+            Hold(script, at, "Vertical_Pitch", flying.pitch, nextFlight.pitch);
+            Hold(script, at, "Horizontal_Roll", flying.roll, nextFlight.roll);
+            Hold(script, at, "Vertical", held.throttle, next.throttle);
+            Hold(script, at, "Horizontal", held.steer, next.steer);
+            Hold(script, at, "Jump", held.brake, next.brake);
             world.Step(kFrame);
             rule = CarParkGameRule::single.Get();
             if (trace && static_cast<int>(t / kFrame) % 25 == 0) {
