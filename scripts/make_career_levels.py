@@ -12,9 +12,7 @@ Output (under content/Resources/Level/):
   Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
                                (EasyTemplateNode) build the step chain from the templates above, and
                                the static "Props" of the layout (road, markings, walls, cones, crates)
-  STORYLINE/Level11..40.prefab.json  skeletons of the construction-crane free mode's story levels
-                               (their root's LevelConnectInfo tells a truck start from a crane start;
-                               the crane mode fills them with its content)
+  (the story levels STORYLINE/Level11..40 come from scripts/make_crane_levels.py)
 
 The level's shown folder "Career" is the shown name of the career mode record "Mode1".
 The layouts come from a handful of kinds (straight run, offset bay, corner, slalom, tight bay
@@ -646,21 +644,6 @@ def plan():
     return out
 
 
-# The crane free mode's story levels: the task loop picks among 11 to 40 by the vehicle driven,
-# the mode's first task among 20 to 39. Odd numbers start with a truck, even ones with a crane.
-STORY_LEVELS = range(11, 41)
-
-
-def story_truck_start(n):
-    return n % 2 == 1
-
-
-def story_level(n):
-    return {"name": "Level%d" % n,
-            "components": [{"type": "LevelConnectInfo", "isTruckStart": story_truck_start(n)}],
-            "children": [{"name": "Mission"}, {"name": "Props"}]}
-
-
 HEADER = "// Written by scripts/make_career_levels.py; edit the script and run it again.\n"
 
 
@@ -698,9 +681,6 @@ def main():
         level, kind, tip, time, stars, _ = build_level(n)
         write(os.path.join(LEVEL_DIR, CAREER_FOLDER, "Level%d.prefab.json" % n), level,
               HEADER + "// Level %d (%s, %g s, stars from %g/%g/%g s left): %s\n" % ((n, kind, time) + stars + (tip,)))
-    for n in STORY_LEVELS:
-        write(os.path.join(LEVEL_DIR, "STORYLINE", "Level%d.prefab.json" % n), story_level(n),
-              HEADER + "// Story level %d of the crane free mode (a skeleton).\n" % n)
     print("wrote %d career levels to %s" % (LEVEL_COUNT, os.path.join(LEVEL_DIR, CAREER_FOLDER)))
 
 
