@@ -219,7 +219,7 @@ def tab_page(name, kind, prefix, further):
 
 
 def tab_button(oid, x, caption):
-    return node(caption.title().replace(" ", "") + "Tab", rect((x, -135), (260, 60), amin=(0.5, 1), amax=(0.5, 1)),
+    return node(caption.title().replace(" ", "") + "Tab", rect((x, -135), (190, 56), amin=(0.5, 1), amax=(0.5, 1)),
                 [image("#FFFFFF", raycast=True, sprite="Promot/TabOff"),
                  {"type": "Button", "targetGraphic": ref(oid, "Image"),
                   "onClick": [call(oid, "PromotMoregameTapButton", "InvokeClickEvent")]},
@@ -228,7 +228,50 @@ def tab_button(oid, x, caption):
                   "stateImage": ref(oid, "Image"), "onStateSprite": {"asset": "Promot/TabOn"},
                   "offStateSprite": {"asset": "Promot/TabOff"}, "stateLable": ref(oid + "label", "Text"),
                   "onStateLableColor": "#1A1206", "offStateLableColor": DIM_TEXT}],
-                [node("Label", fill(), [text(caption, 26, DIM_TEXT)], oid=oid + "label")], oid=oid)
+                [node("Label", fill(), [text(caption, 24, DIM_TEXT)], oid=oid + "label")], oid=oid)
+
+
+def video_page():
+    """The trailers tab: one promoted game's short video, looping, fitted into its frame, with the
+    game's icon, name, rating and download button below. Hidden until a game's video is cached."""
+    p = "v_"
+    cell_id = p + "cell"
+    download_calls = [call(cell_id, "PromotDetailFillItem", "SendClickPromotEvent"),
+                      call(cell_id, "PromotDetailFillItem", "OpenPromotItem")]
+    frame = node("VideoFrame", rect((0, 50), (640, 360)), [
+        image("#000000"),
+        {"type": "PromotVideoAspectAdjust", "adjustType": 3, "limitAreaRect": ref(p + "frame", "RectTransform"),
+         "videoPlayer": ref(p + "player", "VideoPlayer"), "videoImage": ref(p + "picture", "RawImage")},
+    ], [node("Picture", rect(size=(640, 360)), [{"type": "RawImage", "raycastTarget": False}], oid=p + "picture")],
+        oid=p + "frame")
+    player = node("Player", rect(size=(10, 10)), [
+        {"type": "VideoPlayer", "playOnAwake": False, "isLooping": True},
+        {"type": "PromotVideoPlayer", "videoCtrl": ref(p + "player", "VideoPlayer"),
+         "videoRawImage": ref(p + "picture", "RawImage")}], oid=p + "player")
+    info = [
+        node("Icon", rect((-260, -190), (84, 84)), [image("#FFFFFF")], oid=p + "icon"),
+        node("Name", rect((-200, -172), (300, 36), pivot=(0, 0.5)), [text("", 28, alignment=3)], oid=p + "name"),
+        node("RatingBack", rect((-200, -208), (110, 12), pivot=(0, 0.5)), [image("#3B4656")],
+             [node("RatingBar", fill(), [{"component": "Image", "type": 3, "color": GOLD, "raycastTarget": False,
+                                          "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0}], oid=p + "bar")]),
+        node("Rating", rect((-80, -208), (70, 26), pivot=(0, 0.5)), [text("", 20, GOLD, alignment=3)], oid=p + "rating"),
+        button(p + "free", "FreeButton", rect((230, -190), (180, 56)), GREEN, "INSTALL", 26, download_calls),
+        button(p + "paid", "PaidButton", rect((230, -190), (180, 56)), BLUE, "BUY", 26, download_calls),
+    ]
+    cell = node("VideoCell", fill(), [
+        {"type": "PromotDetailFillItem",
+         "imageInfos": [{"resourceType": 0, "image": ref(p + "icon", "Image")}],
+         "videoInfos": [{"resourceType": 4, "player": ref(p + "player", "PromotVideoPlayer")}],
+         "gameName": ref(p + "name", "Text"), "rating_ValueText": ref(p + "rating", "Text"),
+         "rating_value": ref(p + "bar", "Image"),
+         "freeDownLoadButtons": [ref(p + "free")], "payforDownLoadButtons": [ref(p + "paid")]}],
+        [frame, player] + info, oid=cell_id)
+    page_id = p + "page"
+    return node("VideosPage", fill(),
+                [image("#00000001", raycast=True),
+                 {"type": "PromotVideo", "itemRoot": ref(p + "root"), "detailItem": ref(cell_id, "PromotDetailFillItem")}],
+                [node("Empty", rect(size=(800, 60)), [text("No trailers yet", 30, DIM_TEXT)]),
+                 node("VideoRoot", fill(), [image(PANEL)], [cell], oid=p + "root", active=False)], oid=page_id)
 
 
 def more_games_window():
@@ -240,13 +283,15 @@ def more_games_window():
         node("RightPark", rect((1160, 0), (10, 10)), oid="right"),
         tab_page("TopGamesPage", "PromotScrollList_PromotGames", "t_", further=False),
         tab_page("AllGamesPage", "PromotScrollList_UnPromotGames", "a_", further=True),
+        video_page(),
     ])
     panel = node("Panel", rect((0, 0), (-100, -40), amin=(0, 0), amax=(1, 1)), [image(PANEL, raycast=True)], [
         node("Title", rect((0, -70), (600, 60), amin=(0.5, 1), amax=(0.5, 1)), [text("MORE GAMES", 42)]),
         button("close", "CloseButton", rect((-40, -40), (60, 60), amin=(1, 1), amax=(1, 1)), "#5A6678", "X", 30,
                [call("window", "PromotMoregames", "Close")]),
-        tab_button("tab_top", -140, "TOP PICKS"),
-        tab_button("tab_all", 140, "ALL GAMES"),
+        tab_button("tab_top", -200, "TOP PICKS"),
+        tab_button("tab_all", 0, "ALL GAMES"),
+        tab_button("tab_video", 200, "TRAILERS"),
         pages,
     ])
     window = {
@@ -264,6 +309,8 @@ def more_games_window():
                   "tapWindow": ref("t_page", "RectTransform"), "scrollList": ref("t_page", "PromotScrollList_PromotGames")},
                  {"tapIndex": 1, "tapButton": ref("tab_all", "PromotMoregameTapButton"),
                   "tapWindow": ref("a_page", "RectTransform"), "scrollList": ref("a_page", "PromotScrollList_UnPromotGames")},
+                 {"tapIndex": 2, "tapButton": ref("tab_video", "PromotMoregameTapButton"),
+                  "tapWindow": ref("v_page", "RectTransform")},
              ]},
         ],
         "children": [node("Backdrop", fill(), [image("#0B1220EB", raycast=True)]), panel],

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/time.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/screen.h"
 #include "services/promotion/manager/lumora_managers.h"
+#include "services/promotion/views/promot_interstitial.h"
+#include "services/promotion/views/promot_video_player.h"
 #include "tests/services/promotion/promotion_fixture.h"
 
 namespace {
@@ -79,7 +84,7 @@ TEST_F(PromotMoregamesTest, Opening_ShowsTheWindowWithItsTabsAndTheFirstTabsGame
                list->items[1]->imageInfos[0].image->sprite;
     }));
 
-    ASSERT_EQ(window->taps.size(), 2u);
+    ASSERT_EQ(window->taps.size(), 3u);
     const PromotMoregamesTap& top = window->taps[0];
     const PromotMoregamesTap& all = window->taps[1];
     EXPECT_EQ(window->currentTap(), &top);
@@ -165,6 +170,32 @@ TEST_F(PromotMoregamesTest, FurtherGamesTab_SlidesInAndLoadsMorePages_CloseEndsT
     EXPECT_TRUE(Manager().OpenPromotMoreGames(false));  // a new window
     EXPECT_NE(Manager().currentPromotMoregames, nullptr);
     engine::Time::timeScale = 1;
+}
+
+TEST_F(PromotMoregamesTest, TrailersTab_PlaysAPromotedGamesCachedShortVideo) {
+    std::ifstream clip(testing_support::SourceDir() + "/content/Resources/Videos/bars.mp4", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(clip), {}};
+    auto withVideo = promotion_test::IconGame("g2", "com.maker.two");
+    withVideo.resources.push_back({"clip2", 4, "trailer.mp4", bytes});
+    server.SetPromoted({promotion_test::IconGame("g1", "com.maker.one"), withVideo});
+    ASSERT_TRUE(Pump([&] { return Manager().hasLoadPromotGameList(); }));
+    Manager().OpenPromotMoreGames(false);
+    PromotMoregames* window = Manager().currentPromotMoregames.Get();
+    Step();
+    const PromotMoregamesTap& trailers = window->taps[2];
+    ASSERT_TRUE(engine::EventSystem::SimulateClick(trailers.tapButton->gameObject));
+    auto* item = trailers.tapWindow->gameObject->GetComponent<PromotVideo>();
+    ASSERT_NE(item, nullptr);
+    auto* player = item->detailItem->videoInfos[0].player->gameObject->GetComponent<PromotVideoPlayer>();
+    ASSERT_TRUE(Pump([&] { return player->isPlaying(); }));
+    EXPECT_TRUE(item->itemRoot->ActiveInHierarchy());
+    EXPECT_EQ(item->detailItem->gameName->text, "Game g2");  // the one game with a video
+    EXPECT_NE(item->detailItem->imageInfos[0].image->sprite, nullptr);
+    StepSeconds(1.5);
+    EXPECT_TRUE(player->isPlaying());  // the trailer loops
+    window->OnTapClick(window->taps[0].tapButton.Get());
+    StepSeconds(0.5);
+    EXPECT_FALSE(trailers.tapWindow->gameObject->ActiveSelf());  // parked: the video no longer runs
 }
 
 TEST_F(PromotMoregamesTest, Slides_ForwardToTheLeftBackToTheRight) {
