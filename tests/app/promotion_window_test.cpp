@@ -100,8 +100,8 @@ TEST_F(PromotionWindowTest, ExitDialogMoreGames_OpensTheWindow_AndItsSecondTabSh
     ASSERT_NE(shot, nullptr) << Log();
     // The window's panel over the title; the second tab lit orange, the first one dark.
     EXPECT_GT(Share(*shot, 60, 400, 1220, 580, Color32{26, 36, 51, 255}, 6), 0.9f) << Log();
-    EXPECT_GT(Count(*shot, 650, 126, 910, 184, Color32{232, 154, 44, 255}, 16), 8000);
-    EXPECT_GT(Count(*shot, 370, 126, 630, 184, Color32{52, 68, 92, 255}, 16), 8000);
+    EXPECT_GT(Count(*shot, 545, 128, 735, 184, Color32{232, 154, 44, 255}, 16), 6000);
+    EXPECT_GT(Count(*shot, 345, 128, 535, 184, Color32{52, 68, 92, 255}, 16), 6000);
     // The further games in two cells centred under the tabs, each with its icon; the promoted
     // game's page has slid away.
     EXPECT_GT(Count(*shot, 280, 210, 630, 360, Color32{38, 53, 74, 255}, 6), 15000);
