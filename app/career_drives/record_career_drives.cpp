@@ -5,26 +5,28 @@
 //   record_career_drives OUT_FOLDER [FIRST [LAST [trace]]]
 //
 // Writes OUT_FOLDER/LevelN.input; prints each level's outcome and exits non-zero when one is not won.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/career_drives/career_autopilot.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/transform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
-#include "app/career_drives/career_autopilot.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -54,6 +56,9 @@ Outcome Record(const std::string& content, int n, bool trace) {
     Outcome outcome;
     {
         engine::World world(content);
+        // The tests replay under the same seed (tests/levels/content/career_level_fixture.h), so
+        // the passengers of the bus stops draw alike.
+        engine::Random::InitState(1000 + static_cast<std::uint32_t>(n));
         auto mode = Main::Sington()->GetNowModeData(false);
         mode->SetNowlevel(n);
         mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));
@@ -65,7 +70,8 @@ Outcome Record(const std::string& content, int n, bool trace) {
         CareerAutopilot pilot;
         CareerAutopilot::Controls held;
         std::ostringstream script;
-        script << "# Career level " << n << ", recorded by record_career_drives: times from the level's opening.\n";
+        script << "# Career level " << n
+               << ", recorded by record_career_drives: times from the level's opening.\n";
         CarParkGameRule* rule = CarParkGameRule::single.Get();
         double limit = rule ? rule->time + 5 : 0;
         for (double t = 0; rule && t < limit && !rule->isCompleted; t += kFrame) {
@@ -88,9 +94,9 @@ Outcome Record(const std::string& content, int n, bool trace) {
                 engine::GameObject* truck = registry ? registry->nowUserCar.Get() : nullptr;
                 engine::Vector3 at = truck ? truck->transform->Position() : engine::Vector3{};
                 engine::Vector3 goal = target ? target->transform->Position() : engine::Vector3{};
-                std::printf("  %5.1f s truck (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g\n", t, at.x,
-                            at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
-                            held.steer, held.brake);
+                std::printf("  %5.1f s truck (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g\n",
+                            t, at.x, at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z,
+                            held.throttle, held.steer, held.brake);
             }
             outcome.seconds = t;
         }
@@ -125,8 +131,8 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (int n = first; n <= last; ++n) {
         Outcome outcome = Record(MISSIONS_SOURCE_DIR "/content", n, trace);
-        std::printf("Level%d: %s after %.1f s, %.1f s left\n", n, outcome.won ? "won" : "NOT WON", outcome.seconds,
-                    static_cast<double>(outcome.timeLeft));
+        std::printf("Level%d: %s after %.1f s, %.1f s left\n", n, outcome.won ? "won" : "NOT WON",
+                    outcome.seconds, static_cast<double>(outcome.timeLeft));
         if (!outcome.won) {
             ++failed;
             continue;
