@@ -53,6 +53,10 @@ CORRIDOR = 2.6
 # lengthways. Crash volumes around walls and parked cars are that much larger than the prop.
 HAZARD_SIDE = 0.65
 HAZARD_FRONT = 1.85
+# Bounciness of walls and parked cars: a truck hitting a wall head on comes back at a sixth of its speed,
+# one hitting a parked car shoves it and rebounds a little.
+WALL_BOUNCE = 0.3
+CAR_BOUNCE = 0.15
 
 NODE = "Level/Nodes/"
 MAT = "Level/Materials/"
@@ -67,14 +71,14 @@ def v3(x, y, z):
     return [round(float(x), 3), round(float(y), 3), round(float(z), 3)]
 
 
-def mesh(name, shape, material, position, scale, rotation=None, collider=False, extra=None):
+def mesh(name, shape, material, position, scale, rotation=None, collider=False, extra=None, bounce=0.0):
     obj = {"name": name, "transform": {"position": v3(*position), "scale": v3(*scale)},
            "components": [{"type": "MeshFilter", "builtin": shape},
                           {"type": "MeshRenderer", "materials": [{"asset": material}]}]}
     if rotation:
         obj["transform"]["rotation"] = v3(*rotation)
     if collider:
-        obj["components"].append({"type": "BoxCollider"})
+        obj["components"].append({"type": "BoxCollider", **({"bounciness": bounce} if bounce else {})})
     if extra:
         obj["components"].extend(extra)
     return obj
@@ -307,17 +311,18 @@ class Layout:
 
     # Props
     def solid(self, name, shape, material, x, y, z, sx, sy, sz, heading=0.0, minimap=False, mass=None,
-              crash=None):
+              crash=None, bounce=0.0):
         """A prop with a collider. With `mass` it is a light body the vehicle knocks over; with
         `crash` = (along x, along z) a crash volume around it, that much larger
         each way and 5 high (the marker rides about 2.3 above the ground), fails the run when the
         vehicle's park marker reaches it (the marker sits inside the vehicle, so the margins are the
-        vehicle's reach beyond it: sideways and lengthways)."""
+        vehicle's reach beyond it: sideways and lengthways). `bounce` is the collider's bounciness:
+        how much of the speed into it comes back out of a hit."""
         extra = [{"type": "MiniMapKuai", "size": round(max(sx, sz), 1), "uiColor": "#8A8F99"}] if minimap else []
         if mass:
             extra.append({"type": "Rigidbody", "mass": mass})
         obj = mesh(name, shape, material, (x, y, z), (sx, sy, sz), (0, heading, 0) if heading else None,
-                   collider=True, extra=extra or None)
+                   collider=True, extra=extra or None, bounce=bounce)
         if crash:
             # The volume is a child, so its size is in the prop's scaled units.
             mx, mz = crash
@@ -342,14 +347,15 @@ class Layout:
         sx, sz = (0.8, length) if along_z else (length, 0.8)
         # Hit head on (across the wall) the vehicle's front reaches far past its marker; along it, its side.
         crash = (HAZARD_FRONT, HAZARD_SIDE) if along_z else (HAZARD_SIDE, HAZARD_FRONT)
+        # Concrete gives a little: a truck that hits it is thrown back, not stopped dead.
         self.solid("Wall", "Cube", BUS_MAT + "Concrete", x, height / 2, z, sx, height, sz, minimap=True,
-                   crash=crash)
+                   crash=crash, bounce=WALL_BOUNCE)
 
     def parked_car(self, x, z, heading=0.0):
         colour = self.rng.choice(["Blue", "Green", "Purple", "Yellow", "Red", "Grey"])
         # A car of 1.4 t: a truck that hits it shoves it along rather than stopping dead.
         self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading, mass=1400,
-                   crash=(HAZARD_SIDE, HAZARD_FRONT))
+                   crash=(HAZARD_SIDE, HAZARD_FRONT), bounce=CAR_BOUNCE)
 
     def road(self, x0, z0, x1, z1, width=8.0):
         """A straight road piece with a dashed centre line (not solid)."""

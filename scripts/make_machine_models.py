@@ -518,6 +518,9 @@ def machine_dashboard(truck_dashboard, kind):
         # The gauges make way for the crane sticks; they keep following the parked truck.
         driving_names += ("SpeedGauge", "RpmGauge", "WaterGauge", "SpeedText", "DirText")
     driving = [c for c in d["children"] if c["name"] in driving_names]
+    if kind == "Crane":
+        # The crane burns fuel while its drive pedal is held; an empty tank locks the pedal.
+        next(c for c in driving if c["name"] == "Pedal")["components"].append({"type": "OilUseCheck"})
     rest = [c for c in d["children"] if c["name"] not in driving_names]
     full = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     run = {"id": "runRoot", "name": "RunControl", "rect": full, "children": driving}

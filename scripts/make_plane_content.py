@@ -160,7 +160,7 @@ def plane():
         box("Stabilizer", (0, 2.0, -4.9), (4.4, 0.14, 1.0), white),
         box("Elevator", (0, 2.0, -5.55), (4.2, 0.12, 0.4), blue, oid="elevator"),
         box("DoorPanel", (0.72, 1.6, -1.4), (0.06, 1.0, 1.2), blue, oid="door",
-            extra=[{"type": "FigureAnimator"}, {"type": "PlaneDoorAnim"}]),
+            extra=[{"type": "Animator", "controller": {"asset": "Animations/Plane/Door"}}, {"type": "PlaneDoorAnim"}]),
     ]}
     propeller = {"name": "Propeller", "id": "prop", "transform": {"position": [0, 1.7, 4.55], "rotation": [90, 0, 0]},
                  "children": [
@@ -189,7 +189,7 @@ def plane():
              "rigibody": {"ref": "plane", "component": "Rigidbody"},
              "hitEffect": hit, "fireEffct": fire, "expoEffct": explo, "waterEffect": water,
              "breakBodys": [{"ref": "fuselage"}, {"ref": "wings"}, {"ref": "canopy"}]},
-            {"type": "FigureAnimator"},
+            {"type": "Animator", "controller": {"asset": "Animations/Plane/Gear"}},
             {"type": "AirLandingGear"},
             {"type": "AirplaneAudio", "m_EngineSound": {"asset": "Audio/plane_engine"},
              "m_WindSound": {"asset": "Audio/plane_wind"}},

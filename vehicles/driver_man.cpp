@@ -7,7 +7,7 @@
 ENGINE_REGISTER(DriverMan)
 void DriverMan::Reflect(engine::TypeBuilder<DriverMan>& t) { t.Field("animator", &DriverMan::animator); }
 
-void DriverMan::Awake() { animator = gameObject->GetComponent<FigureAnimator>(); }
+void DriverMan::Awake() { animator = gameObject->GetComponent<engine::Animator>(); }
 
 void DriverMan::Update() {
     if (!animator) return;

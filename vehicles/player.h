@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"
 #include "engine/physics/character_controller.h"
-#include "vehicles/figure_animator.h"
 
 // A walking character on PlatformInput: "Vertical" walks along its facing, "Horizontal" turns it.
 class Player : public engine::Behaviour {
@@ -14,7 +14,7 @@ class Player : public engine::Behaviour {
 public:
     enum class State : int32_t { stand = 0, walk = 1 };
 
-    engine::Ref<FigureAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::CharacterController> controller;
     engine::Ref<engine::Transform> body;
     float speed = 6;

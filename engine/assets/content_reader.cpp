@@ -167,7 +167,8 @@ void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nloh
     if (!fields.is_object()) return Warn(type->name + ": fields are not an object");
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "enabled" || key == "component" || (key == "type" && !fields.contains("component"))) continue;
+        if (key == "enabled" || key == "component" || key == "reset" || (key == "type" && !fields.contains("component")))
+            continue;
         const FieldInfo* field = type->FindField(key);
         if (!field) {
             Warn(type->name + ": unknown field " + key + "; skipped");
@@ -192,6 +193,10 @@ void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& co
         if (auto enabled = fields.find("enabled"); enabled != fields.end() && enabled->is_boolean())
             if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled->get<bool>());
         ApplyFields(*component, type, fields);
+        if (auto reset = fields.find("reset"); reset != fields.end()) {
+            if (!reset->is_boolean()) Warn(typeName + ": reset is not true or false");
+            else if (reset->get<bool>()) resets_.push_back({Ref<Component>(component), objectPath_});
+        }
     };
     if (components.is_array()) {
         for (auto& entry : components) {
@@ -302,6 +307,18 @@ void ContentReader::ResolveReferences() {
         field_ = reference.field;
         reference.assign(Resolve(reference));
         field_.clear();
+        objectPath_ = savedPath;
+    }
+    auto resets = std::move(resets_);
+    resets_.clear();
+    for (auto& reset : resets) {
+        if (!reset.component) continue;
+        const TypeInfo* type = reset.component->GetType();
+        const MethodInfo* method = type->FindMethod("Reset");
+        std::string savedPath = objectPath_;
+        objectPath_ = reset.objectPath;
+        if (!method) Warn(type->name + " is marked reset but has no Reset operation");
+        else method->invoke(*reset.component, Variant());
         objectPath_ = savedPath;
     }
 }

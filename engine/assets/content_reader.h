@@ -29,6 +29,8 @@ public:
     // Builds one object node (and its children) into `scene`, under `parent` when given.
     GameObject* BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent);
     // Resolves the references gathered so far; call once the whole file is built.
+    // Also runs the Reset operation of the components marked "reset": true, as the editor does
+    // when a component is added, after their fields and references are in place.
     void ResolveReferences();
     // The objects BuildObject makes of the node, down to the nesting limit.
     static int CountObjects(const nlohmann::json& node);
@@ -60,6 +62,12 @@ private:
     bool depthReported_ = false;
     std::map<std::string, GameObject*> ids_;
     std::vector<PendingReference> pending_;
+    // Components marked "reset": their Reset operation runs once the file is read.
+    struct PendingReset {
+        Ref<Component> component;
+        std::string objectPath;
+    };
+    std::vector<PendingReset> resets_;
 };
 
 }  // namespace engine

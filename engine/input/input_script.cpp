@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/developer_console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -97,6 +98,26 @@ bool ParseLine(const std::string& raw, InputScriptAction& action, std::string& e
         } else {
             action.target = Join(words, 2, words.size() - 2);
             action.delta = {static_cast<float>(values[0]), static_cast<float>(values[1])};
+        }
+    } else if (verb == "console") {
+        action.kind = InputScriptAction::Kind::Console;
+        std::vector<std::string> parts;
+        const std::string rest = Join(words, 2, words.size());
+        for (size_t start = 0;;) {
+            const size_t bar = rest.find('|', start);
+            std::string part = rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            part.erase(0, part.find_first_not_of(' '));
+            part.erase(part.find_last_not_of(' ') + 1);
+            parts.push_back(part);
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || parts[1].empty()) {
+            error = "console needs an object path | an operation [| an argument]";
+        } else {
+            action.target = parts[0];
+            action.operation = parts[1];
+            action.argument = parts.size() == 3 ? parts[2] : "";
         }
     } else {
         error = "unknown action " + verb;
@@ -190,6 +211,15 @@ void InputScript::Run(const InputScriptAction& action) {
         case InputScriptAction::Kind::KeyUp: Input::PressKey(action.target, false); return;
         case InputScriptAction::Kind::Axis: Input::SetAxisOverride(action.target, action.value); return;
         case InputScriptAction::Kind::TapAt: EventSystem::SimulateClickAt(FromScriptPixels(action.point)); return;
+        case InputScriptAction::Kind::Console: {
+            auto& console = World::Current().Extension<DeveloperConsole>();
+            console.open = true;
+            console.path = action.target;
+            console.operation = action.operation;
+            console.argument = action.argument;
+            console.Submit();
+            return;
+        }
         case InputScriptAction::Kind::Tap:
         case InputScriptAction::Kind::Drag:
         case InputScriptAction::Kind::Scroll: break;

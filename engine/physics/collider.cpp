@@ -12,7 +12,7 @@ namespace engine {
 
 ENGINE_REGISTER(Collider)
 void Collider::Reflect(TypeBuilder<Collider>& t) {
-    t.Field("isTrigger", &Collider::isTrigger);
+    t.Field("isTrigger", &Collider::isTrigger).Field("bounciness", &Collider::bounciness);
 }
 
 Collider::~Collider() {

@@ -25,6 +25,9 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
+    // How much of the speed into this surface comes back out of a hit, 0 (none) to 1 (all); of two
+    // surfaces that meet, the larger counts. A body takes the largest of its solids.
+    float bounciness = 0;
 
     // The body this collider moves with; none for static scenery.
     Rigidbody* AttachedRigidbody() const;

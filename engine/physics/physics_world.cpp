@@ -5,6 +5,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -28,6 +30,19 @@ bool ChildShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
     const ColliderProxy* cb = ColliderOf(b);
     if (!ca || !cb) return true;
     return (ca->collideMask >> cb->layer & 1u) != 0;
+}
+
+float Bounciness(const btCollisionObject* object) {
+    float bounce = 0;
+    if (const ColliderProxy* c = ColliderOf(object)) bounce = c->collider->bounciness;
+    else if (const BodyProxy* b = BodyOf(object))
+        for (const ColliderProxy* solid : b->solids) bounce = std::max(bounce, solid->collider->bounciness);
+    return std::clamp(bounce, 0.0f, 1.0f);
+}
+
+// The livelier of the two surfaces sets the bounce: a bouncy wall throws back whatever hits it.
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(Bounciness(a), Bounciness(b));
 }
 
 class PairFilter : public btOverlapFilterCallback {
@@ -99,6 +114,7 @@ PhysicsWorld::PhysicsWorld()
       contacts_(std::make_unique<detail::ContactTracker>(*this)) {
     gCompoundChildShapePairCallback = detail::ChildShapesMeet;
     gCompoundCompoundChildShapePairCallback = detail::ChildShapesMeet;
+    gCalculateCombinedRestitutionCallback = detail::CombinedRestitution;
     PhysicsConfig config = PhysicsConfig::Load(World::Current().ContentDir() + "/physics.json");
     for (auto [a, b] : config.ignoredLayerPairs) layers_.Ignore(a, b, true);
     queriesHitTriggers = config.queriesHitTriggers;

@@ -14,6 +14,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("supportRichText", &Text::supportRichText)
+        .Field("fontStyle", &Text::fontStyle)
         .Method("SetText", &Text::SetText);
 }
 
@@ -45,12 +46,21 @@ Vector2 EstimateSize(const std::string& plainText, int fontSize) {
 
 std::vector<TextRun> Text::Runs() {
     Color base = FinalColor();
-    if (supportRichText) return ParseRichText(text, base);
-    if (text.empty()) return {};
-    TextRun run;
-    run.text = text;
-    run.color = base;
-    return {run};
+    std::vector<TextRun> runs;
+    if (supportRichText) {
+        runs = ParseRichText(text, base);
+    } else if (!text.empty()) {
+        runs.emplace_back();
+        runs.back().text = text;
+        runs.back().color = base;
+    }
+    const bool bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    const bool italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    for (TextRun& run : runs) {
+        run.bold = run.bold || bold;
+        run.italic = run.italic || italic;
+    }
+    return runs;
 }
 
 std::string Text::DisplayText() const { return supportRichText ? StripRichText(text) : text; }

@@ -14,6 +14,9 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight
 };
 
+// Face of the whole text; rich-text tags add to it.
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
 // A text label. The renderer draws Runs() (rich text parsed, colours final) inside the rect,
 // placed by `alignment`, at `fontSize` canvas units (times the canvas scale on screen).
 class Text : public Graphic {
@@ -23,6 +26,7 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
+    FontStyle fontStyle = FontStyle::Normal;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }

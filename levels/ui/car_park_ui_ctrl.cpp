@@ -33,18 +33,33 @@ void CarParkUICtrl::Start() {
 
 int CarParkUICtrl::nowMode() const { return Main::Sington()->GetNowMode(); }
 
-ModeInGameUI* CarParkUICtrl::NowModeUI() const {
+int CarParkUICtrl::DisplayIndex() const {
     int index = nowMode() - 1;
     if (index >= 0 && index < static_cast<int>(modeInGameUI.size()) && modeInGameUI[static_cast<size_t>(index)])
-        return modeInGameUI[static_cast<size_t>(index)].Get();
-    engine::Log::Warning("CarParkUICtrl: no in-level display for mode " + std::to_string(index + 1));
+        return index;
+    // No mode at all (game data cut short leaves the number 0) gets the career's display, so the
+    // level keeps its clock and pause button; a real mode without a display gets none.
+    if (index < 0 && !modeInGameUI.empty() && modeInGameUI.front()) {
+        if (!warnedNoDisplay_)
+            engine::Log::Warning("CarParkUICtrl: no in-level display for mode " + std::to_string(index + 1) +
+                                 "; the career's is shown");
+        warnedNoDisplay_ = true;
+        return 0;
+    }
+    return -1;
+}
+
+ModeInGameUI* CarParkUICtrl::NowModeUI() const {
+    int index = DisplayIndex();
+    if (index >= 0) return modeInGameUI[static_cast<size_t>(index)].Get();
+    engine::Log::Warning("CarParkUICtrl: no in-level display for mode " + std::to_string(nowMode()));
     return nullptr;
 }
 
 void CarParkUICtrl::FreashCtrl() { NotificationCenter::DefaultCenter()->PostNotification(this, "FreashCtrl"); }
 
 void CarParkUICtrl::SetUIShow() {
-    int keep = nowMode() - 1;
+    int keep = DisplayIndex();
     for (int i = 0; i < static_cast<int>(modeInGameUI.size()); ++i) {
         ModeInGameUI* display = modeInGameUI[static_cast<size_t>(i)].Get();
         if (!display) continue;

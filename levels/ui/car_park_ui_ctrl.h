@@ -47,4 +47,9 @@ public:
     void BlackPanelChangeOver();
 
     void Start() override;
+
+private:
+    // Index into modeInGameUI of the display to show, or -1 when there is none.
+    int DisplayIndex() const;
+    mutable bool warnedNoDisplay_ = false;
 };

@@ -8,16 +8,22 @@
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
 
+#include <algorithm>
+#include <string>
+
 ENGINE_REGISTER(Cover)
 void Cover::Reflect(engine::TypeBuilder<Cover>& t) {
     t.Field("nomalFreeModeButton", &Cover::nomalFreeModeButton)
         .Field("lockFressModeButton", &Cover::lockFressModeButton)
         .Field("freeModeLockInfo", &Cover::freeModeLockInfo)
+        .Field("freeModePriceText", &Cover::freeModePriceText)
+        .Field("notEnoughDiamonds", &Cover::notEnoughDiamonds)
         .Method("OnProMode", &Cover::OnProMode)
         .Method("OnChallengeMode", &Cover::OnChallengeMode)
         .Method("FreeModePanelClose", &Cover::FreeModePanelClose)
         .Method("SetFreeModeButton", &Cover::SetFreeModeButton)
         .Method("FreeModeBuySucceed", &Cover::FreeModeBuySucceed)
+        .Method("OnBuyFreeMode", &Cover::OnBuyFreeMode)
         .Method("OnPlay", &Cover::OnPlay)
         .Method("OnHelp", &Cover::OnHelp);
 }
@@ -30,12 +36,17 @@ std::shared_ptr<ModeDataRecord> FreeModeRecord() {
     return record;
 }
 
+// A negative price in the game data is no gift of diamonds.
+int FreeModePrice(const ModeDataRecord& record) { return std::max(0, record.GetMoney()); }
+
 }  // namespace
 
 void Cover::Start() {
     Main::Sington();
     auto freeMode = FreeModeRecord();
     if (!freeMode) return;
+    if (freeModePriceText) freeModePriceText->SetText(std::to_string(FreeModePrice(*freeMode)));
+    if (notEnoughDiamonds) notEnoughDiamonds->SetActive(false);
     // Enough career stars open the free mode for good, as buying it would.
     if (!freeMode->GetIsunlcok() && !FreeModeLockInfo::FreeModelock()) {
         FreeModeBuySucceed();
@@ -59,6 +70,7 @@ void Cover::OnProMode() {
 void Cover::OnChallengeMode() {
     auto freeMode = FreeModeRecord();
     if (!freeMode || !freeMode->GetIsunlcok()) {
+        if (notEnoughDiamonds) notEnoughDiamonds->SetActive(false);
         UITween::ShowTween(FreeModePopPanel::kTweenName);
         return;
     }
@@ -82,6 +94,27 @@ void Cover::FreeModeBuySucceed() {
     SetFreeModeButton(false);
     engine::Prefs::SetInt(FreeModeLockInfo::kLockPrefsKey, 0);
     FreeModePanelClose();
+}
+
+void Cover::OnBuyFreeMode() {
+    auto freeMode = FreeModeRecord();
+    if (!freeMode) return;
+    if (freeMode->GetIsunlcok()) {
+        FreeModeBuySucceed();
+        return;
+    }
+    auto user = Main::Sington()->GetUserData();
+    int price = FreeModePrice(*freeMode);
+    if (user->GetDiamond() < price) {
+        if (notEnoughDiamonds) notEnoughDiamonds->SetActive(true);
+        return;
+    }
+    // The diamonds and the unlock are saved together: a kill between them loses neither.
+    if (notEnoughDiamonds) notEnoughDiamonds->SetActive(false);
+    engine::Prefs::Transaction purchase;
+    user->SetDiamond(user->GetDiamond() - price);
+    FreeModeBuySucceed();
+    engine::Log::Info("Cover: the free mode was bought for " + std::to_string(price) + " diamonds");
 }
 
 void Cover::OnPlay() {

@@ -48,9 +48,10 @@ TEST_F(TitleWindowTest, TitleShowsSkyTitleWalletAndBothModeButtons) {
 TEST_F(TitleWindowTest, TapOnTheLockedChallenge_SlidesInTheFreeModePopup) {
     auto shot = Shot("0.3 tap Canvas/ChallengeLockedButton\n");
     ASSERT_NE(shot, nullptr) << Log();
-    // The pop-up's window in the middle, its OK button below, the title dimmed around it.
+    // The pop-up's window in the middle, its OK and buy buttons below, the title dimmed around it.
     EXPECT_TRUE(Near(shot->GetPixel(640, 360), Color32{30, 43, 60, 255}, 8));
-    EXPECT_GT(Count(*shot, 530, 470, 750, 534, Color32{242, 140, 40, 255}, 12), 8000);
+    EXPECT_GT(Count(*shot, 400, 490, 620, 554, Color32{242, 140, 40, 255}, 12), 8000);
+    EXPECT_GT(Count(*shot, 660, 490, 880, 554, Color32{46, 158, 91, 255}, 12), 6000);
     Color32 sky = shot->GetPixel(640, 10);
     EXPECT_LT(sky.b, 120) << "the title behind the pop-up is dimmed";
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "tests/support/scene_fixture.h"
 #include "vehicles/driver_man.h"
-#include "vehicles/figure_animator.h"
 #include "vehicles/platform_input.h"
 #include "vehicles/player.h"
 #include "vehicles/set_center_of_mass.h"
@@ -59,27 +60,40 @@ TEST_F(SmallComponentsTest, SetCenterOfMass_FollowsMarkerAndIgnoresMissingMarker
 
 TEST_F(SmallComponentsTest, DriverMan_HoldingRightKeepsStateWithoutRestartingFade) {
     auto* figure = Create("driver");
-    auto* animator = figure->AddComponent<FigureAnimator>();
+    auto* torso = Create("Torso")->transform;
+    torso->SetParent(figure->transform, false);
+    auto* head = Create("Head")->transform;
+    head->SetParent(figure->transform, false);
+    auto* animator = figure->AddComponent<engine::Animator>();
+    animator->controller = engine::Resources::Load<engine::AnimatorController>("Animations/Driver/Driver");
     figure->AddComponent<DriverMan>();
     VirtualAxis axis("Horizontal");
     VirtualAxisRegistry::RegisterVirtualAxis(&axis);
+    Step();
+    EXPECT_EQ(animator->CurrentStateName(), "IdleDrive");
+    int changes = animator->StateChanges();
     axis.Update(1);
     Step(10);
-    EXPECT_EQ(animator->currentState, "DriveTurnRight");
-    EXPECT_EQ(animator->crossFadeCount, 1);
+    EXPECT_EQ(animator->CurrentStateName(), "DriveTurnRight");
+    EXPECT_EQ(animator->StateChanges(), changes + 1);
+    // Held, the 0.1 s fade ran to its end and the head looks into the turn.
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_NEAR(head->LocalEulerAngles().y, 25, 0.5);
     axis.Update(-0.3f);
-    Step(2);
-    EXPECT_EQ(animator->currentState, "DriveTurnLeft");
+    Step(10);
+    EXPECT_EQ(animator->CurrentStateName(), "DriveTurnLeft");
+    EXPECT_NEAR(head->LocalEulerAngles().y, 335, 0.5);
     axis.Update(0);
     Step(2);
-    EXPECT_EQ(animator->currentState, "IdleDrive");
-    EXPECT_EQ(animator->crossFadeCount, 3);
+    EXPECT_EQ(animator->CurrentStateName(), "IdleDrive");
+    EXPECT_EQ(animator->StateChanges(), changes + 3);
     VirtualAxisRegistry::UnRegisterVirtualAxis(&axis);
 }
 
 TEST_F(SmallComponentsTest, Player_WalkingBackwardTurnsLeftAndFacesBackward) {
     auto* walker = Create("walker");
-    auto* animator = walker->AddComponent<FigureAnimator>();
+    auto* animator = walker->AddComponent<engine::Animator>();
+    animator->controller = engine::Resources::Load<engine::AnimatorController>("Animations/Person/Walker");
     auto* bodyObject = Create("body");
     bodyObject->transform->SetParent(walker->transform, false);
     auto* player = walker->AddComponent<Player>();
@@ -89,8 +103,8 @@ TEST_F(SmallComponentsTest, Player_WalkingBackwardTurnsLeftAndFacesBackward) {
     PlatformInput::SetAxis("Horizontal", 1);
     StepSeconds(1);
     EXPECT_EQ(player->state, Player::State::walk);
-    EXPECT_EQ(animator->lastTrigger, "Walk");
-    EXPECT_EQ(animator->triggerCount, 1);
+    EXPECT_EQ(animator->CurrentStateName(), "Walk");
+    EXPECT_EQ(animator->StateChanges(), 2);  // the first stand, then one walk however long it is held
     float yaw = walker->transform->EulerAngles().y;
     EXPECT_NEAR(yaw, 260, 2);  // -100 degrees, read in [0, 360)
     EXPECT_NEAR(bodyObject->transform->LocalEulerAngles().y, 180, 3);
@@ -100,7 +114,7 @@ TEST_F(SmallComponentsTest, Player_WalkingBackwardTurnsLeftAndFacesBackward) {
     PlatformInput::SetAxisZero("Horizontal");
     Step();
     EXPECT_EQ(player->state, Player::State::stand);
-    EXPECT_EQ(animator->lastTrigger, "Stand");
+    EXPECT_EQ(animator->CurrentStateName(), "Stand");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ ENGINE_REGISTER(SelectorCondition)
 void SelectorCondition::Reflect(engine::TypeBuilder<SelectorCondition>& t) {
     t.Field("targetSelector", &SelectorCondition::targetSelector)
         .Method("BindToSelector", &SelectorCondition::BindToSelector)
+        .Method("Reset", &SelectorCondition::BindToSelector)
         .Method("CullResultWithResearch", &SelectorCondition::CullResultWithResearch)
         .Method("CullResult", &SelectorCondition::CullResult);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/type_info.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "framework/ui/extensity_method_library.h"
@@ -84,6 +85,50 @@ void SelectorImageCondition::CullResult() {
     };
     Except<Sprite>(exceptSprites, shows);
     Expect<Sprite>(expectSprites, shows);
+}
+
+ENGINE_REGISTER(SelectorMeshCondition)
+void SelectorMeshCondition::Reflect(engine::TypeBuilder<SelectorMeshCondition>& t) {
+    t.Field("exceptMeshs", &SelectorMeshCondition::exceptMeshs)
+        .Field("expectMeshs", &SelectorMeshCondition::expectMeshs)
+        .Field("selfExceptWords", &SelectorMeshCondition::selfExceptWords)
+        .Field("selfExpectWords", &SelectorMeshCondition::selfExpectWords)
+        .Field("requireSingleSubMesh", &SelectorMeshCondition::requireSingleSubMesh)
+        .Field("requireMultiSubMesh", &SelectorMeshCondition::requireMultiSubMesh);
+}
+
+void SelectorMeshCondition::BindToSelector() {
+    SelectorCondition::BindToSelector();
+    if (targetSelector) targetSelector->targetTypeName = "MeshFilter";
+}
+
+namespace {
+engine::Mesh* SharedMeshOf(engine::Component* c) {
+    auto* filter = dynamic_cast<engine::MeshFilter*>(c);
+    return filter ? filter->SharedMesh() : nullptr;
+}
+}  // namespace
+
+void SelectorMeshCondition::CullResult() {
+    Results* results = PreparedResults();
+    if (!results) return;
+    CullByCount(*results, requireSingleSubMesh, requireMultiSubMesh, [](engine::Component* c) {
+        engine::Mesh* mesh = SharedMeshOf(c);
+        return mesh && !mesh->Triangles().empty() ? 1 : 0;
+    });
+    using MeshRef = engine::Ref<engine::Mesh>;
+    auto holds = [](engine::Component* c, const MeshRef& mesh) { return SharedMeshOf(c) == mesh.Get(); };
+    Except<MeshRef>(exceptMeshs, holds);
+    Expect<MeshRef>(expectMeshs, holds);
+    auto named = [](engine::Component* c, const std::string& word) {
+        engine::Mesh* mesh = SharedMeshOf(c);
+        return mesh && Contains(mesh->Name(), word);
+    };
+    for (const std::string& word : selfExceptWords) {
+        if (word.empty()) continue;
+        std::erase_if(*results, [&](const engine::Ref<engine::Component>& r) { return named(r.Get(), word); });
+    }
+    Expect<std::string>(selfExpectWords, named);
 }
 
 ENGINE_REGISTER(SelectorNameCondition)
@@ -201,6 +246,35 @@ void SelectorTagAndLayerCondition::CullResult() {
         std::erase_if(*results, [&](const engine::Ref<engine::Component>& r) {
             return !ExtensityMethod::IsInLayerMask(r->gameObject, expectLayers);
         });
+}
+
+ENGINE_REGISTER(SelectorTextCondition)
+void SelectorTextCondition::Reflect(engine::TypeBuilder<SelectorTextCondition>& t) {
+    t.Field("exceptFonts", &SelectorTextCondition::exceptFonts)
+        .Field("expectFonts", &SelectorTextCondition::expectFonts)
+        .Field("exceptFontsStyle", &SelectorTextCondition::exceptFontsStyle)
+        .Field("expectFontsStyle", &SelectorTextCondition::expectFontsStyle);
+}
+
+void SelectorTextCondition::BindToSelector() {
+    SelectorCondition::BindToSelector();
+    if (targetSelector) targetSelector->targetTypeName = "Text";
+}
+
+void SelectorTextCondition::CullResult() {
+    if (!PreparedResults()) return;
+    auto inFont = [](engine::Component* c, const std::string& font) { return dynamic_cast<engine::Text*>(c) && font == kGameFont; };
+    auto inStyle = [](engine::Component* c, const engine::FontStyle& style) {
+        auto* text = dynamic_cast<engine::Text*>(c);
+        return text && text->fontStyle == style;
+    };
+    Except<std::string>(exceptFonts, inFont);
+    Expect<std::string>(expectFonts, inFont);
+    Except<engine::FontStyle>(exceptFontsStyle, inStyle);
+    // What is not a text passes the style expectation untouched.
+    Expect<engine::FontStyle>(expectFontsStyle, [&](engine::Component* c, const engine::FontStyle& style) {
+        return !dynamic_cast<engine::Text*>(c) || inStyle(c, style);
+    });
 }
 
 ENGINE_REGISTER(SelectorTransformCondition)

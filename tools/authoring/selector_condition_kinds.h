@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/text.h"
 #include "tools/authoring/selector_condition.h"
 
 // Keeps results whose object has (or, without `expectComponent`, lacks) a component type.
@@ -28,6 +30,22 @@ class SelectorImageCondition : public SelectorCondition {
 public:
     std::vector<engine::Ref<engine::Sprite>> exceptSprites;
     std::vector<engine::Ref<engine::Sprite>> expectSprites;
+
+    void BindToSelector() override;
+    void CullResult() override;
+};
+
+// Tests the mesh a MeshFilter holds: the mesh itself, words of its name (case-sensitive) and its
+// number of sub-meshes (a mesh with triangles is one here, an empty one none).
+class SelectorMeshCondition : public SelectorCondition {
+    ENGINE_COMPONENT(SelectorMeshCondition, SelectorCondition)
+public:
+    std::vector<engine::Ref<engine::Mesh>> exceptMeshs;
+    std::vector<engine::Ref<engine::Mesh>> expectMeshs;
+    std::vector<std::string> selfExceptWords;
+    std::vector<std::string> selfExpectWords;
+    bool requireSingleSubMesh = false;
+    bool requireMultiSubMesh = false;
 
     void BindToSelector() override;
     void CullResult() override;
@@ -74,6 +92,21 @@ public:
     int exceptLayers = 0;
     int expectLayers = 0;
 
+    void CullResult() override;
+};
+
+// Tests texts by font face (by name: every text is drawn with the game's one face) and font style.
+class SelectorTextCondition : public SelectorCondition {
+    ENGINE_COMPONENT(SelectorTextCondition, SelectorCondition)
+public:
+    static constexpr const char* kGameFont = "DejaVu Sans";
+
+    std::vector<std::string> exceptFonts;
+    std::vector<std::string> expectFonts;
+    std::vector<engine::FontStyle> exceptFontsStyle;
+    std::vector<engine::FontStyle> expectFontsStyle;
+
+    void BindToSelector() override;
     void CullResult() override;
 };
 

@@ -14,7 +14,7 @@ void AirLandingGear::Reflect(engine::TypeBuilder<AirLandingGear>& t) {
 }
 
 void AirLandingGear::Start() {
-    if (!m_Animator) m_Animator = GetComponent<FigureAnimator>();
+    if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
     m_Plane = GetComponent<AirCraftController>();
     m_Rigidbody = GetComponent<engine::Rigidbody>();
     NotificationCenter::DefaultCenter()->AddObserver(this, "PlaneWheelLowed");

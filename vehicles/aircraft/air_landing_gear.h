@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/physics/rigidbody.h"
 #include "vehicles/aircraft/air_craft_controller.h"
-#include "vehicles/figure_animator.h"
 
 // Raises the gear when the plane climbs above `raiseAtAltitude` and lowers it when it descends
 // below `lowerAtAltitude`, and tells the animator ("GearState": -1 raised, 1 lowered). The plane's
@@ -17,7 +17,7 @@ public:
     float lowerAtAltitude = 40;
     GearState m_State = GearState::Lowered;
     engine::Ref<AirCraftController> m_Plane;
-    engine::Ref<FigureAnimator> m_Animator;
+    engine::Ref<engine::Animator> m_Animator;
     engine::Ref<engine::Rigidbody> m_Rigidbody;
 
     void PlaneWheelLowed();

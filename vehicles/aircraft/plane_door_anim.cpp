@@ -16,7 +16,7 @@ constexpr float kCrossFade = 0.1f;
 }  // namespace
 
 void PlaneDoorAnim::Start() {
-    animator = GetComponent<FigureAnimator>();
+    animator = GetComponent<engine::Animator>();
     NotificationCenter::DefaultCenter()->AddObserver(this, "OpenPlaneDoor");
     NotificationCenter::DefaultCenter()->AddObserver(this, "ClosePlaneDoor");
 }

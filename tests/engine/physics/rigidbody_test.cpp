@@ -200,6 +200,40 @@ TEST_F(RigidbodyTest, Rigidbody_DragSlowsAMovingBody) {
     EXPECT_NEAR(free->Velocity().x, 10, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, Rigidbody_BouncesOffAWallByTheLivelierSurface) {
+    struct Case {
+        float wallBounce;
+        float bodyBounce;
+        float reboundLow;  // speed back out of a 60 km/h hit, m/s
+        float reboundHigh;
+    };
+    const Case cases[] = {
+        {0, 0, -0.3f, 0.3f},    // dead stop
+        {0.3f, 0, 4.0f, 6.0f},  // the wall throws it back
+        {0, 0.3f, 4.0f, 6.0f},  // a bouncy body does the same
+        {0.3f, 0.1f, 4.0f, 6.0f},
+        {5, 0, 15.5f, 17.5f},   // beyond 1 counts as 1
+    };
+    for (const Case& c : cases) {
+        GameObject* wall = Create("Wall");
+        wall->transform->SetPosition({0, 0, 10});
+        auto* wallCollider = wall->AddComponent<BoxCollider>();
+        wallCollider->size = {10, 4, 1};
+        wallCollider->bounciness = c.wallBounce;
+        Rigidbody* box = MakeBox({0, 0, 0});
+        box->gameObject->GetComponent<BoxCollider>()->bounciness = c.bodyBounce;
+        box->SetUseGravity(false);
+        box->SetVelocity({0, 0, 60 / 3.6f});
+        StepPhysicsSeconds(1);
+        EXPECT_LT(box->transform->Position().z, 9.5f) << c.wallBounce;
+        float rebound = -box->Velocity().z;
+        EXPECT_GE(rebound, c.reboundLow) << c.wallBounce << " " << c.bodyBounce;
+        EXPECT_LE(rebound, c.reboundHigh) << c.wallBounce << " " << c.bodyBounce;
+        DestroyImmediate(wall);
+        DestroyImmediate(box->gameObject);
+    }
+}
+
 TEST_F(RigidbodyTest, Rigidbody_AddedAndRemovedWhileRunning) {
     MakeGround();
     GameObject* crate = Create("Crate");

@@ -157,4 +157,47 @@ TEST_F(CareerDriveTest, Level10_AParkedCarHitByTheTruckIsShovedAndTheRunFails) {
     EXPECT_TRUE(Crashed());
 }
 
+TEST_F(CareerDriveTest, AWallHitAtSpeedThrowsTheTruckBackInsteadOfStoppingItDead) {
+    // The first level with a wall straight across the truck's way: full throttle into it head on.
+    // Concrete gives a little, so the truck comes back off it with part of its speed, and the run
+    // fails.
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        StartLevel(n);
+        StepSeconds(1.0, kFrame);
+        engine::Transform* truck = PlayerTruck()->transform;
+        Vector3 start = truck->Position();
+        engine::Transform* wall = nullptr;
+        for (auto* zone : engine::FindObjectsOfType<DeadZone>()) {
+            engine::Transform* t = zone->transform->Parent();
+            Vector3 at = t->Position(), size = t->LocalScale();
+            if (t->gameObject->Name() == "Wall" && size.x > size.z && at.z > start.z + 30 &&
+                std::abs(at.x - start.x) < size.x / 2 - 2 && (!wall || at.z < wall->Position().z))
+                wall = t;
+        }
+        if (!wall) continue;
+        SCOPED_TRACE("Level" + std::to_string(n));
+        auto* body = PlayerTruck()->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        float impact = 0;
+        CarParkGameRule* rule = Rule();
+        for (double t = 0; t < 40 && !Crashed() && !rule->isFail; t += kFrame) {
+            DriveInto(Vector3(start.x, 0, wall->Position().z), kFrame);
+            impact = std::max(impact, body->Velocity().z);
+        }
+        ASSERT_TRUE(Crashed());
+        ASSERT_GT(impact, 6.0f) << "too slow to tell a bounce";
+        float rebound = 0;
+        for (double t = 0; t < 2; t += kFrame) {
+            Step(1, kFrame);
+            rebound = std::max(rebound, -body->Velocity().z);
+        }
+        EXPECT_GT(rebound, 0.1f * impact) << "hit at " << impact << " m/s";
+        EXPECT_LT(rebound, 0.5f * impact) << "hit at " << impact << " m/s";
+        StepSeconds(2.5, kFrame);
+        EXPECT_EQ(rule->failState, CarParkGameRule::FailState::Crashed);
+        return;
+    }
+    FAIL() << "no level has a wall across the truck's way";
+}
+
 }  // namespace

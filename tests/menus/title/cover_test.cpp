@@ -98,6 +98,42 @@ TEST_F(CoverTest, FreeModeBuySucceed_OpensTheModeForGood) {
     EXPECT_EQ(NowMode(), 6);
 }
 
+TEST_F(CoverTest, PopupBuyButton_PaysTheDiamondPriceAndOpensTheMode_OrShowsTheShortfall) {
+    // The free mode's record asks 30 diamonds (the price label shows it): with 29 nothing is paid,
+    // the mode stays shut and the tip shows; with 45 the buy takes 30 and opens the mode for good.
+    auto user = Main::Sington()->GetUserData();
+    int price = Main::Sington()->GetModeData(6)->GetMoney();
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(cover->freeModePriceText->GetText(), std::to_string(price));
+    const std::string buy = "Canvas/FreeModePopup/Content/Window/BuyButton";
+    struct Case {
+        int diamonds;
+        bool opens;
+    };
+    for (Case c : {Case{price - 1, false}, Case{price + 15, true}}) {
+        SCOPED_TRACE(c.diamonds);
+        user->SetDiamond(c.diamonds);
+        Press("Canvas/ChallengeLockedButton");
+        StepSeconds(0.5);
+        Press(buy);
+        StepSeconds(0.5);
+        EXPECT_EQ(FreeModeOpen(), c.opens);
+        EXPECT_EQ(Prefs::GetInt("FreeModeLock", 1), c.opens ? 0 : 1);
+        EXPECT_EQ(user->GetDiamond(), c.opens ? c.diamonds - price : c.diamonds);
+        EXPECT_EQ(cover->notEnoughDiamonds->ActiveSelf(), !c.opens) << "the shortfall tip";
+        EXPECT_EQ(Popup()->ActiveSelf(), !c.opens) << "a buy closes the pop-up";
+        EXPECT_EQ(OpenLookShown(), c.opens);
+    }
+    // Saved: the next visit finds the mode open and the diamonds paid.
+    LoadScene("Cover");
+    Step();
+    cover = engine::FindObjectOfType<Cover>();
+    EXPECT_TRUE(OpenLookShown());
+    EXPECT_EQ(Main::Sington()->GetUserData()->GetDiamond(), 15);
+    Press("Canvas/ChallengeButton");
+    EXPECT_EQ(Loading::loadName, "Garage");
+}
+
 TEST_F(CoverTest, TitleShowsTheOpenChallengeLookWhenTheModeIsAlreadyOpen) {
     Main::Sington()->GetModeData(6)->SetIsunlcok(true);
     LoadScene("Cover");

@@ -1,7 +1,9 @@
 // The scene object selector with its conditions, and the material replacement on what it keeps.
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/authoring/material_replace.h"
 #include "tools/authoring/scene_object_selector.h"
@@ -201,6 +203,120 @@ TEST_F(SelectorTest, TemplateListSortsAndReportsEqualNames) {
     EXPECT_EQ(target->transform->Parent(), root->transform);
     EXPECT_EQ(target->transform->LocalPosition(), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(target->transform->LocalScale(), (engine::Vector3{5, 5, 5}));
+}
+
+// Mesh holders with named meshes, and texts of each style, under one root.
+class MeshAndTextConditionTest : public testing_support::SceneFixture {
+protected:
+    engine::MeshFilter* Holder(const std::string& name, engine::Mesh* mesh) {
+        auto* object = Create(name);
+        object->transform->SetParent(root->transform);
+        auto* filter = object->AddComponent<engine::MeshFilter>();
+        filter->SetSharedMesh(mesh);
+        return filter;
+    }
+    engine::Text* Label(const std::string& name, engine::FontStyle style) {
+        auto* object = Create(name);
+        object->transform->SetParent(root->transform);
+        auto* text = object->AddComponent<engine::Text>();
+        text->text = name;
+        text->fontStyle = style;
+        return text;
+    }
+    template <typename Kind>
+    Kind* Condition() {
+        auto* tools = Create("Tools");
+        selector = tools->AddComponent<SceneObjectSelector>();
+        selector->roots = {root->transform};
+        auto* condition = tools->AddComponent<Kind>();
+        condition->BindToSelector();
+        return condition;
+    }
+    std::vector<engine::Component*> Results() const {
+        std::vector<engine::Component*> out;
+        for (auto& r : selector->results) out.push_back(r.Get());
+        return out;
+    }
+    static std::unique_ptr<engine::Mesh> Named(const std::string& name, bool withTriangles) {
+        auto mesh = engine::Mesh::Build(engine::PrimitiveType::Cube);
+        mesh->SetName(name);
+        if (!withTriangles) mesh->SetTriangles({});
+        return mesh;
+    }
+
+    engine::GameObject* root = nullptr;
+    SceneObjectSelector* selector = nullptr;
+    void SetUp() override {
+        SceneFixture::SetUp();
+        root = Create("Root");
+    }
+};
+
+TEST_F(MeshAndTextConditionTest, MeshConditionTestsMeshesNamesAndSubMeshes) {
+    auto wall = Named("WallLeft", true), door = Named("Door", true), empty = Named("wallEmpty", false);
+    auto* h1 = Holder("H1", wall.get());
+    auto* h2 = Holder("H2", door.get());
+    auto* h3 = Holder("H3", empty.get());
+    auto* h4 = Holder("H4", empty.get());
+    auto* condition = Condition<SelectorMeshCondition>();
+    EXPECT_EQ(selector->targetTypeName, "MeshFilter");
+
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results(), (std::vector<engine::Component*>{h1, h2, h3, h4}));
+    condition->requireMultiSubMesh = true;
+    condition->requireSingleSubMesh = true;
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results().size(), 4u) << "both flags: no count test";
+    condition->requireSingleSubMesh = false;
+    condition->CullResultWithResearch();
+    EXPECT_TRUE(Results().empty()) << "no mesh here has two sub-meshes";
+    condition->requireMultiSubMesh = false;
+
+    condition->selfExpectWords = {"Wall"};
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results(), (std::vector<engine::Component*>{h1})) << "mesh names are case-sensitive";
+    condition->selfExpectWords.clear();
+    condition->selfExceptWords = {"", "all"};
+    condition->exceptMeshs = {door.get()};
+    condition->CullResultWithResearch();
+    EXPECT_TRUE(Results().empty());
+    condition->selfExceptWords.clear();
+    condition->exceptMeshs.clear();
+    condition->expectMeshs = {empty.get()};
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results(), (std::vector<engine::Component*>{h3, h4}));
+}
+
+TEST_F(MeshAndTextConditionTest, TextConditionTestsFontsAndStyles) {
+    auto* plain = Label("Plain", engine::FontStyle::Normal);
+    auto* bold = Label("Bold", engine::FontStyle::Bold);
+    auto* both = Label("Both", engine::FontStyle::BoldAndItalic);
+    auto* condition = Condition<SelectorTextCondition>();
+    EXPECT_EQ(selector->targetTypeName, "Text");
+
+    condition->expectFontsStyle = {engine::FontStyle::Bold, engine::FontStyle::BoldAndItalic};
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results(), (std::vector<engine::Component*>{bold, both}));
+    condition->expectFontsStyle.clear();
+    condition->exceptFontsStyle = {engine::FontStyle::Bold};
+    condition->expectFonts = {SelectorTextCondition::kGameFont};
+    condition->CullResultWithResearch();
+    EXPECT_EQ(Results(), (std::vector<engine::Component*>{plain, both}));
+    condition->exceptFonts = {SelectorTextCondition::kGameFont};
+    condition->CullResultWithResearch();
+    EXPECT_TRUE(Results().empty());
+
+    // The style expectation passes over what is not a text.
+    condition->exceptFonts.clear();
+    condition->expectFonts.clear();
+    condition->exceptFontsStyle.clear();
+    condition->expectFontsStyle = {engine::FontStyle::Italic};
+    selector->targetTypeName = "Transform";
+    selector->SearchType();
+    condition->CullResult();
+    EXPECT_EQ(Results().size(), 4u);
+
+    EXPECT_TRUE(both->Runs().front().bold && both->Runs().front().italic) << "the style reaches what is drawn";
 }
 
 }  // namespace

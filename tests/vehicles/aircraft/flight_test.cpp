@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/animation/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
@@ -12,7 +13,6 @@
 #include "tests/vehicles/aircraft/plane_fixture.h"
 #include "vehicles/aircraft/air_landing_gear.h"
 #include "vehicles/aircraft/airplane_propeller_animator.h"
-#include "vehicles/figure_animator.h"
 
 using engine::Mathf::Rad2Deg;
 
@@ -64,7 +64,10 @@ TEST_F(FlightTest, Flight_TakesOffFromTheRunwayOnFullThrottleAndAPull) {
     EXPECT_GT(plane->GetComponent<engine::Rigidbody>()->Velocity().y, 0);
     // The gear came up once it climbed past 40.
     EXPECT_EQ(plane->GetComponent<AirLandingGear>()->m_State, AirLandingGear::GearState::Raised);
-    EXPECT_EQ(plane->GetComponent<FigureAnimator>()->GetInteger("GearState"), -1);
+    EXPECT_EQ(plane->GetComponent<engine::Animator>()->GetInteger("GearState"), -1);
+    // The struts folded away.
+    EXPECT_EQ(plane->GetComponent<engine::Animator>()->CurrentStateName(), "GearRaising");
+    EXPECT_LT(plane->transform->Find("Gear/NoseStrut")->LocalScale().y, 0.1f);
 }
 
 TEST_F(FlightTest, Flight_RollStickBanksAndTheWingsLevelWhenReleased) {
@@ -110,7 +113,7 @@ TEST_F(FlightTest, Flight_GearRisesClimbingAbove40AndLowersDescendingBelow40) {
     for (int i = 0; i < 1500 && flight->Altitude() > 35; ++i) Run(kStep);
     ASSERT_LT(flight->Altitude(), 40);
     EXPECT_EQ(gear->m_State, AirLandingGear::GearState::Lowered);
-    EXPECT_EQ(plane->GetComponent<FigureAnimator>()->GetInteger("GearState"), 1);
+    EXPECT_EQ(plane->GetComponent<engine::Animator>()->GetInteger("GearState"), 1);
 }
 
 TEST_F(FlightTest, Flight_AltitudeReadsTheGroundBelowAndTheExhaustFollowsTheThrottle) {

@@ -1,0 +1,114 @@
+#include "engine/app/developer_console.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/game_object_inl.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_info.h"
+#include "engine/core/variant.h"
+
+namespace engine {
+namespace {
+
+Variant ReadArgument(const std::string& text) {
+    if (text.empty()) return Variant();
+    if (text == "true") return Variant(true);
+    if (text == "false") return Variant(false);
+    int whole = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size()) return Variant(whole);
+    float number = 0;
+    auto [fend, ferror] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ferror == std::errc() && fend == text.data() + text.size()) return Variant(number);
+    return Variant(text);
+}
+
+std::vector<std::string> OperationsOf(const TypeInfo* type) {
+    std::vector<std::string> names;
+    for (const TypeInfo* t = type; t; t = t->base)
+        for (const auto& [name, method] : t->methods)
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+GameObject* DeveloperConsole::FindObject(const std::string& path) {
+    std::string p = path;
+    if (!p.empty() && p[0] == '/') p.erase(0, 1);
+    if (p.empty()) return nullptr;
+    const size_t slash = p.find('/');
+    const std::string first = p.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
+    GameObject* found = nullptr;
+    detail::ForEachLoadedObject([&](GameObject* object) {
+        if (object->transform->Parent() || object->Name() != first) return true;
+        if (rest.empty()) found = object;
+        else if (Transform* t = object->transform->Find(rest)) found = t->gameObject;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<std::string> DeveloperConsole::Describe(const std::string& path) {
+    GameObject* object = FindObject(path);
+    if (!object) return {};
+    std::vector<std::string> lines;
+    for (const auto& component : object->Components()) {
+        const TypeInfo* type = component->GetType();
+        std::string line = type->name + ":";
+        const auto operations = OperationsOf(type);
+        for (size_t i = 0; i < operations.size(); ++i) line += (i ? ", " : " ") + operations[i];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const DeveloperConsole::Entry& DeveloperConsole::Run(const std::string& objectPath, const std::string& operationName,
+                                                     const std::string& argumentText) {
+    Entry entry;
+    entry.command = objectPath + ": " + operationName + "(" + argumentText + ")";
+    auto finish = [&]() -> const Entry& {
+        Log::Info("Developer console " + entry.command + ": " + entry.lines.front());
+        history_.push_back(std::move(entry));
+        if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
+        return history_.back();
+    };
+    GameObject* object = FindObject(objectPath);
+    if (!object) {
+        entry.lines.push_back("No object at " + objectPath);
+        return finish();
+    }
+    const size_t dot = operationName.rfind('.');
+    const std::string typeName = dot == std::string::npos ? "" : operationName.substr(0, dot);
+    const std::string method = dot == std::string::npos ? operationName : operationName.substr(dot + 1);
+    Component* target = nullptr;
+    const MethodInfo* info = nullptr;
+    for (const auto& component : object->Components()) {
+        if (!typeName.empty() && component->GetType()->name != typeName) continue;
+        if ((info = component->GetType()->FindMethod(method))) {
+            target = component.get();
+            break;
+        }
+    }
+    if (!info) {
+        entry.lines.push_back("No operation " + operationName + " on " + objectPath);
+        return finish();
+    }
+    const Variant argument = info->takesArgument ? ReadArgument(argumentText) : Variant();
+    {
+        LogCapture capture;
+        info->invoke(*target, argument);
+        entry.ok = true;
+        entry.lines.push_back(target->GetType()->name + "." + method + " done");
+        for (const LogEntry& logged : capture.Entries()) entry.lines.push_back(logged.message);
+    }
+    return finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The developer console: objects picked by path (inactive ones too), operations run by name with
+// an argument read from text, what they logged kept with the result, and mistakes reported.
+#include <gtest/gtest.h>
+
+#include "engine/app/developer_console.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "tests/support/scene_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ConsoleProbe : public Behaviour {
+    ENGINE_COMPONENT(ConsoleProbe, Behaviour)
+public:
+    int calls = 0;
+    Variant last;
+    void Poke() {
+        ++calls;
+        Log::Info("poked " + gameObject->Name());
+    }
+    void Take(const Variant& value) { last = value; }
+};
+ENGINE_REGISTER(ConsoleProbe)
+void ConsoleProbe::Reflect(TypeBuilder<ConsoleProbe>& t) {
+    t.Method("Poke", &ConsoleProbe::Poke).Method("Take", [](ConsoleProbe& p, const Variant& v) { p.Take(v); });
+}
+
+class OtherProbe : public Behaviour {
+    ENGINE_COMPONENT(OtherProbe, Behaviour)
+public:
+    int calls = 0;
+    void Poke() { ++calls; }
+};
+ENGINE_REGISTER(OtherProbe)
+void OtherProbe::Reflect(TypeBuilder<OtherProbe>& t) { t.Method("Poke", &OtherProbe::Poke); }
+
+std::string Kind(const Variant& v) {
+    if (v.IsInt()) return "int " + std::to_string(v.AsInt());
+    if (v.IsFloat()) return "float " + std::to_string(v.AsFloat());
+    if (v.IsBool()) return v.AsBool() ? "bool true" : "bool false";
+    if (v.IsString()) return "text " + v.AsString();
+    return v.IsNone() ? "none" : "other";
+}
+
+class DeveloperConsoleTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        auto* tools = Create("Tools");
+        auto* box = Create("Box");
+        box->transform->SetParent(tools->transform);
+        box->SetActive(false);
+        other = box->AddComponent<OtherProbe>();
+        probe = box->AddComponent<ConsoleProbe>();
+    }
+    DeveloperConsole& Console() { return World::Current().Extension<DeveloperConsole>(); }
+    ConsoleProbe* probe = nullptr;
+    OtherProbe* other = nullptr;
+};
+
+TEST_F(DeveloperConsoleTest, RunsOperationsByNameOnObjectsFoundByPath) {
+    const auto& done = Console().Run("Tools/Box", "ConsoleProbe.Poke", "");
+    EXPECT_TRUE(done.ok);
+    EXPECT_EQ(done.lines, (std::vector<std::string>{"ConsoleProbe.Poke done", "poked Box"}));
+    EXPECT_EQ(probe->calls, 1) << "inactive objects are reachable";
+    EXPECT_EQ(other->calls, 0);
+
+    Console().Run("/Tools/Box", "Poke", "");
+    EXPECT_EQ(other->calls, 1) << "without a type the first component that has it";
+    EXPECT_TRUE(Logged().Contains("Developer console /Tools/Box: Poke(): OtherProbe.Poke done"));
+
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"7", "int 7"}, Case{"-2.5", "float -2.500000"}, Case{"true", "bool true"},
+                          Case{"Left Door", "text Left Door"}, Case{"", "none"}, Case{"3x", "text 3x"}}) {
+        Console().Run("Tools/Box", "ConsoleProbe.Take", c.text);
+        EXPECT_EQ(Kind(probe->last), c.expected) << c.text;
+    }
+}
+
+TEST_F(DeveloperConsoleTest, ReportsMissingObjectsAndOperationsAndKeepsARecentHistory) {
+    EXPECT_FALSE(Console().Run("Tools/Lid", "Poke", "").ok);
+    EXPECT_EQ(Console().History().back().lines.front(), "No object at Tools/Lid");
+    EXPECT_FALSE(Console().Run("Tools/Box", "OtherProbe.Take", "1").ok);
+    EXPECT_EQ(Console().History().back().lines.front(), "No operation OtherProbe.Take on Tools/Box");
+    EXPECT_FALSE(Console().Run("", "Poke", "").ok);
+
+    for (size_t i = 0; i < DeveloperConsole::kHistoryLimit + 5; ++i) Console().Run("Tools/Box", "ConsoleProbe.Poke", "");
+    EXPECT_EQ(Console().History().size(), DeveloperConsole::kHistoryLimit);
+    EXPECT_TRUE(Console().History().front().ok) << "the oldest entries went first";
+
+    const auto lines = DeveloperConsole::Describe("Tools/Box");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "OtherProbe: Poke");
+    EXPECT_EQ(lines[2], "ConsoleProbe: Poke, Take");
+    EXPECT_TRUE(DeveloperConsole::Describe("Nowhere").empty());
+}
+
+TEST_F(DeveloperConsoleTest, InputScriptsRunConsoleCommands) {
+    auto actions = InputScript::Parse("0 console Tools/Box | ConsoleProbe.Take | 12\n"
+                                      "0 console Tools/Box | ConsoleProbe.Poke\n"
+                                      "0 console Tools/Box\n"
+                                      "0 console | Poke\n",
+                                      "script");
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(Logged().Count("console needs an object path | an operation"), 2);
+    InputScript script;
+    script.Play(actions);
+    Step();
+    EXPECT_TRUE(Console().open);
+    EXPECT_EQ(Kind(probe->last), "int 12");
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(Console().operation, "ConsoleProbe.Poke") << "left in the console as if typed";
+}
+
+}  // namespace
