@@ -126,10 +126,10 @@ void SimulatedAdNetwork::BuildScreens() {
     GameObject* host = host_.Get();
     // The banner: a strip whose size and side follow the request.
     Image* banner = MakePanel("Banner", host, {0, 1}, {1, 1}, Color(0.09f, 0.2f, 0.42f));
-    MakePanel("Badge", banner->gameObject, {0, 0.5f}, {0, 0.5f}, Color(0.98f, 0.76f, 0.18f), {12, -16}, {64, 16});
-    MakeLabel("BadgeText", banner->gameObject, "AD", 20, {0, 0.5f}, {0, 0.5f}, Color(0.1f, 0.1f, 0.1f), {12, -16}, {64, 16});
-    MakeLabel("Title", banner->gameObject, "Simulated network banner - tap to visit", 24, {0, 0}, {1, 1}, Color(1, 1, 1),
-              {76, 0}, {-12, 0});
+    MakePanel("Badge", banner->gameObject, {0, 0.5f}, {0, 0.5f}, Color(0.98f, 0.76f, 0.18f), {10, -14}, {56, 14});
+    MakeLabel("BadgeText", banner->gameObject, "AD", 18, {0, 0.5f}, {0, 0.5f}, Color(0.1f, 0.1f, 0.1f), {10, -14}, {56, 14});
+    MakeLabel("Title", banner->gameObject, "Test network banner - tap to visit", 22, {0, 0}, {1, 1}, Color(1, 1, 1),
+              {64, 0}, {-10, 0});
     banner->gameObject->AddComponent<Button>()->onClick.AddListener([this] { PressAd(); });
     banner->gameObject->SetActive(false);
     bannerObject_ = banner->gameObject;
@@ -180,8 +180,9 @@ void SimulatedAdNetwork::UpdateBannerLook() {
     bool visible = banner_.requested && banner_.loaded && !banner_.hidden;
     auto* rect = banner->GetComponent<RectTransform>();
     const bool top = banner_.position == BannerPosition::Top;
-    const float height = banner_.size == BannerSize::SmartBanner ? 90.0f : 100.0f;
-    const float halfWidth = banner_.size == BannerSize::SmartBanner ? 0.0f : 320.0f;
+    // A smart banner spans the screen's width; the fixed banner is 480 x 72 (320 x 50 at 1.5x).
+    const float height = banner_.size == BannerSize::SmartBanner ? 64.0f : 72.0f;
+    const float halfWidth = banner_.size == BannerSize::SmartBanner ? 0.0f : 240.0f;
     if (halfWidth > 0) {
         rect->anchorMin = {0.5f, top ? 1.0f : 0.0f};
         rect->anchorMax = {0.5f, top ? 1.0f : 0.0f};
