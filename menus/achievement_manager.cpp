@@ -47,7 +47,7 @@ namespace {
     return true;
 }();
 
-// The plane and small-car modes count their run here through these hooks; the levels sit below
+// The plane, small-car and truck modes count their run here through these hooks; the levels sit below
 // the menus.
 [[maybe_unused]] const bool kRunCountersHooked = [] {
     RunCounters::addPlaneModeCheckPoint = [] { AchievementManager::GetSington()->AddPlaneModeCheckPoint(); };
@@ -55,6 +55,8 @@ namespace {
     RunCounters::addSmallCarModeCheckpoint = [] { AchievementManager::GetSington()->AddSmallCarModeCheckpoint(); };
     RunCounters::planeModeCheckPointNumber = [] { return AchievementManager::GetSington()->planeModeCheckPointNumber; };
     RunCounters::planeModeStarNumber = [] { return AchievementManager::GetSington()->planeModeStarNumber; };
+    RunCounters::addTruckModeRunDistance = [](float km) { AchievementManager::GetSington()->AddTruckModeRunDistance(km); };
+    RunCounters::truckModeRunDistance = [] { return AchievementManager::GetSington()->truckModeRunDistance; };
     return true;
 }();
 

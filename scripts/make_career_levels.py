@@ -12,9 +12,7 @@ Output (under content/Resources/Level/):
   Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
                                (EasyTemplateNode) build the step chain from the templates above, and
                                the static "Props" of the layout (road, markings, walls, cones, crates)
-  STORYLINE/Level11..40.prefab.json  skeletons of the construction-crane free mode's story levels
-                               (their root's LevelConnectInfo tells a truck start from a crane start;
-                               the crane mode fills them with its content)
+  (the story levels STORYLINE/Level11..40 come from scripts/make_crane_levels.py)
 
 The level's shown folder "Career" is the shown name of the career mode record "Mode1".
 The layouts come from a handful of kinds (straight run, offset bay, corner, slalom, tight bay
@@ -57,6 +55,11 @@ HAZARD_FRONT = 1.85
 # one hitting a parked car shoves it and rebounds a little.
 WALL_BOUNCE = 0.3
 CAR_BOUNCE = 0.15
+
+# Height of the plane's root standing on its wheels, and where the landing zone's stand lies beyond
+# the zone's centre.
+PLANE_Y = 0.35
+LANDING_REST = 30.0
 
 NODE = "Level/Nodes/"
 MAT = "Level/Materials/"
@@ -192,6 +195,30 @@ def node_templates():
                           mesh("PostRight", "Cube", MAT + "Gate", (2.8, 1.5, 0), (0.3, 3, 0.3)),
                           mesh("Beam", "Cube", MAT + "Gate", (0, 3.1, 0), (5.9, 0.3, 0.3)),
                       ]}],
+    }
+    # A plane standing on the airstrip: the step hands it to the player (the truck stays behind).
+    t["PlaneStand"] = {
+        "name": "PlaneStand",
+        "components": [{"type": "PlaneNode", "nodeName": "TakeOff",
+                        "vehicleMachineCtrl": {"ref": "plane", "component": "PlaneMachineCtrl"}}],
+        "children": [{"prefab": "Plane/Plane", "id": "plane", "name": "Plane",
+                      "transform": {"position": v3(0, PLANE_Y, 0)}}],
+    }
+    # The landing zone over the far end of the airstrip, switched on when the plane is handed over:
+    # the plane's marker coming down into it is glided onto the stand at its end.
+    zone_len, zone_w, zone_h = 50.0, 30.0, 8.0
+    t["LandingZone"] = {
+        "name": "LandingZone",
+        "components": [{"type": "CraftLandTipAreaNode", "nodeName": "Landing", "AreaTrigger": {"ref": "zone"}}],
+        "children": [
+            {"id": "zone", "name": "Zone", "layer": "Trigger",
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": v3(zone_w, zone_h, zone_len),
+                             "center": v3(0, zone_h / 2, 0)},
+                            {"type": "ParkPlane", "fixedPosition": {"ref": "rest", "component": "Transform"}}],
+             "children": [mesh("Mark", "Cube", MAT + "Stripe", (0, 0.03, 0), (zone_w - 6, 0.02, 0.6)),
+                          mesh("MarkFar", "Cube", MAT + "Stripe", (0, 0.03, zone_len / 2), (zone_w - 6, 0.02, 0.6))]},
+            {"id": "rest", "name": "Rest", "transform": {"position": v3(0, PLANE_Y, LANDING_REST)}},
+        ],
     }
     return t
 
@@ -526,9 +553,33 @@ def kind_delivery(L):
     return "Make every delivery stop: park in each bay the arrow shows"
 
 
+def kind_landing(L):
+    """The truck brings the pilot to the airstrip and parks by the plane; the plane takes off from
+    the south end, flies the strip's length and comes down into the landing zone at the north end,
+    which glides it onto its stand, a bay the plane must rest in."""
+    strip_x = -30.0
+    L.road(strip_x, -58, strip_x, 158, width=16.0)
+    L.road(0, -6, 0, 14)
+    L.road(0, 14, strip_x + 10, 20)
+    L.park(strip_x + 14, 20, heading=0)
+    L.steps.append(("PlaneStand", (strip_x, 0, -54), 0.0, []))
+    zone_z = 120.0
+    L.steps.append(("LandingZone", (strip_x, 0, zone_z), 0.0, []))
+    # The flight for the time limit: the strip's length there and the plane's bay at the stand.
+    L.route.append((strip_x, -54))
+    L.route.append((strip_x, zone_z + LANDING_REST))
+    L.park(strip_x, zone_z + LANDING_REST)
+    for z in (-40, 0, 40, 80, 120):
+        for dx in (-9.5, 9.5):
+            L.props.append(mesh("StripLight", "Cube", BUS_MAT + "LampWhite", (strip_x + dx, 0.15, z),
+                                (0.4, 0.3, 0.4)))
+    return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
+
+
 KINDS = {
     "straight": kind_straight, "offset": kind_offset, "corner": kind_corner, "slalom": kind_slalom,
     "tight": kind_tight, "reverse": kind_reverse, "carrier": kind_carrier, "delivery": kind_delivery,
+    "landing": kind_landing,
 }
 
 # Which kind each level uses, from the easy first levels to the mixed late ones.
@@ -540,7 +591,7 @@ KIND_ORDER = (
     + ["corner", "carrier", "offset", "delivery", "reverse"]            # 21-25
     + ["tight", "slalom", "carrier", "corner", "delivery"]              # 26-30
     + ["tight", "reverse", "carrier", "slalom", "delivery"]             # 31-35
-    + ["corner", "tight", "carrier", "delivery", "delivery"]            # 36-40
+    + ["corner", "tight", "carrier", "landing", "delivery"]             # 36-40
 )
 assert len(KIND_ORDER) == LEVEL_COUNT
 
@@ -646,21 +697,6 @@ def plan():
     return out
 
 
-# The crane free mode's story levels: the task loop picks among 11 to 40 by the vehicle driven,
-# the mode's first task among 20 to 39. Odd numbers start with a truck, even ones with a crane.
-STORY_LEVELS = range(11, 41)
-
-
-def story_truck_start(n):
-    return n % 2 == 1
-
-
-def story_level(n):
-    return {"name": "Level%d" % n,
-            "components": [{"type": "LevelConnectInfo", "isTruckStart": story_truck_start(n)}],
-            "children": [{"name": "Mission"}, {"name": "Props"}]}
-
-
 HEADER = "// Written by scripts/make_career_levels.py; edit the script and run it again.\n"
 
 
@@ -698,9 +734,6 @@ def main():
         level, kind, tip, time, stars, _ = build_level(n)
         write(os.path.join(LEVEL_DIR, CAREER_FOLDER, "Level%d.prefab.json" % n), level,
               HEADER + "// Level %d (%s, %g s, stars from %g/%g/%g s left): %s\n" % ((n, kind, time) + stars + (tip,)))
-    for n in STORY_LEVELS:
-        write(os.path.join(LEVEL_DIR, "STORYLINE", "Level%d.prefab.json" % n), story_level(n),
-              HEADER + "// Story level %d of the crane free mode (a skeleton).\n" % n)
     print("wrote %d career levels to %s" % (LEVEL_COUNT, os.path.join(LEVEL_DIR, CAREER_FOLDER)))
 
 

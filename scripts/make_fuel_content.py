@@ -37,7 +37,8 @@ def button(name, oid, pos, size, colour, label, calls, extra=None):
 def gauge():
     # A drum icon, the percent over a horizontal bar, and the time until the tank is full.
     return {"id": "gauge", "name": "OilGauge", "layer": "UI",
-            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -100],
+            # Under the level clock (and clear of the minimap at the top left).
+            "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -156],
                      "sizeDelta": [250, 64]},
             "components": [{"type": "Image", "color": "#141C28E6"},
                            {"type": "OiShowlPanel",

@@ -144,6 +144,7 @@ CAREER_MISSIONS = {
     "reverse": ("Back in facing the way you came", "Keep clear of the cones"),
     "carrier": ("Stop on the carrier deck", "Drive off and park in the bay"),
     "delivery": ("Stop in every bay in turn", "Beat the clock"),
+    "landing": ("Take off from the airstrip", "Touch down in the landing zone"),
 }
 
 

@@ -619,7 +619,9 @@ def slot(name, pos, yaw, with_container=None):
                          anchor])
 
 
-def machine_scene():
+def machine_camera_presets():
+    """The camera rig's presets with the crane's working view over the spreader ("CarBack2"), the
+    spreader view and the forklift's fork view."""
     rig = load(os.path.join(RES, "CameraRig.prefab.json"))
     follow = next(c for c in rig["components"] if c.get("type") == "SmoothFollow")
     presets = copy.deepcopy(follow["cameraList"])
@@ -631,6 +633,11 @@ def machine_scene():
         if p["name"] == "CarBack2":
             # The crane's working view: high over the spreader, looking down past the boom.
             p.update({"distance": 16, "positionOffset": [0, 1, 0], "angleOffset": [32, 40, 0]})
+    return presets
+
+
+def machine_scene():
+    presets = machine_camera_presets()
     objects = [
         obj("Sun", rot=[50, -30, 0], comps=[{"type": "Light", "lightType": 0, "intensity": 1.1}]),
         obj("Ground", (0, -0.5, 0), scale=[300, 1, 300], layer="Ground",

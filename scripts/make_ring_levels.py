@@ -14,8 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_plane_content import ROOT, box, write_json  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "..")
-GROUND_MASK = 1 << 8
-NPC_BARRIER_MASK = (1 << 10) | (1 << 12)
+GROUND_MASK = 1 << 10  # "Ground"
+NPC_BARRIER_MASK = (1 << 18) | (1 << 8)  # "NpcCar", "Vehicle"
 
 
 def mat(name, colour, shader="Standard"):

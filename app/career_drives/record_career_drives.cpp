@@ -1,5 +1,6 @@
 // Records one winning input script per career level: the autopilot drives the truck of the shipped
-// level scene along the level's targets on the stepped clock, and every change of the driving axes
+// level scene along the level's targets on the stepped clock (and a plane handed over down its
+// airstrip into the landing zone), and every change of the driving axes
 // is written as an "axis" line at its time since the level opened. The tests replay the scripts.
 //
 //   record_career_drives OUT_FOLDER [FIRST [LAST [trace]]]
@@ -25,6 +26,7 @@
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
 #include "app/career_drives/career_autopilot.h"
+#include "app/career_drives/flight_autopilot.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -42,6 +44,13 @@ std::string Line(double seconds, const char* axis, float value) {
     char text[96];
     std::snprintf(text, sizeof text, "%.2f axis %s %g\n", seconds, axis, static_cast<double>(value));
     return text;
+}
+
+// Holds `axis` at `next` from now on, and writes the change into the script when there is one.
+void Hold(std::ostream& script, double at, const char* axis, float& held, float next) {
+    if (next != held) script << Line(at, axis, next);
+    held = next;
+    engine::Input::SetAxisOverride(axis, held);
 }
 
 // Opens level `n` as the level panel would (the fixture of the tests does the same) and drives it.
@@ -64,22 +73,27 @@ Outcome Record(const std::string& content, int n, bool trace) {
 
         CareerAutopilot pilot;
         CareerAutopilot::Controls held;
+        FlightAutopilot flightPilot;
+        FlightAutopilot::Controls flying;
+        bool flown = false;
         std::ostringstream script;
         script << "# Career level " << n << ", recorded by record_career_drives: times from the level's opening.\n";
         CarParkGameRule* rule = CarParkGameRule::single.Get();
         double limit = rule ? rule->time + 5 : 0;
         for (double t = 0; rule && t < limit && !rule->isCompleted; t += kFrame) {
             if (rule->isFail) break;
-            CareerAutopilot::Controls next = pilot.Next();
             // Half a frame on, so the replayed change lands on the same frame as here.
             double at = engine::Time::realtimeSinceStartup - start + kFrame / 2;
-            if (next.throttle != held.throttle) script << Line(at, "Vertical", next.throttle);
-            if (next.steer != held.steer) script << Line(at, "Horizontal", next.steer);
-            if (next.brake != held.brake) script << Line(at, "Jump", next.brake);
-            held = next;
-            engine::Input::SetAxisOverride("Vertical", held.throttle);
-            engine::Input::SetAxisOverride("Horizontal", held.steer);
-            engine::Input::SetAxisOverride("Jump", held.brake);
+            // Once a plane is handed over, the stick flies it and the pedals rest.
+            FlightAutopilot::Controls nextFlight = flightPilot.Next();
+            flown = flown || FlightAutopilot::Plane() != nullptr;
+            CareerAutopilot::Controls next = flown ? CareerAutopilot::Controls{} : pilot.Next();
+            Hold(script, at, "Vertical_Speed", flying.throttle, nextFlight.throttle);
+            Hold(script, at, "Vertical_Pitch", flying.pitch, nextFlight.pitch);
+            Hold(script, at, "Horizontal_Roll", flying.roll, nextFlight.roll);
+            Hold(script, at, "Vertical", held.throttle, next.throttle);
+            Hold(script, at, "Horizontal", held.steer, next.steer);
+            Hold(script, at, "Jump", held.brake, next.brake);
             world.Step(kFrame);
             rule = CarParkGameRule::single.Get();
             if (trace && static_cast<int>(t / kFrame) % 25 == 0) {
@@ -88,20 +102,23 @@ Outcome Record(const std::string& content, int n, bool trace) {
                 engine::GameObject* truck = registry ? registry->nowUserCar.Get() : nullptr;
                 engine::Vector3 at = truck ? truck->transform->Position() : engine::Vector3{};
                 engine::Vector3 goal = target ? target->transform->Position() : engine::Vector3{};
-                std::printf("  %5.1f s truck (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g\n", t, at.x,
-                            at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
-                            held.steer, held.brake);
+                std::printf("  %5.1f s vehicle (%.1f, %.1f, %.1f) target %s (%.1f, %.1f) controls %g %g %g flight %g %g %g\n",
+                            t, at.x, at.y, at.z, target ? target->nodeName.c_str() : "-", goal.x, goal.z, held.throttle,
+                            held.steer, held.brake, flying.throttle, flying.pitch, flying.roll);
             }
             outcome.seconds = t;
         }
         double end = engine::Time::realtimeSinceStartup - start + kFrame / 2;
         script << Line(end, "Vertical", 0) << Line(end, "Horizontal", 0) << Line(end, "Jump", 0);
+        if (flying != FlightAutopilot::Controls{})
+            script << Line(end, "Vertical_Speed", 0) << Line(end, "Vertical_Pitch", 0) << Line(end, "Horizontal_Roll", 0);
         outcome.won = rule && rule->isCompleted;
         outcome.timeLeft = rule ? rule->time : 0;
         outcome.script = script.str();
         engine::Input::SetAxisOverride("Vertical", 0);
         engine::Input::SetAxisOverride("Horizontal", 0);
         engine::Input::SetAxisOverride("Jump", 0);
+        for (const char* axis : {"Vertical_Speed", "Vertical_Pitch", "Horizontal_Roll"}) engine::Input::SetAxisOverride(axis, 0);
     }
     engine::Prefs::Close();
     std::filesystem::remove_all(dataDir);

@@ -125,6 +125,16 @@ Object* Resources::LoadAny(const std::string& path, std::type_index type) {
     return nullptr;
 }
 
+void Resources::UnloadAsset(Object* asset) {
+    if (!asset || !World::Exists()) return;
+    auto& assets = World::Current().Extension<ResourceCache>().assets;
+    for (auto it = assets.begin(); it != assets.end(); ++it)
+        if (it->second.get() == asset) {
+            assets.erase(it);
+            return;
+        }
+}
+
 void Resources::UnloadUnusedAssets() {
     if (World::Exists()) World::Current().Extension<ResourceCache>().assets.clear();
 }

@@ -34,6 +34,8 @@ public:
     static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
     // Drops every loaded asset but the prefabs (for tools; the game never needs it).
     static void UnloadUnusedAssets();
+    // Drops one loaded asset (not a prefab); handles to it read none afterwards.
+    static void UnloadAsset(Object* asset);
 };
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <system_error>
 
+#include "catalogue/sr_layers.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "engine/render/static_mesh_combiner.h"
-#include "framework/core/sr_layers.h"
 
 ENGINE_REGISTER(TileMapLoader)
 void TileMapLoader::Reflect(engine::TypeBuilder<TileMapLoader>& t) {
@@ -97,7 +97,7 @@ TileMapLoader::Groups TileMapLoader::MakeGroups(bool craneLayer) {
     groups.dynamicGroup = engine::GameObject::Create("DYNAMIC");
     if (craneLayer) {
         for (engine::GameObject* object : {groups.root, groups.staticGroup, groups.dynamicGroup})
-            object->SetLayer(SRLayers::CraneBox);
+            object->SetLayer(SRLayers::CraneBox());
         nowMAP = groups.root;
     }
     groups.staticGroup->transform->SetParent(groups.root->transform);
@@ -139,7 +139,7 @@ engine::GameObject* TileMapLoader::Place(const Record& record, engine::Vector3 r
     engine::GameObject* instance = engine::Instantiate(tile);
     instance->transform->SetPosition(record.pos);
     instance->transform->SetRotation(engine::Quaternion::Identity());
-    if (craneLayer) instance->SetLayer(SRLayers::CraneBox);
+    if (craneLayer) instance->SetLayer(SRLayers::CraneBox());
     instance->SetName(std::to_string(record.id));
     instance->transform->SetLocalEulerAngles(rotation);
     return instance;

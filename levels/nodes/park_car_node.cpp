@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "levels/nodes/mission_targets.h"
-#include "levels/ui/minimap/mini_map_point.h"
+#include "levels/nodes/other_target_mark.h"
 
 ENGINE_REGISTER(ParkCarNode)
 void ParkCarNode::Reflect(engine::TypeBuilder<ParkCarNode>& t) {
@@ -45,8 +45,7 @@ bool ParkCarNode::HasBay() {
 }
 
 void ParkCarNode::FreashColor() {
-    if (!isOther || !parckAre) return;
-    if (auto* point = parckAre->GetComponent<MiniMapPoint>()) point->uiColor = engine::Color(1, 0, 0, 1);
+    if (isOther) MarkBayAsOtherTarget(parckAre.Get());
 }
 
 void ParkCarNode::MissionInit() {

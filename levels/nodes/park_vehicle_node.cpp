@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
+#include "levels/nodes/forklift_box_release.h"
 #include "levels/nodes/mission_targets.h"
 #include "vehicles/contain_info.h"
 #include "vehicles/party_bus.h"
@@ -23,25 +24,6 @@ void ParkVehicleNode::Reflect(engine::TypeBuilder<ParkVehicleNode>& t) {
     ExDataField(t, "forceParkOK", &ParkVehicleNode::forceParkOK);
     t.Field("ParkedCar", &ParkVehicleNode::ParkedCar).Field("doOnce", &ParkVehicleNode::doOnce).Method("SetParent", &ParkVehicleNode::SetParent);
 }
-
-namespace {
-
-// The forklift boxes ride on their truck until it is parked; the area lets them go.
-void FreeForkliftBoxes(engine::GameObject* holder) {
-    if (!holder) return;
-    std::vector<engine::Transform*> pending{holder->transform};
-    while (!pending.empty()) {
-        engine::Transform* next = pending.back();
-        pending.pop_back();
-        if (next->gameObject->GetComponent("ForkliftBoxArea")) {
-            next->gameObject->SendMessage("SetForkliftBoxFreesed", false, engine::SendMessageOptions::DontRequireReceiver);
-            return;
-        }
-        for (auto it = next->Children().rbegin(); it != next->Children().rend(); ++it) pending.push_back(*it);
-    }
-}
-
-}  // namespace
 
 void ParkVehicleNode::GetExData() {
     MissionNode::GetExData();
@@ -126,8 +108,8 @@ void ParkVehicleNode::MissionComplete() {
     mission_targets::Remove(transform, false);
     if (ParkedCar) {
         auto* bus = ParkedCar->GetComponent<PartyBus>();
-        if (bus && bus->nowConnetBody) FreeForkliftBoxes(bus->nowConnetBody.Get());
-        FreeForkliftBoxes(ParkedCar.Get());
+        if (bus && bus->nowConnetBody) FreeForkliftBoxesUnder(bus->nowConnetBody.Get());
+        FreeForkliftBoxesUnder(ParkedCar.Get());
     }
     MissionNode::MissionComplete();
 }

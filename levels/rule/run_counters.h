@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-// The run's achievement counters that the plane and small-car modes fill and their displays show.
+// The run's achievement counters that the plane, small-car and truck modes fill and their displays show.
 // The menus' achievement manager (a library above the levels) keeps them and installs these hooks
 // at start-up; an empty hook counts nothing and reads 0.
 struct RunCounters {
@@ -10,9 +10,15 @@ struct RunCounters {
     static inline std::function<void()> addSmallCarModeCheckpoint;
     static inline std::function<int()> planeModeCheckPointNumber;
     static inline std::function<int()> planeModeStarNumber;
+    static inline std::function<void(float)> addTruckModeRunDistance;  // kilometres
+    static inline std::function<float()> truckModeRunDistance;
 
     static void Add(const std::function<void()>& hook) {
         if (hook) hook();
     }
+    static void Add(const std::function<void(float)>& hook, float amount) {
+        if (hook) hook(amount);
+    }
     static int Read(const std::function<int()>& hook) { return hook ? hook() : 0; }
+    static float Read(const std::function<float()>& hook) { return hook ? hook() : 0; }
 };

@@ -18,12 +18,6 @@ void RingRunInGameUI::Reflect(engine::TypeBuilder<RingRunInGameUI>& t) {
         .Method("FreshFailInfo", &RingRunInGameUI::FreshFailInfo);
 }
 
-namespace {
-
-constexpr float kPauseCloseSeconds = 1;
-
-}  // namespace
-
 void RingRunInGameUI::Start() { StartCoroutine(FreshTimeUpdate()); }
 
 engine::Routine RingRunInGameUI::FreshTimeUpdate() {
@@ -53,7 +47,7 @@ void RingRunInGameUI::ClosePause() {
 }
 
 engine::Routine RingRunInGameUI::DeactivatePauseLater(int closeRequest) {
-    co_await engine::WaitForSecondsRealtime{kPauseCloseSeconds};
+    co_await engine::WaitForSecondsRealtime{PauseCloseSeconds()};
     // Reopened meanwhile: the panel stays.
     if (closeRequest != pauseRequest_) co_return;
     if (pause) pause->SetActive(false);

@@ -4,8 +4,9 @@
 #include "engine/ui/text.h"
 #include "levels/ui/mode_in_game_ui.h"
 
-// What the plane and small-car displays share: the clock refreshed once a second of game time
-// while the level runs, the pause panel, and the fail panel opened once with the run's counts.
+// What the endless-run displays share (plane, small car, construction crane, forklift): the clock
+// refreshed once a second of game time while the level runs, the pause panel, and the fail panel
+// opened once with the run's counts.
 class RingRunInGameUI : public ModeInGameUI {
     ENGINE_COMPONENT(RingRunInGameUI, ModeInGameUI)
 public:
@@ -21,6 +22,10 @@ public:
     virtual void FreshFailInfo() {}
 
     void Start() override;
+
+protected:
+    // Real seconds the closed pause panel stays up for its hide tween.
+    virtual float PauseCloseSeconds() const { return 1; }
 
 private:
     engine::Routine FreshTimeUpdate();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -45,5 +46,5 @@ void _LevelIcon::OnClick() {
     Main* main = Main::Sington();
     main->GetUserData()->SetNowlevel(level);
     main->GetNowModeData()->SetNowlevel(level);
-    Loading::LoadScene("ingame", "Loading");
+    Loading::LoadScene(SRScenes::ingame().Name(), SRScenes::Loading().Name());
 }

@@ -1,5 +1,6 @@
 #include "menus/title/cover.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
@@ -60,10 +61,10 @@ void Cover::OnProMode() {
     int entered = engine::Prefs::GetInt(kFirstEnterKey, 0);
     Main::Sington()->SetNowMode(kCareerMode);
     if (entered != 0) {
-        Loading::LoadScene("Garage", "Loading");
+        Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name());
         return;
     }
-    Loading::LoadScene("ingame", "Loading");
+    Loading::LoadScene(SRScenes::ingame().Name(), SRScenes::Loading().Name());
     engine::Prefs::SetInt(kFirstEnterKey, 1);
 }
 
@@ -75,7 +76,7 @@ void Cover::OnChallengeMode() {
         return;
     }
     Main::Sington()->SetNowMode(kFreeMode);
-    Loading::LoadScene("Garage", "Loading");
+    Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name());
 }
 
 void Cover::FreeModePanelClose() {

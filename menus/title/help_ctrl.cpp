@@ -1,5 +1,6 @@
 #include "menus/title/help_ctrl.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/reflection.h"
 #include "framework/core/change_scene.h"
 #include "framework/ui/ui_tween.h"
@@ -13,7 +14,7 @@ void HelpCtrl::OnEnable() {
     UITween::ShowTween("Help");
 }
 void HelpCtrl::OnBack() {
-    ChangeScene::StartChange("Cover", 2);
+    ChangeScene::StartChange(SRScenes::Cover().Name(), 2);
 }
 void HelpCtrl::OnPlay() {
     ChangeScene::StartChange("LevelSelect", 2);

@@ -1,5 +1,6 @@
 #include "menus/title/setting_panel_w.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/reflection.h"
 #include "framework/core/loading.h"
 #include "framework/data/main.h"
@@ -15,5 +16,5 @@ void SidePanelW::Reflect(engine::TypeBuilder<SidePanelW>&) {}
 
 void SettingPanelW::OnProMode() {
     Main::Sington()->SetNowMode(Cover::kCareerMode);
-    Loading::LoadScene("Garage", "Loading");
+    Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name());
 }

@@ -6,6 +6,7 @@
 #include "framework/core/notification_center.h"
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
+#include "menus/modes/mode_scelect_scene_now_panel.h"
 
 ENGINE_REGISTER(TopPanel)
 void TopPanel::Reflect(engine::TypeBuilder<TopPanel>& t) {
@@ -67,8 +68,7 @@ void TopPanel::Start() {
 }
 
 void TopPanel::SetPanelShow() {
-    // The mode-select screen opens on the shop only when it remembers the shop as its panel; this
-    // build keeps no such memory, so the screen opens on no panel.
+    if (ModeScelectSceneNowPanel::GetSington()->nowPanel == ModeScelectSceneNowPanel::NowPanel::Shop) OnCashClick();
 }
 
 void TopPanel::CheckLevelIsCompleted() {

@@ -2,6 +2,7 @@
 // reward screen paying its coins once into the saved wallet on real time.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,16 @@ TEST_F(FreeModeTest, CareerStarSum_CountsTheFirstThirtyLevelsOnly) {
     SetStars(29, 2);
     if (keys.size() > 30) SetStars(30, 3);  // past the career levels
     EXPECT_EQ(FreeModeLockInfo::GetCareerModeStarNumber(), 5);
+}
+
+TEST_F(FreeModeTest, CareerStarSum_HugeSavedStarCountsSaturateAndOpenTheMode) {
+    // Two levels whose saved stars sit at the top of the int range: the sum stays there instead
+    // of wrapping below the threshold, so the rule opens the mode.
+    SetThreshold(45);
+    SetStars(0, INT_MAX);
+    SetStars(1, INT_MAX);
+    EXPECT_EQ(FreeModeLockInfo::GetCareerModeStarNumber(), INT_MAX);
+    EXPECT_FALSE(FreeModeLockInfo::FreeModelock());
 }
 
 TEST_F(FreeModeTest, LockInfo_ShowsTheThresholdAndTheCurrentSumInEveryText) {
@@ -176,6 +187,27 @@ TEST_F(FreemodeRewardTest, GetReward_IsAPlainAdditionToTheWallet) {
     screen->coinNumber = 250;
     screen->GetReward();
     EXPECT_EQ(Money(), before + 250);
+}
+
+TEST_F(FreemodeRewardTest, GetReward_SaturatesAtTheTopOfTheWalletInsteadOfWrapping) {
+    struct Case {
+        int money;
+        int coins;
+        int after;
+    };
+    const Case cases[] = {
+        {INT_MAX - 100, 1000, INT_MAX},
+        {INT_MAX, 1, INT_MAX},
+        {INT_MIN + 10, -1000, INT_MIN},  // a negative reward from hand-edited content
+    };
+    auto* screen = Create("Reward")->AddComponent<FreemodePanelW>();
+    for (const Case& c : cases) {
+        Main::Sington()->GetUserData()->SetMoney(c.money);
+        screen->coinNumber = c.coins;
+        screen->GetReward();
+        EXPECT_EQ(Money(), c.after) << c.money << " + " << c.coins;
+        EXPECT_EQ(engine::Prefs::GetInt("UserData_money"), c.after);
+    }
 }
 
 }  // namespace

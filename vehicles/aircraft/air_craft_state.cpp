@@ -1,8 +1,8 @@
 #include "vehicles/aircraft/air_craft_state.h"
 
+#include "catalogue/sr_layers.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -44,7 +44,7 @@ constexpr float kReportSeconds = 1;
 constexpr float kDebrisMass = 2000;
 
 bool IsHarmless(const engine::GameObject* other) {
-    if (other->Layer() == engine::LayerMask::NameToLayer("Ground")) return true;
+    if (other->Layer() == SRLayers::Ground()) return true;
     return other->CompareTag("Player") || other->CompareTag("ForkliftBox") || other->CompareTag("TruckBody");
 }
 
@@ -85,7 +85,7 @@ void AirCraftState::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void AirCraftState::OnTriggerEnter(engine::Collider* other) {
-    if (!other || other->gameObject->Layer() != engine::LayerMask::NameToLayer("Water")) return;
+    if (!other || other->gameObject->Layer() != SRLayers::Water()) return;
     if (!waterEffect || waterumber <= 0) return;
     waterumber -= 1;
     Spawn(waterEffect, transform->Position(), engine::Quaternion::Identity());

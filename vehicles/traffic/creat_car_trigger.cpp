@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/layer_mask.h"
+#include "catalogue/sr_layers.h"
 #include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -26,7 +26,7 @@ engine::GameObject* CarOf(engine::Collider* collider) {
 }
 
 bool OnNpcLayer(engine::Collider* collider) {
-    return collider->gameObject->Layer() == engine::LayerMask::NameToLayer("NpcCar");
+    return collider->gameObject->Layer() == SRLayers::NpcCar();
 }
 
 }  // namespace

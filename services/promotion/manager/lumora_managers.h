@@ -21,6 +21,7 @@ namespace Lumora {
 class PromotBanner;
 class PromotInterstital;
 class PromotFullScreenInterstital;
+class PromotMoregames;
 
 // The one state holder of the cross-promotion: asks the server whether this game may promote the
 // makers' other games, fetches the promoted and un-promoted lists, takes out installed games (and
@@ -187,6 +188,7 @@ public:
     engine::Ref<PromotBanner> currentPromotBannerItem;
     engine::Ref<PromotInterstital> currentPromotInterstital;
     engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    engine::Ref<PromotMoregames> currentPromotMoregames;
     std::vector<engine::Ref<engine::GameObject>> lockBannerItems;
     static inline bool isBannerWantShowNow = false;
     static inline PromotBannerShowOptions preBannerShowOptions;
@@ -209,7 +211,7 @@ public:
     bool OpenGameMarketPage();
     bool OpenPromotMoreGames(bool isPublisher);
     // The tabbed more-games window is not part of this build; nothing is on screen.
-    bool InShowingPromotMoregames() const { return false; }
+    bool InShowingPromotMoregames() const;
     // The more-games button of the exit dialog.
     void ShowMoreGames() { OpenPromotMoreGames(false); }
 

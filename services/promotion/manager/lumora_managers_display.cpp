@@ -7,6 +7,7 @@
 #include "services/promotion/net/promot_platform.h"
 #include "services/promotion/views/promot_banner.h"
 #include "services/promotion/views/promot_interstitial.h"
+#include "services/promotion/views/promot_moregames.h"
 
 namespace Lumora {
 
@@ -14,6 +15,7 @@ void LumoraManagers::DestroyDisplayItems() {
     PromotItem::DestroyItem(currentPromotBannerItem);
     PromotItem::DestroyItem(currentPromotInterstital);
     PromotItem::DestroyItem(currentPromotFullScreenInterstital);
+    PromotItem::DestroyItem(currentPromotMoregames);
 }
 
 bool LumoraManagers::CheckIsLockBanner() {
@@ -101,9 +103,12 @@ bool LumoraManagers::InShowingInterstitalTypePromotItem() const {
 
 bool LumoraManagers::OpenGameMarketPage() { return PromotPlatForm::OpenMarketPage(promotFlag.game_url); }
 
+bool LumoraManagers::InShowingPromotMoregames() const { return PromotItem::IsInDisplaying(currentPromotMoregames); }
+
 bool LumoraManagers::OpenPromotMoreGames(bool isPublisher) {
-    // The tabbed more-games window is not in this build: only the publisher page opens.
-    bool result = isPublisher ? PromotPlatForm::OpenMarketPage(promotFlag.account_url) : false;
+    // Without its template the window cannot open, and the caller is told so.
+    bool result = isPublisher ? PromotPlatForm::OpenMarketPage(promotFlag.account_url)
+                              : PromotItem::CheckAndCreate(currentPromotMoregames, "PromotMoregames") != nullptr;
     PromotDebug::Log(std::string("Open Promot MoreGames : isPublisher") + BoolText(isPublisher) + " -> result :" + BoolText(result));
     return result;
 }

@@ -1,6 +1,7 @@
 #include "engine/data/data_prefs.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "tests/support/store_commits.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -31,9 +32,18 @@ protected:
         ASSERT_TRUE(Prefs::Open(dir_.string()));
     }
 
+    std::string Dir() const { return dir_.string(); }
+
 private:
     std::filesystem::path dir_;
 };
+
+TEST_F(DataPrefsTest, DataPrefs_AColourIsSavedInOneStep) {
+    // Its four channels are four keys: a kill between them would leave a colour no one chose.
+    int commits = testing_support::StoreCommits(Dir());
+    DataPrefs::WriteColor("k_colour", engine::Color(0.25f, 0.5f, 0.75f, 0.5f));
+    EXPECT_EQ(testing_support::StoreCommits(Dir()) - commits, 1);
+}
 
 TEST_F(DataPrefsTest, DataPrefs_EveryKindRoundTripsThroughReopenedStore) {
     DataPrefs::WriteBool("k_bool", true);

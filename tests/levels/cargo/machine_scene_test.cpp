@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/audio/audio_manager.h"
@@ -20,6 +21,7 @@
 #include "framework/data/main.h"
 #include "levels/cargo/cargo_box.h"
 #include "levels/cargo/container_area.h"
+#include "tests/levels/cargo/crane_driver.h"
 #include "tests/support/game_data_scene_fixture.h"
 #include "vehicles/cameras/smooth_follow.h"
 #include "vehicles/machines/crane_control.h"
@@ -61,6 +63,7 @@ protected:
         truck = GameObject::Find("CraneTruck")->GetComponent<CraneTruckMachineCtrl>();
         crane = truck->craneControl.Get();
         disc = crane->disc.Get();
+        driver = std::make_unique<CraneDriver>(crane, [this](int frames) { Step(frames, kStep); });
     }
     void TearDown() override {
         for (const char* axis : {kSlew, kBoom, kArm, kCord, "ForkLiftLiftMoveVertical"}) Input::ClearAxisOverride(axis);
@@ -76,41 +79,17 @@ protected:
         ASSERT_TRUE(truck->canRun);
         ASSERT_TRUE(crane->inOpenState);
     }
-    Vector3 Turret() const { return crane->body->transform->Position(); }
-    static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
-    // Works the slewing and telescope sticks, as a player would watching the spreader, until the
-    // arm tip is over `target`; false when it never gets there.
-    bool AimOver(Vector3 target, double maxSeconds = 20) {
-        for (int frame = 0; frame < maxSeconds / kStep; ++frame) {
-            Vector3 arm = Flat(crane->discArmConnectTarget->Position() - Turret());
-            Vector3 wanted = Flat(target - Turret());
-            float angle = Vector3::SignedAngle(arm, wanted, Vector3::Up());
-            float reach = wanted.Magnitude() - arm.Magnitude();
-            bool aimed = std::fabs(angle) < 1.0f && std::fabs(reach) < 0.15f;
-            Hold(kSlew, aimed ? 0 : engine::Mathf::Clamp(angle / 8, -1.0f, 1.0f));
-            Hold(kArm, aimed || std::fabs(angle) > 8 ? 0 : engine::Mathf::Clamp(reach * 2, -1.0f, 1.0f));
-            if (aimed) {
-                Run(0.8);  // the spreader settles under the tip
-                return true;
-            }
-            Step(1, kStep);
-        }
-        Hold(kSlew, 0);
-        Hold(kArm, 0);
-        return false;
-    }
-    // Pays the cord out until `done` holds (or the time runs out), then stops the stick.
+    Vector3 Turret() const { return driver->Turret(); }
+    bool AimOver(Vector3 target, double maxSeconds = 20) { return driver->AimOver(target, maxSeconds); }
     template <typename Done>
     bool LowerUntil(Done done, double maxSeconds = 12) {
-        Hold(kCord, -1);
-        for (int frame = 0; frame < maxSeconds / kStep && !done(); ++frame) Step(1, kStep);
-        Hold(kCord, 0);
-        return done();
+        return driver->LowerUntil(done, maxSeconds);
     }
 
     CraneTruckMachineCtrl* truck = nullptr;
     CraneControl* crane = nullptr;
     DiscControl* disc = nullptr;
+    std::unique_ptr<CraneDriver> driver;
 };
 
 TEST_F(MachineSceneTest, Unfold_RunsItsStepsThenFadesToTheSpreaderViewAndIgnoresPressesMeanwhile) {

@@ -3,6 +3,7 @@
 // driving axes from the moment the level opens, and the level ends won in its time, with a star
 // for finishing. The same level with the truck driven into a hazard instead fails: into a wall or
 // a parked car where the level has them (its crash volume shows "CRASHED!"), else out of the yard.
+// The landing level's script also flies its plane down the airstrip into the landing zone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,10 @@
 #include "engine/input/input_script.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "levels/plane/park_plane.h"
 #include "levels/world/dead_zone.h"
+#include "vehicles/aircraft/air_craft_controller.h"
+#include "vehicles/aircraft/plane_machine_ctrl.h"
 #include "tests/levels/content/career_level_fixture.h"
 
 namespace {
@@ -198,6 +202,38 @@ TEST_F(CareerDriveTest, AWallHitAtSpeedThrowsTheTruckBackInsteadOfStoppingItDead
         return;
     }
     FAIL() << "no level has a wall across the truck's way";
+}
+
+TEST_F(CareerDriveTest, LandingLevel_TheRecordedFlightTakesOffAndLandsThePlaneOnItsStand) {
+    // Level 39: the truck parks by the plane, the plane is handed over and flown off the strip
+    // through the flight axes, comes down into the landing zone and is glided onto its stand,
+    // where it rests until the bay there completes the level.
+    constexpr int kLevel = 39;
+    StartLevel(kLevel);
+    CarParkGameRule* rule = Rule();
+    ASSERT_NE(rule, nullptr);
+    ParkPlane* spot = engine::FindObjectOfType<ParkPlane>(true);
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->fixedPosition, nullptr);
+    EXPECT_FALSE(spot->gameObject->ActiveInHierarchy()) << "the landing zone waits for the plane";
+    engine::InputScript player;
+    PlayScript(player, kLevel);
+    float highest = 0;
+    GameObject* plane = nullptr;
+    for (double t = 0; t < rule->time + 5 && !rule->isCompleted && !rule->isFail; t += kFrame) {
+        Step(1, kFrame);
+        GameObject* vehicle = PlayerTruck();
+        if (vehicle && vehicle->Name() == "Plane") plane = vehicle;
+        if (plane && !spot->target) highest = std::max(highest, plane->transform->Position().y);
+    }
+    ASSERT_NE(plane, nullptr) << "the plane was never handed over";
+    EXPECT_TRUE(rule->isCompleted) << LogText();
+    EXPECT_FALSE(rule->isFail);
+    EXPECT_EQ(spot->target.Get(), plane->GetComponent<PlaneMachineCtrl>()) << "it came down into the zone";
+    EXPECT_GT(highest, 3.0f) << "it flew there, not taxied";
+    EXPECT_LT(Vector3::Distance(plane->transform->Position(), spot->fixedPosition->Position()), 0.05f)
+        << "at rest on its stand";
+    EXPECT_FALSE(plane->GetComponent<AirCraftController>()->canControl);
 }
 
 }  // namespace

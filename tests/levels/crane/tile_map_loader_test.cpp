@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "catalogue/sr_layers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/static_mesh_combiner.h"
-#include "framework/core/sr_layers.h"
 #include "levels/crane/tile_map_loader.h"
 #include "tests/support/scene_fixture.h"
 
@@ -55,9 +55,9 @@ TEST_F(TileMapLoaderTest, TileMapLoader_EmptyTextGivesTheTreeAndIsLoadedAtOnce) 
     EXPECT_TRUE(loader->isMapLoaded);
     for (const char* group : {"STATIC", "DYNAMIC"}) {
         ASSERT_NE(Group(group), nullptr) << group;
-        EXPECT_EQ(Group(group)->gameObject->Layer(), SRLayers::CraneBox);
+        EXPECT_EQ(Group(group)->gameObject->Layer(), SRLayers::CraneBox());
     }
-    EXPECT_EQ(loader->nowMAP->Layer(), SRLayers::CraneBox);
+    EXPECT_EQ(loader->nowMAP->Layer(), SRLayers::CraneBox());
     EXPECT_EQ(Tiles(), 0);
 }
 
@@ -74,7 +74,7 @@ TEST_F(TileMapLoaderTest, TileMapLoader_PlacesTurnsNamesAndSortsTiles) {
     engine::Transform* first = Group("STATIC")->GetChild(0);
     EXPECT_EQ(first->gameObject->Name(), "0");
     EXPECT_EQ(first->Position(), engine::Vector3(-500, 0, -500));
-    EXPECT_EQ(first->gameObject->Layer(), SRLayers::CraneBox);
+    EXPECT_EQ(first->gameObject->Layer(), SRLayers::CraneBox());
     engine::Transform* turned = Group("DYNAMIC")->GetChild(0);
     EXPECT_EQ(turned->gameObject->Name(), "1");
     EXPECT_EQ(turned->Position(), engine::Vector3(-459.5f, 2, -508));

@@ -11,6 +11,7 @@
 #include "framework/data/scene_data_record.h"
 #include "services/ads/sdk_manager.h"
 #include "tests/levels/rule/rule_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -51,8 +52,10 @@ TEST_F(CarParkGameRuleOutcomeTest, CarParkGameRule_WinPaysNewStarsAndTimeOnceAnd
     EXPECT_TRUE(Level()->GetIsCompleted());
     StepSeconds(1.9, 0.02);
     EXPECT_EQ(display->wins, 0);
+    int commits = testing_support::StoreCommits(DataDir());
     StepSeconds(0.12, 0.02);
     ASSERT_EQ(display->wins, 1);
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "stars, prize and next level in one step";
     EXPECT_EQ(*endingsSeen, 1);
     EXPECT_FLOAT_EQ(TimeManager::GetScale(), 0);
     EXPECT_NEAR(rule->time, 37.5f, 0.02f);

@@ -15,6 +15,7 @@
 #include "menus/achievement_manager.h"
 #include "menus/achievements/achievement_item.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -97,7 +98,9 @@ TEST_F(AchievementPanelTest, AchievementPanel_TakingStagesPaysAndMovesOn) {
     EXPECT_FALSE(truck->cupImages[1]->gameObject->ActiveSelf());
     EXPECT_EQ(panel->cupNumber->GetText(), "1/52");
 
+    int commits = testing_support::StoreCommits(DataDir());
     truck->getButton->Press();
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the reward, its taken mark and the next stage";
     EXPECT_EQ(main->GetUserData()->GetMoney(), 2000 + 300 + 800);
     EXPECT_EQ(truck->numberText->GetText(), "30.00/100.00");
     EXPECT_FALSE(Shown(truck->getButton));

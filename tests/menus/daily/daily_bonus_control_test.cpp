@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/prefs.h"
@@ -15,6 +16,7 @@
 #include "menus/daily/coin_item.h"
 #include "services/ads/sdk_manager.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/store_commits.h"
 
 using engine::Prefs;
 
@@ -144,13 +146,17 @@ TEST_F(DailyBonusTest, NewDayStep_MovesTheCellByTheDaysSinceTheLastReward) {
         {"last cell, consecutive, stay", 49, 2026, 6, {2026, 50}, Loop::continueLastDay, 6},
         {"last cell after a gap, stay", 40, 2026, 6, {2026, 50}, Loop::continueLastDay, 0},
         {"past the last cell: taken as the last", 49, 2026, 11, {2026, 50}, Loop::continueLastDay, 6},
+        // Saved numbers at the ends of the int range are compared without overflowing.
+        {"top of the range, stay", 49, 2026, INT_MAX, {2026, 50}, Loop::continueLastDay, 6},
+        {"top of the range, restart", 49, 2026, INT_MAX, {2026, 50}, Loop::restart, 0},
+        {"bottom of the range", 49, 2026, INT_MIN, {2026, 50}, Loop::restart, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::DeleteAll();
         if (c.nowDay >= 0) Prefs::SetInt("NowDay", c.nowDay);
         if (c.nowYear >= 0) Prefs::SetInt("NowDay_Year", c.nowYear);
-        if (c.dayNumber >= 0) Prefs::SetInt("DayNumber", c.dayNumber);
+        if (c.dayNumber != -1) Prefs::SetInt("DayNumber", c.dayNumber);
         Prefs::SetInt("HasGotReward", 1);
         Prefs::SetInt("HasGotADsReward", 1);
         Open(c.today, 7, c.loop);
@@ -287,6 +293,22 @@ TEST_F(DailyBonusTest, DayNumberPastTheCells_IsLoggedAndPaysNothing) {
     EXPECT_EQ(nomalPaid, 0);
     EXPECT_TRUE(Logged().Contains("no day cell 9 of 3"));
     EXPECT_EQ(Prefs::GetInt("HasGotReward"), 0);
+}
+
+TEST_F(DailyBonusTest, NewDayAndClaim_AreEachSavedInOneStep) {
+    // The reset of the day's flags and the moved cell go to disk together, and so do a reward,
+    // its taken flag and the claimed day: a kill between them can neither pay twice nor lose a day.
+    Prefs::SetInt("NowDay", 9);
+    Prefs::SetInt("NowDay_Year", 2026);
+    Prefs::SetInt("DayNumber", 1);
+    Prefs::SetInt("HasGotReward", 1);
+    int commits = testing_support::StoreCommits(DataDir());
+    Panel panel = Open({2026, 10});
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the new day";
+    commits = testing_support::StoreCommits(DataDir());
+    panel.control->OnClickGetRewards();
+    EXPECT_EQ(nomalPaid, 1);
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the claim";
 }
 
 TEST_F(DailyBonusTest, CompletedClaim_PostsTheBusMessagesAndRaisesOnGetReward) {

@@ -22,6 +22,7 @@
 #include "engine/core/prefs.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
+#include "tests/support/store_commits.h"
 #include "vehicles/cameras/camera_touch_ctrl.h"
 
 // Counts the repaint requests on the bus.
@@ -165,7 +166,9 @@ TEST_F(GarageTest, Garage_BuyCarPaysExactlyThePriceAndNeverTwice) {
     EXPECT_FALSE(car->GetIsunlcok());
 
     SetMoney(car->GetMoney());
+    int commits = testing_support::StoreCommits(DataDir());
     garage->BuyCar();
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the money and the vehicle in one step";
     EXPECT_EQ(Money(), 0);
     EXPECT_TRUE(Saved(car->Key)->GetIsunlcok());
     Step();
@@ -194,7 +197,9 @@ TEST_F(GarageTest, Garage_UpgradesStopAtLevelFiveAndNeedTheVehicleOwned) {
     auto car = Show(0);
     car->SetNowLevel(4);
     SetMoney(car->GetUpDateMoney());
+    int commits = testing_support::StoreCommits(DataDir());
     garage->OnClickUpdate();
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the money and the level in one step";
     EXPECT_EQ(Saved(car->Key)->GetNowLevel(), 5);
     EXPECT_EQ(Money(), 0);
     StepSeconds(0.3);
@@ -281,7 +286,9 @@ TEST_F(GarageTest, Garage_BoughtPaintIsKeptByPlay) {
     EXPECT_EQ(DialogText(), "Not enough cash!\nDo you want to buy some?");
     EXPECT_FALSE(cell->_data->GetIsunlcok());
     SetMoney(cell->_data->GetMoney());
+    int commits = testing_support::StoreCommits(DataDir());
     cell->BuyYes();
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the money and the paint in one step";
     EXPECT_EQ(Money(), 0);
     EXPECT_TRUE(cell->_data->GetIsunlcok());
     SetMoney(1000);

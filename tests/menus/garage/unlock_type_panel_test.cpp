@@ -2,13 +2,16 @@
 // advertisement ways with their outcomes, and the key tests.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
+#include "engine/core/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/info_windows_ctrl.h"
 #include "menus/garage/unlock_type_panel.h"
 #include "tests/menus/garage/garage_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -93,6 +96,28 @@ TEST_F(UnlockTypePanelTest, UnlockTypePanel_MoneyWayTakesExactlyThePriceOrShowsT
     panel->UnLockByCashBuy();
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(UnlockTypePanelTest, UnlockTypePanel_MoneyWayPaysAndUnlocksInOneStepAndSaturates) {
+    // What the success operation saves goes to disk with the payment; a negative price from
+    // hand-edited data pays out, held at the top of the wallet instead of wrapping.
+    struct Case {
+        int money;
+        int price;
+        int after;
+    };
+    for (Case c : {Case{800, 800, 0}, Case{INT_MAX - 10, -1000, INT_MAX}, Case{INT_MAX, -1, INT_MAX}}) {
+        SCOPED_TRACE(c.price);
+        engine::Prefs::DeleteKey("Unlocked_Test");
+        panel->SetUnlockData("Coin", true, c.price,
+                             PanelAction{[] { engine::Prefs::SetInt("Unlocked_Test", 1); }, "Test", "Unlock"});
+        SetMoney(c.money);
+        int commits = testing_support::StoreCommits(DataDir());
+        panel->UnLockByCashBuy();
+        EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1);
+        EXPECT_EQ(Money(), c.after);
+        EXPECT_EQ(engine::Prefs::GetInt("Unlocked_Test"), 1);
+    }
 }
 
 TEST_F(UnlockTypePanelTest, UnlockTypePanel_MoneyWayWithoutSuccessOperationTakesNothing) {

@@ -21,6 +21,7 @@
 #include "menus/levelselect/scene_button.h"
 #include "menus/levelselect/scene_select.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/store_commits.h"
 
 namespace {
 
@@ -171,7 +172,9 @@ TEST_F(LevelPanelTest, LevelPanel_BuyingTheChosenMapListsItsLevels) {
     EXPECT_FALSE(Card(1)->data->GetIsunlcok());
 
     main->GetUserData()->SetMoney(6000);
+    int commits = testing_support::StoreCommits(DataDir());
     Card(1)->BuyYes();
+    EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, 1) << "the money and the map in one step";
     EXPECT_EQ(main->GetUserData()->GetMoney(), 1000);
     EXPECT_TRUE(GameDataAccess::TryGetCustom<SceneDataRecord>("scene2")->GetIsunlcok()) << "saved at once";
     EXPECT_EQ(main->GetUserData()->GetNowScene(), "scene2");

@@ -11,6 +11,7 @@
 #include "framework/data/main.h"
 #include "menus/title/ctrl_choose.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/store_commits.h"
 
 using engine::GameObject;
 using engine::Prefs;
@@ -115,7 +116,10 @@ TEST_F(CoverTest, PopupBuyButton_PaysTheDiamondPriceAndOpensTheMode_OrShowsTheSh
         user->SetDiamond(c.diamonds);
         Press("Canvas/ChallengeLockedButton");
         StepSeconds(0.5);
+        const int commits = testing_support::StoreCommits(DataDir());
         Press(buy);
+        EXPECT_EQ(testing_support::StoreCommits(DataDir()) - commits, c.opens ? 1 : 0)
+            << "the diamonds and the unlock are saved in one step";
         StepSeconds(0.5);
         EXPECT_EQ(FreeModeOpen(), c.opens);
         EXPECT_EQ(Prefs::GetInt("FreeModeLock", 1), c.opens ? 0 : 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/time.h"
 #include "framework/data/main.h"
 #include "framework/ui/get_reward_anim.h"
@@ -23,6 +25,21 @@ TEST_F(RewardResponsesTest, CoinReward_WithoutTheFlight_PaysAtOnce) {
     int before = Money();
     rewards->CoinReward(100);
     EXPECT_EQ(Money(), before + 100);
+}
+
+TEST_F(RewardResponsesTest, CoinReward_SaturatesAtTheTopOfTheWalletInsteadOfWrapping) {
+    auto* rewards = Create("WinPanel")->AddComponent<RewardResponses>();
+    Step();
+    struct Case {
+        int money;
+        int coins;
+        int after;
+    };
+    for (Case c : {Case{INT_MAX - 50, 100, INT_MAX}, Case{INT_MAX, INT_MAX, INT_MAX}, Case{INT_MIN + 5, -100, INT_MIN}}) {
+        Main::Sington()->GetUserData()->SetMoney(c.money);
+        rewards->CoinReward(c.coins);
+        EXPECT_EQ(Money(), c.after) << c.money << " + " << c.coins;
+    }
 }
 
 TEST_F(RewardResponsesTest, CoinReward_WithTheFlight_PaysWhenItEndsEvenWhileFrozenOrClosed) {

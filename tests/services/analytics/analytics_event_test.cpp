@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <fstream>
+#include <string>
 
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
@@ -46,6 +48,21 @@ TEST_F(AnalyticsEventTest, LogEventCount_RaisesTheCounterUnderTheTextAndSendsThe
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"Garage_display_times_1", "Garage_display_times_2",
                                                       "Garage_display_times_3", "rating_open_1"}));
     EXPECT_EQ(engine::AnalyticsService::FilePath(), DataDir() + "/analytics.jsonl");
+}
+
+TEST_F(AnalyticsEventTest, LogEventCount_SavedCounterAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
+    // A counter saved near the top of the int range (hand-edited or very old store) keeps its
+    // highest value; the next count never turns negative.
+    struct Case {
+        int saved;
+        int after;
+    };
+    for (Case c : {Case{INT_MAX - 1, INT_MAX}, Case{INT_MAX, INT_MAX}, Case{INT_MIN, INT_MIN + 1}}) {
+        engine::Prefs::SetInt("app start times {0}", c.saved);
+        AnalyticsEvent::LogEventCount("app start times {0}");
+        EXPECT_EQ(engine::Prefs::GetInt("app start times {0}"), c.after) << c.saved;
+        EXPECT_EQ(SentEvents().back(), "app start times " + std::to_string(c.after)) << c.saved;
+    }
 }
 
 TEST_F(AnalyticsEventTest, EmptyNames_DoNothing) {

@@ -1,0 +1,1 @@
+// Stand-in: the renderer's own shaders are built in.

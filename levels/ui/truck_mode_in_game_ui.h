@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "levels/ui/ring_run_in_game_ui.h"
+
+// The truck mode's display: the clock and the distance of the run, refreshed once a second; the
+// fail panel shows this run's distance and the truck-distance achievement's total.
+class TruckModeInGameUI : public RingRunInGameUI {
+    ENGINE_COMPONENT(TruckModeInGameUI, RingRunInGameUI)
+public:
+    engine::Ref<engine::Text> completeMissionNumber;
+    engine::Ref<engine::Text> nowDistance_Over;
+    engine::Ref<engine::Text> TotalDistance_Over;
+
+    // "1.25 KM": two decimals and the unit.
+    static std::string DistanceText(float kilometres);
+
+    void FreshTimeShow() override;
+    void FreshFailInfo() override;
+    void OpenWin() override;
+    // The older win summary; it shows nothing.
+    void SetWinInfo(int starB, int timeB, const std::string& starsinfoB, const std::string& timeinfoB,
+                    int Personbonus);
+};

@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Writes the mode selection's content: the scene "ModeSelect" (the title's MODES button leads
+there) with its top panel and shop panel, the widget screens of the mode tiles (ModesPanel), the
+career level list (CareerModePanel), the crane mode panel (CraneModePanel) and the generic mode
+panel (EndlessModePanel), and the key pop-up "ModeBuyPop". The pictures these name are drawn by
+content/Resources/Icon/make_mode_icons.py.
+
+Run from anywhere: python3 scripts/make_mode_screens.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RES = os.path.join(ROOT, "content", "Resources")
+
+ORANGE, GREEN, NAVY, PANEL, WHITE, GOLD, ICE = "#F28C28", "#2E9E4F", "#0E1623", "#1A2A3F", "#FFFFFF", "#FFE08A", "#BFEFFF"
+
+
+def ui(name, rect, components=None, children=None, **extra):
+    obj = {"name": name, "layer": "UI", "rect": rect}
+    if components:
+        obj["components"] = components
+    if children:
+        obj["children"] = children
+    obj.update(extra)
+    return obj
+
+
+def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
+    rect = {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    if pivot:
+        rect["pivot"] = list(pivot)
+    return rect
+
+
+FILL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def text(value, size, colour=WHITE, align=4):
+    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour, "raycastTarget": False}
+
+
+def image(colour=None, sprite=None, raycast=False):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = {"asset": sprite}
+    if colour:
+        c["color"] = colour
+    c["raycastTarget"] = raycast
+    return c
+
+
+def button(calls):
+    return {"type": "Button", "onClick": [{"target": {"ref": t}, "method": m} for t, m in calls]}
+
+
+def label(value, size, colour=WHITE):
+    return ui("Label", FILL, [text(value, size, colour)])
+
+
+def screen_root(name, widget, comment):
+    return comment, {
+        "id": "root", "name": name, "layer": "UI", "rect": FILL,
+        "components": [widget, {"type": "CanvasGroup"},
+                       {"type": "UITween", "tweenType": 5, "showTime": 0.25, "hideTime": 0.2, "showEase": 6,
+                        "hideEase": 5, "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0},
+                       {"type": "AudioGroupPlaySound", "audioGroupName": "Menu_Click01"}],
+        "children": []}
+
+
+def back_button(screen_id, x=70, y=-124):
+    return ui("BackButton", at(x, y, 110, 56, (0, 1)),
+              [image(ORANGE, raycast=True), button([("root", "PlaySound")]),
+               {"type": "WidgetButton", "widgetData": {"id": screen_id}}],
+              [label("<b>BACK</b>", 24)])
+
+
+def heading(value, y=-122):
+    return ui("Heading", at(0, y, 700, 60, (0.5, 1)), [text("<b>" + value + "</b>", 40, "#FFB43A")])
+
+
+def backdrop(colour="#0B1220"):
+    return ui("Backdrop", FILL, [image(colour, raycast=True)])
+
+
+def price_pill(price_id, icon, colour, x, y, w=120):
+    return ui("Price", at(x, y, w, 40), [image(sprite="Icon/WalletPill")],
+              [ui("Icon", at(22, 0, 32, 32, (0, 0.5)), [image(sprite=icon)]),
+               dict(ui("Value", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [40, 0], "offsetMax": [-10, 0]},
+                       [text("0", 22, colour)]), id=price_id)], id=price_id + "Group")
+
+
+def write(path, comment, obj):
+    full = os.path.join(RES if not path.startswith("scenes/") else os.path.join(ROOT, "content"), path)
+    with open(full, "w") as out:
+        out.write("\n".join("// " + line for line in comment.strip().splitlines()) + "\n")
+        json.dump(obj, out, indent=1)
+        out.write("\n")
+
+
+def modes_panel():
+    comment, root = screen_root("ModesPanel", {"type": "ModeCreatorPanelW", "maker": {"ref": "grid"}}, """
+Widget screen ModesPanel (9): the mode selection. The grid clones the tile template once per mode
+record (3 by 2); each tile shows the mode's picture, name, lock and diamond price and opens the
+mode's panel. Written by scripts/make_mode_screens.py.""")
+    tile = ui("ModeTile", at(0, 0, 320, 236), [
+        image(PANEL, raycast=True), {"type": "Button", "onClick": []},
+        {"type": "ModeButton", "lockImage": {"ref": "tileLock"}, "ModeNameText": {"ref": "tileName"},
+         "modeClickButton": {"ref": "tile", "component": "Button"}, "bgImage": {"ref": "tilePicture"},
+         "priceText": {"ref": "tilePrice"}, "priceParent": {"ref": "tilePriceGroup"}}], [
+        dict(ui("Picture", at(0, 22, 288, 180), [image()]), id="tilePicture"),
+        dict(ui("Name", at(0, -96, 300, 36), [text("<b>MODE</b>", 28)]), id="tileName"),
+        dict(ui("Lock", at(0, 22, 72, 72), [image(sprite="Icon/TitleLock")]), id="tileLock"),
+        price_pill("tilePrice", "Icon/WalletDiamond", ICE, 90, 86)], id="tile")
+    grid = ui("Grid", at(-340, 120, 10, 10),
+              [{"type": "LevelListMaker", "copyLevel": {"ref": "tile"}, "tileX": 3, "tileY": 2,
+                "tileXDistance": 340, "tileYDistance": -256, "pageDistance": 1280}], [tile], id="grid")
+    root["children"] = [backdrop("#0B1220E6"), heading("SELECT MODE", -130), ui("Tiles", at(0, -50, 10, 10), children=[grid])]
+    write("Widgets/ModesPanel.prefab.json", comment, root)
+
+
+def career_panel():
+    comment, root = screen_root("CareerModePanel", {"type": "CareerModePanel", "maker": {"ref": "grid"},
+                                                    "introInfo": {"ref": "intro"}}, """
+Widget screen CareerModePanel (15): the career levels, 8 by 5. Each icon shows the level's map
+picture, number and best stars, or its lock with the key price; a locked level unlocks with keys
+(or cash for the missing keys through "ModeBuyPop"). Written by scripts/make_mode_screens.py.""")
+    icon = ui("LevelIcon", at(0, 0, 128, 88), [
+        image(sprite="Icon/CareerModeLevelIcon/Level1", raycast=True), {"type": "Button", "onClick": []},
+        {"type": "CareerModeIcon", "lockimage": {"ref": "iconLock"}, "levelText": {"ref": "iconNumber"},
+         "starImage": {"ref": "iconStars"}, "Stars": [{"ref": "iconStar%d" % i} for i in range(3)],
+         "clickButton": {"ref": "icon", "component": "Button"}, "priceText": {"ref": "iconPrice"},
+         "levelBG": {"ref": "icon", "component": "Image"}}], [
+        ui("Shade", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 30]},
+           [image("#0B1220A0")]),
+        ui("Badge", at(0, 12, 56, 44), [image("#0B1220B0")]),
+        dict(ui("Number", at(0, 12, 120, 50), [text("<b>1</b>", 34)]), id="iconNumber"),
+        dict(ui("Stars", at(0, -29, 84, 24), [image("#00000000")],
+                [ui("Empty%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStarEmpty")]) for i in range(3)] +
+                [dict(ui("Star%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStar")]), id="iconStar%d" % i)
+                 for i in range(3)]), id="iconStars"),
+        dict(ui("Lock", FILL, [image("#0B122080")], [
+            ui("Padlock", at(0, 12, 40, 40), [image(sprite="Icon/LevelLock")]),
+            ui("Key", at(-18, -28, 24, 24), [image(sprite="Icon/WalletKey")]),
+            dict(ui("Price", at(12, -28, 40, 26), [text("1", 22, GOLD, 3)]), id="iconPrice")]), id="iconLock")],
+        id="icon")
+    grid = ui("Grid", at(-483, 135, 10, 10),
+              [{"type": "LevelListMaker", "copyLevel": {"ref": "icon"}, "tileX": 8, "tileY": 5,
+                "tileXDistance": 138, "tileYDistance": -100, "pageDistance": 1280}], [icon], id="grid")
+    root["children"] = [backdrop(), heading("CAREER"),
+                        dict(ui("Intro", at(0, -160, 900, 30, (0.5, 1)), [text("", 22, "#DCE4EE")]), id="intro"),
+                        ui("Levels", at(0, 0, 10, 10), children=[grid]), back_button(15)]
+    write("Widgets/CareerModePanel.prefab.json", comment, root)
+
+
+def crane_panel():
+    comment, root = screen_root("CraneModePanel", {
+        "type": "CraneModePanel", "maker": {"ref": "grid"}, "selectType1": {"ref": "pager"},
+        "modeNameText": {"ref": "name"}, "priceText": {"ref": "price"}, "introInfo": {"ref": "intro"},
+        "leftButton": {"ref": "left", "component": "Button"}, "rightButton": {"ref": "right", "component": "Button"}}, """
+Widget screen CraneModePanel (16): the construction-crane free mode. Its name, introduction and
+diamond price with the unlock button on the left; the crane levels on the right, 5 by 4, a
+completed level's picture in full colour. Written by scripts/make_mode_screens.py.""")
+    icon = ui("CraneIcon", at(0, 0, 132, 92), [
+        image(sprite="Icon/MapCardFrame", raycast=True), {"type": "Button", "onClick": []},
+        {"type": "CraneModeIcon", "levelText": {"ref": "craneNumber"}, "lockimage": {"ref": "craneLock"},
+         "starImage": {"ref": "craneStars"}, "bgImage": {"ref": "craneIcon", "component": "Image"},
+         "nomalbgSprite": {"asset": "Icon/MapCardFrame"}, "choosedbgSprite": {"asset": "Icon/MapCardOutline"},
+         "clickButton": {"ref": "craneIcon", "component": "Button"}, "preViewImage": {"ref": "cranePreview"}}], [
+        dict(ui("Preview", at(0, 0, 120, 80), [image()]), id="cranePreview"),
+        dict(ui("Number", at(0, 4, 100, 50), [text("1", 34)]), id="craneNumber"),
+        dict(ui("Stars", at(0, -30, 60, 20), [image("#00000000")]), id="craneStars"),
+        dict(ui("Lock", at(0, 0, 44, 44), [image(sprite="Icon/LevelLock")]), id="craneLock")], id="craneIcon")
+    grid = ui("Grid", at(-50, 135, 10, 10),
+              [{"type": "LevelListMaker", "copyLevel": {"ref": "craneIcon"}, "tileX": 5, "tileY": 4,
+                "tileXDistance": 146, "tileYDistance": -110, "pageDistance": 1280}], [icon], id="grid")
+    info = ui("Info", at(250, -40, 420, 520, (0, 0.5)), [image(PANEL)], [
+        dict(ui("Name", at(0, -40, 400, 50, (0.5, 1)), [text("<b>CRANE</b>", 34, "#FFB43A")]), id="name"),
+        ui("Picture", at(0, 110, 360, 160), [image(sprite="Icon/ModeIcon_Small/ConstructionCrane")]),
+        dict(ui("Intro", at(0, -40, 380, 110), [text("", 22, "#DCE4EE")]), id="intro"),
+        ui("UnlockButton", at(0, 50, 300, 70, (0.5, 0)), [image(GREEN, raycast=True), button([("root", "OnClick")])], [
+            ui("Label", at(-50, 0, 180, 60), [text("<b>UNLOCK</b>", 28)]),
+            ui("Icon", at(64, 0, 34, 34), [image(sprite="Icon/WalletDiamond")]),
+            dict(ui("Price", at(112, 0, 60, 50), [text("0", 28, ICE, 3)]), id="price")])])
+    pages = ui("Pages", at(0, 0, 10, 10), [{"type": "PageSelect", "maxPage": 1}], [grid], id="pager")
+    # OnLeft moves the pages to the left (the next page), OnRight back.
+    arrows = [ui("LeftButton", at(320, -290, 80, 44),  [image("#33404F", raycast=True), button([("root", "OnLeft")])],
+                 [label("<b>></b>", 34)], id="left"),
+              ui("RightButton", at(160, -290, 80, 44), [image("#33404F", raycast=True), button([("root", "OnRight")])],
+                 [label("<b><</b>", 34)], id="right")]
+    root["children"] = [backdrop(), heading("CONSTRUCTION CRANE"), info, pages] + arrows + [back_button(16)]
+    write("Widgets/CraneModePanel.prefab.json", comment, root)
+
+
+def endless_panel():
+    comment, root = screen_root("EndlessModePanel", {
+        "type": "EndlessMode", "bgImage": {"ref": "picture"}, "modeNameText": {"ref": "name"},
+        "lockObj": {"ref": "lock"}, "priceText": {"ref": "price"}, "introInfo": {"ref": "intro"},
+        "tapToEnter": {"ref": "enter"}}, """
+Widget screen EndlessModePanel (17): a mode without a level list of its own. Its big picture is
+the button: locked, it unlocks the mode for the diamonds shown; unlocked, it opens the garage.
+Written by scripts/make_mode_screens.py.""")
+    window = ui("Window", at(0, -30, 720, 560), [image(PANEL)], [
+        dict(ui("Name", at(0, -40, 680, 50, (0.5, 1)), [text("<b>MODE</b>", 38, "#FFB43A")]), id="name"),
+        dict(ui("Picture", at(0, 40, 400, 250), [image(raycast=True), button([("root", "OnClick")])]), id="picture"),
+        dict(ui("Lock", at(0, 40, 400, 250), [image("#0B122060")], [
+            ui("Padlock", at(0, 20, 84, 84), [image(sprite="Icon/TitleLock")]),
+            ui("Unlock", at(0, -70, 220, 54), [image(GREEN)], [
+                ui("Icon", at(-60, 0, 34, 34), [image(sprite="Icon/WalletDiamond")]),
+                dict(ui("Price", at(30, 0, 120, 50), [text("0", 30, ICE)]), id="price")])]), id="lock"),
+        dict(ui("Intro", at(0, -150, 640, 70), [text("", 24, "#DCE4EE")]), id="intro"),
+        dict(ui("TapToEnter", at(0, 50, 400, 40, (0.5, 0)), [text("<b>TAP THE PICTURE TO ENTER</b>", 26, GOLD)]),
+             id="enter")])
+    root["children"] = [backdrop(), window, back_button(17)]
+    write("Widgets/EndlessModePanel.prefab.json", comment, root)
+
+
+def buy_pop():
+    comment = """
+The key pop-up "ModeBuyPop", opened under "FWindow" by a locked career level when keys are short:
+its question, the cash price of the missing keys on the buy button (OnBuy calls the opener's
+method) and the close button. Written by scripts/make_mode_screens.py."""
+    root = ui("ModeBuyPop", FILL, [{"type": "ModeBuyPop", "info": {"ref": "question"}, "body": {"ref": "body"},
+                                     "cashText": {"ref": "cash"}}], [
+        ui("Backdrop", FILL, [image("#0B1220B8", raycast=True)]),
+        dict(ui("Body", at(0, 0, 600, 320), [image(PANEL)], [
+            ui("Heading", at(0, -40, 540, 50, (0.5, 1)), [text("<b>UNLOCK LEVEL</b>", 32, "#FFB43A")]),
+            dict(ui("Question", at(0, 30, 540, 90), [text("", 26)]), id="question"),
+            ui("BuyButton", at(0, 60, 260, 72, (0.5, 0)), [image(GREEN, raycast=True), button([("root", "OnBuy")])], [
+                ui("Coin", at(-80, 0, 40, 40), [image(sprite="Icon/WalletCash")]),
+                dict(ui("Price", at(24, 0, 160, 60), [text("0", 30, GOLD)]), id="cash")]),
+            ui("Close", at(-30, -30, 44, 44, (1, 1)), [image("#33404F", raycast=True), button([("root", "Close")])],
+               [label("X", 24)])]), id="body")], id="root")
+    write("ModeBuyPop.prefab.json", comment, root)
+
+
+def scene():
+    comment = """
+The mode selection scene "ModeSelect" (not a build scene; the title's MODES button loads it through
+"Loading"). The canvas opens the mode tiles (screen ModesPanel) on the widget stack; the top panel
+shows the wallet, whose counters open the shop panel. Written by scripts/make_mode_screens.py."""
+
+    def pill(pid, x, icon, kind, colour, ref):
+        return ui(pid, at(x, 0, 180, 56, (0, 0.5), (0, 0.5)), [image(sprite="Icon/WalletPill", raycast=True), {"type": "Button", "onClick": []}], [
+            ui("Icon", at(30, 0, 48, 48, (0, 0.5)), [image(sprite=icon)]),
+            dict(ui("Value", {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [60, 0], "offsetMax": [-18, 0]},
+                    [text("0", 28, colour, 5), {"type": "Coins", "text": {"ref": ref, "component": "Text"}, "_moneyType": kind}]),
+                 id=ref)], id=pid.lower())
+
+    shop = ui("ShopPanel", FILL, [{"type": "UITween", "tweenType": 5, "showTime": 0.25, "hideTime": 0.2,
+                                   "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}, {"type": "CanvasGroup"}], [
+        ui("Backdrop", FILL, [image("#0B1220C0", raycast=True)]),
+        ui("Window", at(0, -30, 600, 360), [image(sprite="Icon/TitlePanel")], [
+            ui("Heading", at(0, -50, 500, 50, (0.5, 1)), [text("<b>SHOP</b>", 36, "#FFB43A")]),
+            ui("Info", at(0, 10, 520, 110), [text("The shop opens soon.\nEarn cash, keys and diamonds\nin the missions and the daily bonus.", 24, "#DCE4EE")]),
+            ui("CloseButton", at(0, 40, 220, 64, (0.5, 0)), [image(ORANGE, raycast=True), button([("topPanel", "OnPanelBack")])],
+               [label("<b>CLOSE</b>", 28)])])], id="shop", active=False)
+    top = ui("TopPanel", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 90]}, [
+        {"type": "TopPanel", "cashButton": {"ref": "cashpill", "component": "Button"},
+         "tokenKeyButton": {"ref": "keypill", "component": "Button"},
+         "diamondButton": {"ref": "diamondpill", "component": "Button"}, "shopPanel": {"ref": "shop"}},
+        image(NAVY + "C8")], [
+        pill("CashPill", 150, "Icon/WalletCash", 0, GOLD, "cash"),
+        pill("KeyPill", 350, "Icon/WalletKey", 1, GOLD, "keys"),
+        pill("DiamondPill", 550, "Icon/WalletDiamond", 2, ICE, "diamonds"),
+        ui("BackButton", at(-80, 0, 120, 56, (1, 0.5)), [image(ORANGE, raycast=True), button([("canvas", "OnBack")])],
+           [label("<b>TITLE</b>", 24)])], id="topPanel")
+    canvas = ui("Canvas", {}, [{"type": "Canvas"},
+                               {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                               {"type": "ModeSelectCanvas"}], [
+        ui("Sky", FILL, [image(sprite="Icon/TitleSky")]),
+        ui("Ground", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 120]}, [image("#4E7F3E")]),
+        ui("Screens", FILL, id="screens"),
+        top, shop,
+        ui("FWindow", FILL, [{"type": "FinalPosition", "positionType": 10}])], id="canvas", tag="Parent")
+    objects = [
+        {"name": "Main Camera", "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#14161C"}]},
+        {"name": "GameData", "components": [{"type": "GameDataStarter"}]},
+        {"name": "WidgetManager", "components": [{"type": "WidgetManager", "m_parent": {"ref": "screens"}}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        canvas]
+    write("scenes/ModeSelect.scene.json", comment, {"name": "ModeSelect", "objects": objects})
+
+
+def main():
+    modes_panel()
+    career_panel()
+    crane_panel()
+    endless_panel()
+    buy_pop()
+    scene()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the truck mode's level "Truck_Level1" and puts its mode root and display into
+scenes/ingame.scene.json (object "Mode3_Truck").
+
+    python3 scripts/make_truck_mode.py
+
+The level (Resources/Level/Truck/Truck_Level1): the truck spawns on the yard's south road facing
+north. Two trailers stand behind it, each with its hitch bay in front of its coupling; the truck
+mode's root step runs both hitch steps and the drop step side by side (the hitch bays show while
+no trailer is hitched, the drop bay while one is). Reversing into either bay hitches that trailer;
+parking in the depot's drop bay far to the north leaves it there, and the trailer's rear doors
+open before the win. The bays are instances of the shared bay Level/Parts/ParkArea.
+"""
+import copy
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_career_levels as career  # noqa: E402
+import make_ring_levels as rings  # noqa: E402
+
+LEVEL = os.path.join(career.LEVEL_DIR, "Truck", "Truck_Level1.prefab.json")
+HEADER = "// Written by scripts/make_truck_mode.py; edit the script and run it again.\n"
+SPAWN_Y = career.SPAWN_Y
+# From a truck's coupling point "Connect" (0, 0, -2.6) to its park marker (the truck's origin).
+COUPLING_TO_MARKER = 2.6
+DROP_Z = 110.0
+TRAILERS = [("GetBody1", 0.0, -17.6), ("GetBody2", 14.0, -17.6)]
+
+
+def bay(oid, half_width, half_length, colour, bar, upwards=False):
+    b = career.bay_object(half_width, half_length, False, colour)
+    b["id"] = oid
+    root = b["overrides"][""]["components"]["ParkArea"]
+    root["parkinfo"] = {"asset": bar}
+    if upwards:
+        # The hitch reaction sits on the step's object, above the bay.
+        root["useMessageUpwards"] = True
+    return b
+
+
+def hitch_step(name, x, z):
+    """A trailer standing with its coupling at (x, z), facing north, and its hitch bay ahead of it."""
+    oid = "bay" + name
+    hitch_bay = bay(oid, 1.7, 4.2, "#4FC3F7", "LoadBar/ParkInfoGetBody", upwards=True)
+    hitch_bay["transform"] = {"position": career.v3(0, 0, COUPLING_TO_MARKER)}
+    trailer = {"id": "trailer" + name, "prefab": "Bus/Truck/TruckBody", "name": "TruckBody",
+               "transform": {"position": career.v3(0, SPAWN_Y, 0)}}
+    return {"name": name, "transform": {"position": career.v3(x, 0, z)},
+            # Side by side under the root step: a finished step starts no sibling.
+            "components": [{"type": "GetBodyNode", "nodeName": name, "useJump": False,
+                            "parkAre": {"ref": oid, "component": "ParkArea"}},
+                           {"type": "ConnectBodyToTruck", "body": {"ref": "trailer" + name}}],
+            "children": [hitch_bay, trailer]}
+
+
+def drop_step():
+    drop_bay = bay("bayDrop", 1.7, 4.2, "#FFD23A", "LoadBar/ParkInfoUnlockBody")
+    return {"name": "Deliver", "transform": {"position": career.v3(0, 0, DROP_Z)},
+            "components": [{"type": "UnlockBodyNode", "nodeName": "Deliver", "isCompleteParent": True, "useJump": False,
+                            "parckAre": {"ref": "bayDrop", "component": "ParkArea"}}],
+            "children": [drop_bay]}
+
+
+def props():
+    L = career.Layout(0, career.random.Random(3))
+    L.road(0, -30, 0, DROP_Z + 12, width=10)
+    L.road(14, -30, 14, -6, width=6)
+    for z in range(-24, 96, 12):
+        L.cone(-6.5, z)
+        L.cone(6.5, z + 6)
+    # The depot: a roofed shed on each side of the drop bay and a wall behind it.
+    for side in (-1, 1):
+        L.solid("Shed", "Cube", career.BUS_MAT + "Concrete", side * 14, 3, DROP_Z, 10, 6, 16, minimap=True)
+        L.props.append(career.mesh("ShedRoof", "Cube", career.MAT + "Roof", (side * 14, 6.2, DROP_Z), (11, 0.4, 17)))
+    L.wall(0, DROP_Z + 16, 18, along_z=False)
+    return L.props
+
+
+def level():
+    spawn = {"prefab": "Level/Nodes/SpawnTruck", "name": "Spawn", "transform": {"position": career.v3(0, SPAWN_Y, 0)}}
+    mode = {"name": "TruckMode",
+            "components": [{"type": "TruckMode", "nodeName": "TruckMode", "isParent": True, "isParallel": True}],
+            "children": [hitch_step(*t) for t in TRAILERS] + [drop_step()]}
+    door = {"name": "OpenDoors", "components": [{"type": "OpenTruckBodyDoor", "nodeName": "OpenDoors",
+                                                 "isTruck": True, "isPlane": False, "isOpen": True}]}
+    mission = {"name": "Mission", "children": [
+        {"prefab": "Level/Nodes/NodeStart", "name": "Start"}, spawn, mode, door,
+        {"prefab": "Level/Nodes/SuccessNode", "name": "Win"}]}
+    return {"name": "Truck_Level1", "children": [mission, {"name": "Props", "children": props()}]}
+
+
+def mode_root():
+    counters = [rings.counter("Distance", "truckDistance", -210, "DISTANCE", "#FFB21E")]
+    value = counters[0]["children"][1]
+    value["components"][0].update({"text": "0.00 KM", "fontSize": 30})
+    counters[0]["rect"]["sizeDelta"] = [190, 72]
+    value["rect"]["sizeDelta"] = [190, 50]
+    fail_lines = [rings.hud_text("RunCaption", None, (-110, 90), (200, 24), "THIS RUN", 18, "#9FB3C8", (0.5, 0.5)),
+                  rings.hud_text("RunOver", "truckRunOver", (-110, 50), (220, 56), "0.00 KM", 34, "#FFB21E", (0.5, 0.5)),
+                  rings.hud_text("TotalCaption", None, (110, 90), (200, 24), "TOTAL", 18, "#9FB3C8", (0.5, 0.5)),
+                  rings.hud_text("TotalOver", "truckTotalOver", (110, 50), (220, 56), "0.00 KM", 34, "#9FE870", (0.5, 0.5))]
+    for line in fail_lines:
+        if line.get("id") is None:
+            line.pop("id")
+    root = rings.mode_root("Mode3_Truck", "mode3", {
+        "type": "TruckModeInGameUI",
+        "completeMissionNumber": {"ref": "truckDistance", "component": "Text"},
+        "nowDistance_Over": {"ref": "truckRunOver", "component": "Text"},
+        "TotalDistance_Over": {"ref": "truckTotalOver", "component": "Text"}},
+        "Level/Truck/Truck_Level1", counters, fail_lines, "truck")
+    hud = root["children"][1]["children"]
+    win = rings.panel("WinPanel", "truckWin", "win", "DELIVERED", "#7CF29A",
+                      [rings.hud_text("WinLine", None, (0, 60), (520, 40), "The trailer is at the depot", 26, "#FFFFFF",
+                                      (0.5, 0.5))],
+                      [("RETRY", "OnReset", (0, -80), "#3D6FB6"), ("MENU", "OnMenu", (0, -160), "#56606E")])
+    win["children"][0]["children"][1].pop("id", None)
+    hud.append(win)
+    root["components"][0]["win"] = {"ref": "truckWin"}
+    return root
+
+
+def main():
+    career.write(LEVEL, level(), HEADER + "// The truck mode's level: hitch a trailer, haul it to the depot, open its doors.\n")
+    path = os.path.join(rings.CONTENT, "scenes", "ingame.scene.json")
+    text = open(path).read()
+    start, end = rings.object_span(text, "Mode3_Truck")
+    text = text[:start] + rings.indent_json(mode_root(), 4) + text[end:]
+    open(path, "w").write(text)
+    print("wrote", os.path.relpath(LEVEL, career.ROOT), "and the truck mode root in scenes/ingame.scene.json")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,45 @@
+// The construction-crane free mode in the game's window, started from saved data that has the mode
+// bought and chosen: the crane truck stands in its yard with the first target slot marked, and the
+// player unfolds the crane and swings the boom. The screenshot shows the clock, the fuel gauge and
+// the unfolded crane over the concrete yard.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "engine/data/data_prefs.h"
+#include "tests/support/game_run_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+using CraneModeWindowTest = testing_support::GameRunFixture;
+
+constexpr const char* kUnfold = R"(
+2.0  tap CraneDashboard(Clone)/ChangeControl   # unfold
+6.5  axis CraneHorizontal 1                     # swing toward the slot
+7.5  axis CraneHorizontal 0
+)";
+
+TEST_F(CraneModeWindowTest, CraneFreeModeShowsTheYardTheClockAndTheFuel) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    DataPrefs::WriteInt("UserData_nowMode", 6);
+    DataPrefs::WriteBool("Mode6_isunlcok", true);
+    Prefs::Close();
+    ASSERT_EQ(Run("--scene ingame --seconds 12 --input " + Script(kUnfold) + " --screenshot " + Dir() + "/crane_mode.png"), 0)
+        << Log();
+    EXPECT_EQ(Log().find("no object at"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("TileMapLoader"), std::string::npos) << "the yard is built\n" << Log();
+    auto shot = LoadShot(Dir() + "/crane_mode.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    ASSERT_EQ(shot->Width(), 1280);
+    // The fuel gauge's amber bar under the clock, full.
+    EXPECT_GT(Count(*shot, 575, 172, 750, 188, [](Color32 c) { return c.r > 200 && c.g > 140 && c.g < 200 && c.b < 90; }), 800)
+        << "no fuel bar";
+    // The yellow crane stands in the view.
+    EXPECT_GT(Count(*shot, 300, 150, 980, 700, [](Color32 c) { return c.r > 180 && c.g > 140 && c.b < 90; }), 8000)
+        << "no crane in view";
+}
+
+}  // namespace
