@@ -37,9 +37,9 @@ void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, co
     if (IsInterstitialAdReady()) {
         count("interstitial popup times {0}");
         self->ShowInterstitialAds(InterstitialAdsType::InterstitialAd, false);
-    } else if (!ignoreMoreGameList && Lumora::PromotMoreGamesList::Instance()->IsReady()) {
+    } else if (!ignoreMoreGameList && Lumora::PromotMoreGamesList::Instance()->readyToShow()) {
         count("house-ad page popup times {0}");
-        Lumora::PromotMoreGamesList::Instance()->ShowAndCheckAfterTimeout(nullptr, nullptr);
+        Lumora::PromotMoreGamesList::Instance()->ShowAndCheckRightNow(nullptr, nullptr);
     } else if (IsInterstitialHouseAdReady()) {
         count("house interstitial popup times {0}");
         self->ShowInterstitialAds(InterstitialAdsType::InterstitialHouseAd, false);

@@ -31,7 +31,7 @@ void SDKManager::WatchRewardAdComplete() {
 std::string SDKManager::ServerLink(const std::string& url, const char* what) { return StoreLinks::Checked(url, what); }
 
 bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType type) {
-    if (type == MoreGameDialogType::SplashMoreGameList) return Lumora::PromotMoreGamesList::Instance()->IsReady();
+    if (type == MoreGameDialogType::SplashMoreGameList) return Lumora::PromotMoreGamesList::Instance()->readyToShow();
     auto* promotion = Lumora::LumoraManagers::Instance();
     return promotion && promotion->hasLoadPromotGameList();
 }
@@ -57,9 +57,12 @@ void SDKManager::OpenGameList(MoreGameDialogType type) {
     if (!promotion || !promotion->enablePromot()) return;
     if (type == MoreGameDialogType::SplashMoreGameList) {
         engine::Ref<SDKManager> self(this);
-        Lumora::PromotMoreGamesList::Instance()->ShowAndCheckAfterTimeout(nullptr, [self] {
-            if (SDKManager* sdk = self.Get()) sdk->GoToPublisherPage();
-        });
+        Lumora::PromotMoreGamesList::Instance()->ShowAndCheck(
+            nullptr,
+            [self] {
+                if (SDKManager* sdk = self.Get()) sdk->GoToPublisherPage();
+            },
+            false);
     } else {
         promotion->OpenPromotMoreGames(false);
     }

@@ -44,7 +44,7 @@ protected:
         SDKManager::Instance();
         ASSERT_TRUE(Pump([&] { return Promotion().hasLoadPromotGameList(); }));
         ASSERT_TRUE(Pump([&] { return Promotion().IsPromotInterstitialReady(); }));
-        Lumora::PromotMoreGamesList::Instance()->itemRoot = Create("ListItems");
+        Lumora::PromotMoreGamesList::Instance()->rootItem = Create("ListItems");
     }
     std::vector<std::string> Events() {
         std::vector<std::string> events;
@@ -76,7 +76,7 @@ TEST_F(SDKManagerChainTest, Chain_NetworkFirst_ThenListPage_ThenHouseInterstitia
     EXPECT_TRUE(Lumora::PromotMoreGamesList::Instance()->InShowingPromotMoregameList());
     EXPECT_EQ(engine::Prefs::GetInt("Cover_house-ad page popup times {0}"), 1);
     EXPECT_TRUE(Has("Cover_house-ad_page_popup_times_1"));
-    Lumora::PromotMoreGamesList::Instance()->OnClose();
+    Lumora::PromotMoreGamesList::Instance()->CloseGameList();
     Step();
 
     SDKManager::ShowInterstitialAdByCheckAllAdTypes(true, "Cover", true);  // the list page is skipped

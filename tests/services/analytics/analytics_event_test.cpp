@@ -61,7 +61,7 @@ TEST_F(AnalyticsEventTest, LogEventCount_SavedCounterAtTheTopOfTheRangeStaysTher
         engine::Prefs::SetInt("app start times {0}", c.saved);
         AnalyticsEvent::LogEventCount("app start times {0}");
         EXPECT_EQ(engine::Prefs::GetInt("app start times {0}"), c.after) << c.saved;
-        EXPECT_EQ(SentEvents().back(), "app start times " + std::to_string(c.after)) << c.saved;
+        EXPECT_EQ(SentEvents().back(), "app_start_times_" + std::to_string(c.after)) << c.saved;
     }
 }
 
