@@ -8,10 +8,13 @@
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
 #include "engine/core/scene_manager.h"
+#include "engine/math/random.h"
 
 namespace testing_support {
 
 std::string SourceDir() { return MISSIONS_SOURCE_DIR; }
+
+constexpr std::uint32_t kTestRandomSeed = 20261229;
 
 std::string MakeTempDir(const std::string& prefix) {
     auto base = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
@@ -30,6 +33,9 @@ void SceneFixture::SetUp() {
     // The simulated ad network fills nothing unless a test scripts it (testing_support::ScriptAds).
     engine::Settings::Set("ads.rewardedFill", false);
     engine::Settings::Set("ads.bannerFill", false);
+    // Traffic, ring places and crowds draw random numbers; a fixed start makes every run of a test
+    // meet the same world, so a result never depends on the draw.
+    engine::Random::InitState(kTestRandomSeed);
     MakeWorld(SourceDir() + "/content");
 }
 
