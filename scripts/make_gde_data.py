@@ -99,7 +99,7 @@ VEHICLES = {
                   prices=[0, 4000, 8000, 14000, 22000, 32000], speed=160.0, speedStep=15.0, handl=25.0),
     "Forklift": dict(count=6, items="Forklift", boards=False,
                      prices=[0, 2000, 4500, 8000, 12000, 18000], speed=25.0, speedStep=2.0, handl=40.0),
-    "ConstructionCrane": dict(count=7, items=None, boards=False,
+    "ConstructionCrane": dict(count=7, items="ConstructionCrane", boards=False,
                               prices=[0, 5000, 10000, 16000, 24000, 34000, 46000],
                               speed=30.0, speedStep=2.5, handl=32.0),
 }

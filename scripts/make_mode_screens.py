@@ -2,7 +2,9 @@
 """Writes the mode selection's content: the scene "ModeSelect" (the title's MODES button leads
 there) with its top panel and shop panel, the widget screens of the mode tiles (ModesPanel), the
 career level list (CareerModePanel), the crane mode panel (CraneModePanel) and the generic mode
-panel (EndlessModePanel), and the key pop-up "ModeBuyPop". The pictures these name are drawn by
+panel (EndlessModePanel), the key pop-up "ModeBuyPop", and the older five-day login window
+"DailyBonusCanvas" (nothing in the menus opens it), and the older garage of the crane vehicles,
+the scene "GarageOld". The pictures these name are drawn by
 content/Resources/Icon/make_mode_icons.py.
 
 Run from anywhere: python3 scripts/make_mode_screens.py
@@ -282,7 +284,180 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
     write("scenes/ModeSelect.scene.json", comment, {"name": "ModeSelect", "objects": objects})
 
 
+def daily_canvas():
+    comment = """
+The older five-day login window "DailyBonusCanvas" with its own canvas: the window slides in a second
+after it is made and pays the day's cell (the fifth shows "+???" until paid). Nothing in the menus
+opens it. Written by scripts/make_mode_screens.py."""
+    coins = [100, 200, 300, 500, 1000]
+    cells = []
+    for i, amount in enumerate(coins):
+        cid = "day%d" % i
+        cells.append(ui("Day%d" % (i + 1), at(-340 + 170 * i, -10, 150, 210), [
+            image(sprite="Icon/DailyCard"),
+            {"type": "DayItem", "day": {"ref": cid + "Caption"}, "TodayImage": {"ref": cid + "Today"},
+             "money": {"ref": cid + "Money"}, "hasImage": {"ref": cid + "Got"}, "coins": amount,
+             "hideMoney": i == len(coins) - 1, "sound": {"asset": "Audio/checkpoint"}}], [
+            dict(ui("Today", at(0, 0, 166, 226), [image(sprite="Icon/MapCardOutline")]), id=cid + "Today"),
+            dict(ui("Caption", at(0, -26, 140, 36, (0.5, 1)), [text("DAY %d" % (i + 1), 26, "#FFB43A")]), id=cid + "Caption"),
+            ui("Coin", at(0, 14, 64, 64), [image(sprite="Icon/WalletCash")]),
+            dict(ui("Money", at(0, 30, 140, 40, (0.5, 0)), [text("", 28, GOLD)]), id=cid + "Money"),
+            dict(ui("Got", at(0, 0, 150, 210), [image("#0B122090")], [label("<b>GOT</b>", 34, "#7CE08A")]), id=cid + "Got")],
+            id=cid))
+    window = ui("Window", FILL, [{"type": "DailyBonusCtrl", "list": [{"ref": "day%d" % i} for i in range(5)], "days": 5,
+                                  "closeButton": {"ref": "close"}}], [
+        ui("Backdrop", FILL, [image("#0B1220B8", raycast=True)]),
+        ui("Panel", at(0, 0, 920, 400), [image(PANEL)], [
+            ui("Heading", at(0, -36, 600, 50, (0.5, 1)), [text("<b>DAILY BONUS</b>", 36, "#FFB43A")]),
+            ui("Days", at(0, -20, 10, 10), children=cells),
+            ui("Close", at(-30, -30, 48, 48, (1, 1)), [image("#33404F", raycast=True), button([("window", "Close")])],
+               [label("X", 26)], id="close")])], id="window")
+    root = {"name": "DailyBonusCanvas", "layer": "UI", "rect": {},
+            "components": [{"type": "Canvas", "sortingOrder": 10},
+                           {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+            "children": [window]}
+    write("DailyBonusCanvas.prefab.json", comment, root)
+
+
+def tween(name, kind=5, hidden=True, target=None):
+    t = {"type": "UITween", "tweenType": kind, "tweenName": name, "showTime": 0.15, "hideTime": 0.1,
+         "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0, "isHide": hidden}
+    if kind == 1:
+        t.update({"showStartScale": [0, 0, 1], "showTargetScale": [1, 1, 1], "hideScale": [0, 0, 1]})
+    if target:
+        t["rootTarget"] = {"ref": target}
+    return t
+
+
+def garage_old_scene():
+    comment = """
+The older garage of the construction-crane vehicles, scene "GarageOld" (not a build scene and not
+opened by the menus; start it with --scene GarageOld): the show model of the chosen vehicle on a
+turntable, left and right between the mode's vehicles, the paint, wheel and upgrade tabs with
+their rows, the speed and handling bars with the level lights, the lock with the price and the
+buy button while the vehicle is locked, and play, which opens the crane mode panel. Written by
+scripts/make_mode_screens.py."""
+
+    def tab(tid, label_text, x, method):
+        return ui(label_text.title() + "Tab", at(x, 150, 150, 48, (0.5, 0)),
+                  [image("#24324A", raycast=True), button([("garage", "PlaySound"), ("garage", method)]),
+                   {"type": "ThreeStateButton", "_button": {"ref": tid, "component": "Button"}, "selectedObj": {"ref": tid + "Sel"}}],
+                  [ui("SelectedImage", FILL, [image("#F2B705")], id=tid + "Sel", active=False),
+                   label(label_text, 20)], id=tid)
+
+    def item_row(rid, kind, banner):
+        template = ui("ItemButton", at(0, 0, 64, 64, (0, 0.5)), [
+            image("#33404F", raycast=True), {"type": "Button", "onClick": []},
+            {"component": "ItemBuyButton", "paintColor": {"ref": rid + "Swatch"}, "carlock": {"ref": rid + "Lock"},
+             "clickButton": {"ref": rid + "Template", "component": "Button"}, "type": kind,
+             "choosedImage": {"ref": rid + "Chosen"}}], [
+            ui("Chosen", at(0, 0, 72, 72), [image(sprite="Icon/MapCardOutline")], id=rid + "Chosen"),
+            ui("Swatch", at(0, 0, 52, 52), [image(sprite="Icon/GarageSwatch" if kind == 1 else None)], id=rid + "Swatch"),
+            ui("Lock", at(18, 18, 26, 26), [image(sprite="Icon/GarageLock")], id=rid + "Lock")], id=rid + "Template")
+        row = ui("Row", at(0, 0, 420, 80), [{"type": "ItemListCtrl", "plane": {"ref": rid}, "copyobj": {"ref": rid + "Template"},
+                                               "offset": [40, 0], "distance": 84}], [template], id=rid)
+        return ui(banner, at(0, 70, 560, 90, (0.5, 0)), [{"type": "CanvasGroup"}, tween(banner, target=rid + "Holder")],
+                  [ui("Holder", FILL, [image("#0E1623C8")], [row], id=rid + "Holder", active=False)])
+
+    def bar(bid, label_text, y):
+        return ui(label_text.title(), at(20, y, 260, 50, (0, 1), (0, 1)), children=[
+            ui("Label", at(0, 0, 260, 24, (0, 1), (0, 1)), [text(label_text, 18, "#DCE4EE", 3)]),
+            ui("Back", at(0, -30, 260, 14, (0, 1), (0, 1)), [image("#24324A")]),
+            ui("Max", at(0, -30, 260, 14, (0, 1), (0, 1)), [{"component": "Image", "type": 3, "fillMethod": 0,
+                                                            "fillOrigin": 0, "fillAmount": 0, "color": "#4A6A8A", "raycastTarget": False}], id=bid + "Max"),
+            ui("Now", at(0, -30, 260, 14, (0, 1), (0, 1)), [{"component": "Image", "type": 3, "fillMethod": 0,
+                                                            "fillOrigin": 0, "fillAmount": 0, "color": "#46B4F0", "raycastTarget": False}], id=bid)])
+
+    lights = [ui("Light%d" % (i + 1), at(20 + 52 * i, -150, 44, 14, (0, 1), (0, 1)), [image("#F2B705")], id="light%d" % i) for i in range(5)]
+    card = ui("Performance", at(24, -120, 300, 190, (0, 1), (0, 1)), [image("#0E1623C8"),
+              {"type": "SpeedAndHandleLevel", "lightLevels": [{"ref": "light%d" % i} for i in range(5)]}],
+              [bar("speed", "SPEED", -14), bar("handl", "HANDLING", -72)] +
+              [ui("LightBack%d" % (i + 1), at(20 + 52 * i, -150, 44, 14, (0, 1), (0, 1)), [image("#24324A")]) for i in range(5)] + lights,
+              id="card")
+    upgrade = ui("UpgradeBanner", at(0, 70, 560, 90, (0.5, 0)), [{"type": "CanvasGroup"}, tween("UpgradeBanner", target="upgradeHolder")], [
+        ui("Holder", FILL, [image("#0E1623C8")], [
+            ui("Buttons", FILL, [tween("UpgradeButtonMask", kind=1, hidden=False, target="upgradeButtons")], [
+                ui("Group", FILL, children=[
+                    ui("UpgradeButton", at(-130, 0, 260, 64), [image(GREEN, raycast=True), button([("garage", "PlaySound"), ("garage", "OnClickUpdate")])], [
+                        ui("Label", at(-50, 0, 150, 50), [text("<b>UPGRADE</b>", 24)]),
+                        ui("Coin", at(50, 0, 30, 30), [image(sprite="Icon/GarageCoin")]),
+                        ui("Price", at(100, 0, 80, 50), [text("0", 24, GOLD, 3)], id="upgradePrice")]),
+                    ui("FullButton", at(150, 0, 220, 64), [image("#7B4FD6", raycast=True), button([("garage", "PlaySound"), ("garage", "OnFullUpdate")])], [
+                        ui("Icon", at(-70, 0, 36, 36), [image(sprite="Icon/GarageWatchAd")]),
+                        ui("Label", at(20, 0, 150, 50), [text("<b>MAX FREE</b>", 22)])])], id="upgradeButtons")]),
+            ui("Maxed", at(0, 0, 400, 50), [text("TOP LEVEL", 26, GOLD)])], id="upgradeHolder", active=False)])
+    lock = ui("CarLock", at(0, 0, 10, 10), [tween("CarLock", kind=1, target="lockPanel")], [
+        ui("LockPanel", at(0, -160, 360, 150, (0.5, 1)), [image("#0E1623E0")], [
+            ui("Lock", at(-140, 40, 44, 44), [image(sprite="Icon/GarageLock")]),
+            ui("Title", at(20, 40, 260, 40), [text("LOCKED", 28, "#F2B705", 3)]),
+            ui("BuyButton", at(0, -30, 300, 60), [image(GREEN, raycast=True), button([("garage", "PlaySound"), ("garage", "BuyCar")])], [
+                ui("Coin", at(-110, 0, 34, 34), [image(sprite="Icon/GarageCoin")]),
+                ui("Price", at(20, 0, 200, 50), [text("0", 28)], id="carPrice")])], id="lockPanel", active=False)])
+    arrows = [ui("LeftButton", at(60, 0, 70, 110, (0, 0.5)), [image("#24324AD0", raycast=True), button([("garage", "PlaySound"), ("garage", "OnLeft")])],
+                 [label("<b><</b>", 44)]),
+              ui("RightButton", at(-60, 0, 70, 110, (1, 0.5)), [image("#24324AD0", raycast=True), button([("garage", "PlaySound"), ("garage", "OnRight")])],
+                 [label("<b>></b>", 44)])]
+    play = ui("PlayButton", at(-24, 24, 240, 90, (1, 0), (1, 0)), [image(GREEN, raycast=True), button([("garage", "PlaySound"), ("garage", "Play")])],
+              [label("<b>PLAY</b>", 40)])
+    back = ui("BackButton", at(24, 24, 110, 90, (0, 0), (0, 0)), [image("#24324A", raycast=True), {"type": "Button", "onClick": [{"target": {"ref": "garage"}, "method": "PlaySound"},
+                                                            {"target": {"ref": "cover"}, "method": "LoadScene", "argument": "Cover"}]}],
+              [label("<b>BACK</b>", 24)])
+    # The item pop-up of the garage, as the garage scene has it.
+    popup = item_popup()
+    canvas = ui("Canvas", {}, [{"type": "Canvas"},
+                               {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
+        {"id": "topBar", "prefab": "UI/TopBar"}, card,
+        tab("tabPaint", "PAINT", -160, "PaintClick"), tab("tabWheel", "WHEELS", 0, "WheelClick"), tab("tabUpgrade", "UPGRADE", 160, "UpgradeClick"),
+        item_row("paintRow", 1, "PaintBanner"), item_row("wheelRow", 0, "WheelBanner"), upgrade, lock] + arrows + [play, back, popup,
+        ui("FWindow", FILL, [{"type": "FinalPosition", "positionType": 10}])], id="canvas", tag="Parent")
+    garage = {"id": "garage", "name": "GarageOld", "components": [
+        {"type": "AudioGroupPlaySound", "audioGroupName": "Menu_Click01"},
+        {"type": "Garage_Old", "busSpace": {"ref": "busSpace"}, "paints": {"ref": "paintRow", "component": "ItemListCtrl"},
+         "wheels": {"ref": "wheelRow", "component": "ItemListCtrl"},
+         "speedLevel": {"ref": "speed", "component": "Image"}, "speedMaxLevel": {"ref": "speedMax", "component": "Image"},
+         "handlLevel": {"ref": "handl", "component": "Image"}, "handlMaxLevel": {"ref": "handlMax", "component": "Image"},
+         "upDateNeedMoney": {"ref": "upgradePrice", "component": "Text"}, "carNeedMoney": {"ref": "carPrice", "component": "Text"},
+         "paintButton": {"ref": "tabPaint", "component": "ThreeStateButton"}, "wheelButton": {"ref": "tabWheel", "component": "ThreeStateButton"},
+         "upgradeButton": {"ref": "tabUpgrade", "component": "ThreeStateButton"},
+         "speedAndHandleLevel": {"ref": "card", "component": "SpeedAndHandleLevel"}}]}
+    objects = [
+        {"name": "GameData", "components": [{"type": "GameDataStarter"}]},
+        {"name": "WidgetManager", "components": [{"type": "WidgetManager"}]},
+        {"name": "AudioManager", "components": [{"type": "AudioManager"}]},
+        {"name": "CameraPivot", "transform": {"position": [0, 1.2, 0], "rotation": [16, 215, 0]},
+         "children": [{"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -16]},
+                       "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#2A3A4E", "fieldOfView": 50}]}]},
+        {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]}, "components": [{"type": "Light"}]},
+        {"name": "Floor", "transform": {"position": [0, -0.06, 0], "scale": [60, 1, 60]},
+         "components": [{"type": "MeshFilter", "builtin": "Plane"}, {"type": "MeshRenderer", "materials": [{"asset": "Bus/Materials/Road"}]}]},
+        {"name": "Turntable", "transform": {"position": [0, -0.05, 0], "scale": [12, 0.05, 12]},
+         "components": [{"type": "MeshFilter", "builtin": "Cylinder"}, {"type": "MeshRenderer", "materials": [{"asset": "Bus/Materials/Concrete"}]}]},
+        {"id": "busSpace", "name": "ShowSpace"},
+        garage, canvas,
+        {"id": "cover", "name": "BackToCover", "components": [{"type": "SceneLoading"}]}]
+    write("scenes/GarageOld.scene.json", comment, {"name": "GarageOld", "objects": objects})
+
+
+def item_popup():
+    """The garage scene's item unlock pop-up ("ItemUnlockPopup"), read from that scene."""
+    import re
+    text = open(os.path.join(ROOT, "content", "scenes", "Garage.scene.json")).read()
+    text = re.sub(r"^\s*//.*$", "", text, flags=re.M)
+    found = []
+
+    def walk(obj):
+        if obj.get("name") == "ItemUnlockPopup":
+            found.append(obj)
+        for child in obj.get("children", []):
+            walk(child)
+    for obj in json.loads(text)["objects"]:
+        walk(obj)
+    return found[0]
+
+
 def main():
+    daily_canvas()
+    garage_old_scene()
     modes_panel()
     career_panel()
     crane_panel()

@@ -13,6 +13,8 @@ void Gui::Label(Rect rect, const std::string& text) {
 
 bool Gui::Button(Rect rect, const std::string& text) { return backend && backend->Button(rect, text); }
 
+bool Gui::RepeatButton(Rect rect, const std::string& text) { return backend && backend->RepeatButton(rect, text); }
+
 bool Gui::Toggle(Rect rect, bool value, const std::string& text) {
     return backend ? backend->Toggle(rect, value, text) : value;
 }

@@ -14,6 +14,8 @@ class Gui {
 public:
     static void Label(Rect rect, const std::string& text);
     static bool Button(Rect rect, const std::string& text);
+    // True on every frame the button is held down.
+    static bool RepeatButton(Rect rect, const std::string& text);
     // The new state: flipped on the frame it is clicked.
     static bool Toggle(Rect rect, bool value, const std::string& text);
     static float HorizontalSlider(Rect rect, float value, float min, float max);
@@ -26,6 +28,7 @@ public:
         virtual ~Backend() = default;
         virtual void Label(Rect rect, const std::string& text) = 0;
         virtual bool Button(Rect rect, const std::string& text) = 0;
+        virtual bool RepeatButton(Rect rect, const std::string& text) = 0;
         virtual bool Toggle(Rect rect, bool value, const std::string& text) = 0;
         virtual float HorizontalSlider(Rect rect, float value, float min, float max) = 0;
         virtual Rect Window(int id, Rect rect, const std::function<void(int)>& contents, const std::string& title) = 0;

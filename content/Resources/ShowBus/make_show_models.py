@@ -133,10 +133,14 @@ def main():
         else:
             children = model_parts(name, number, material)
         prefab = {"name": show, "components": [party], "children": children}
-        with open(os.path.join(HERE, "Truck", show + ".prefab.json"), "w") as out:
-            out.write("// Garage show model of %s, written by ShowBus/make_show_models.py.\n" % key)
-            json.dump(prefab, out, indent=1)
-            out.write("\n")
+        # The crane vehicles also stand in the older garage, which reads its own folder.
+        folders = ["Truck", "ConstructionCrane"] if name == "ConstructionCrane" else ["Truck"]
+        for folder in folders:
+            os.makedirs(os.path.join(HERE, folder), exist_ok=True)
+            with open(os.path.join(HERE, folder, show + ".prefab.json"), "w") as out:
+                out.write("// Garage show model of %s, written by ShowBus/make_show_models.py.\n" % key)
+                json.dump(prefab, out, indent=1)
+                out.write("\n")
 
 
 if __name__ == "__main__":

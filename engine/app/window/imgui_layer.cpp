@@ -105,6 +105,14 @@ bool ImGuiLayer::Button(Rect rect, const std::string& text) {
     return Control(rect, [&](ImVec2 size) { return ImGui::Button(text.c_str(), size); });
 }
 
+bool ImGuiLayer::RepeatButton(Rect rect, const std::string& text) {
+    if (!inFrame_) return false;
+    return Control(rect, [&](ImVec2 size) {
+        ImGui::Button(text.c_str(), size);
+        return ImGui::IsItemActive();
+    });
+}
+
 bool ImGuiLayer::Toggle(Rect rect, bool value, const std::string& text) {
     if (!inFrame_) return value;
     return Control(rect, [&](ImVec2) {

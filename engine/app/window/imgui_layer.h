@@ -31,6 +31,7 @@ public:
 
     void Label(Rect rect, const std::string& text) override;
     bool Button(Rect rect, const std::string& text) override;
+    bool RepeatButton(Rect rect, const std::string& text) override;
     bool Toggle(Rect rect, bool value, const std::string& text) override;
     float HorizontalSlider(Rect rect, float value, float min, float max) override;
     Rect Window(int id, Rect rect, const std::function<void(int)>& contents, const std::string& title) override;

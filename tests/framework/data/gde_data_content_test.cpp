@@ -52,6 +52,10 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Catalogue() {
         for (int n = 1; n <= 6; ++n)
             for (const char* kind : {"_Paint", "_Wheel"})
                 Append(items, Range(vehicle + std::to_string(n) + kind, 1, 5));
+    // The crane vehicles' paints and wheels, which the older garage sells.
+    for (int n = 1; n <= 7; ++n)
+        for (const char* kind : {"_Paint", "_Wheel"})
+            Append(items, Range("ConstructionCrane" + std::to_string(n) + kind, 1, 5));
     items.push_back("Neutral_Paint");  // the plain white of the vehicles without paints of their own
     std::vector<std::string> stages;
     for (int n = 1; n <= 13; ++n) Append(stages, Range("achievement" + std::to_string(n) + "_stage", 1, 4));
@@ -148,7 +152,7 @@ TEST_F(GdeDataContentTest, GdeData_EveryRecordFetchesCleanly) {
     EXPECT_EQ(GameDataAccess::GetDataList<LevelDataRecord>().size(), 64u);
     EXPECT_EQ(GameDataAccess::GetDataList<SceneDataRecord>().size(), 4u);
     EXPECT_EQ(GameDataAccess::GetDataList<CarRecord>().size(), 33u);
-    EXPECT_EQ(GameDataAccess::GetDataList<ItemRecord>().size(), 241u);
+    EXPECT_EQ(GameDataAccess::GetDataList<ItemRecord>().size(), 311u);
     EXPECT_EQ(GameDataAccess::GetDataList<AchievementRecord>().size(), 12u);
     EXPECT_EQ(GameDataAccess::GetDataList<AchievementStageRecord>().size(), 52u);
     EXPECT_EQ(GameDataAccess::GetDataList<ShopRecord>().size(), 18u);

@@ -1,0 +1,156 @@
+// The older garage as shipped (scene "GarageOld") in the crane free mode, over the shipped game
+// data: it shows the mode's vehicles one at a time with their bars and level lights, buys a
+// locked vehicle and its paints and wheels for money (never charging for what is owned), upgrades
+// up to level 5 and no further, counts its spending toward the spend-cash achievement, and its
+// play opens the crane mode panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "framework/data/main.h"
+#include "framework/ui/info_windows_ctrl.h"
+#include "framework/ui/widget_manager.h"
+#include "menus/garage_old/garage_old.h"
+#include "menus/garage_old/item_buy_button.h"
+#include "tests/support/game_data_scene_fixture.h"
+
+using Orbix::Widget::WidgetName;
+
+namespace {
+
+class GarageOldTest : public testing_support::GameDataSceneFixture {
+protected:
+    void Open() {
+        Main::Sington()->SetNowMode(6);
+        LoadScene("GarageOld");
+        StepSeconds(0.5);
+        garage = engine::FindObjectOfType<Garage_Old>();
+        ASSERT_NE(garage, nullptr);
+    }
+    static UserDataRecord& User() { return *Main::Sington()->GetUserData(); }
+    static float Spent() { return Main::Sington()->GetAchievementData("Achievement11")->GetNowValue(); }
+    static std::string DialogText() {
+        auto* dialog = InfoWindowsCtrl::sington.Get();
+        return dialog && dialog->info ? dialog->info->GetText() : std::string();
+    }
+    void Answer() {
+        ASSERT_NE(InfoWindowsCtrl::sington, nullptr);
+        InfoWindowsCtrl::sington->OnYes();
+        Step();
+    }
+    Garage_Old* garage = nullptr;
+};
+
+TEST_F(GarageOldTest, Start_ShowsTheModesVehiclesOneAtATimeWithBarsAndTheWheelTab) {
+    Open();
+    ASSERT_EQ(garage->cars.size(), 7u);
+    ASSERT_EQ(garage->carShows.size(), 7u);
+    EXPECT_EQ(garage->nowCar, 0);
+    for (size_t i = 0; i < 7; ++i) {
+        ASSERT_NE(garage->carShows[i], nullptr) << "a show model under ShowBus/ConstructionCrane/";
+        EXPECT_EQ(garage->carShows[i]->ActiveSelf(), i == 0);
+    }
+    EXPECT_TRUE(garage->wheelButton->choosed);
+    EXPECT_FALSE(garage->paintButton->choosed);
+    EXPECT_EQ(garage->wheels->list.size(), garage->GetNowCar()->GetWheel_list().size());
+    auto& car = *garage->GetNowCar();
+    auto& last = *garage->cars.back();
+    const float full = last.GetSpeed() + last.GetSpeedAdd() * 5 + 100;
+    EXPECT_FLOAT_EQ(garage->speedLevel->FillAmount(), 2 * car.GetSpeed() / full);
+    EXPECT_FLOAT_EQ(garage->speedMaxLevel->FillAmount(), 2 * (car.GetSpeed() + car.GetSpeedAdd() * 5) / full);
+
+    garage->OnLeft();
+    EXPECT_EQ(garage->nowCar, 0) << "no vehicle before the first";
+    for (int i = 0; i < 10; ++i) garage->OnRight();
+    EXPECT_EQ(garage->nowCar, 6) << "none after the last";
+    EXPECT_TRUE(garage->carShows[6]->ActiveSelf());
+    EXPECT_FALSE(garage->carShows[0]->ActiveSelf());
+    ExpectNothingLoggedAbove(engine::LogLevel::Info, "sound device");
+}
+
+TEST_F(GarageOldTest, LockedVehicle_ConfirmedBuyChecksTheMoneyPaysOnceAndCounts) {
+    Open();
+    garage->OnRight();
+    auto car = garage->GetNowCar();
+    ASSERT_FALSE(car->GetIsunlcok());
+    EXPECT_TRUE(garage->isnowPageLock);
+    EXPECT_EQ(garage->carNeedMoney->GetText(), std::to_string(car->GetMoney()));
+
+    garage->BuyCar();
+    EXPECT_EQ(DialogText(), "Do you wanna buy this vehicle?");
+    Answer();
+    EXPECT_EQ(DialogText(), InfoWindowsCtrl::notEnoughMoney) << "2000 is short of the price";
+    EXPECT_FALSE(car->GetIsunlcok());
+
+    User().SetMoney(car->GetMoney() + 100);
+    const float spent = Spent();
+    garage->BuyCar();
+    Answer();
+    EXPECT_EQ(User().GetMoney(), 100);
+    EXPECT_TRUE(Main::Sington()->GetModeData(6)->GetCar_list()[1]->GetIsunlcok()) << "saved";
+    EXPECT_FALSE(garage->isnowPageLock);
+    EXPECT_FLOAT_EQ(Spent(), spent + static_cast<float>(car->GetMoney()));
+    garage->BuyCarYes();
+    EXPECT_EQ(User().GetMoney(), 100) << "an owned vehicle is not charged again";
+}
+
+TEST_F(GarageOldTest, Upgrades_StopAtLevelFive_LightsAndBarsFollow_AndTheAdvertisementGivesLevelFive) {
+    User().SetMoney(100000);
+    Open();
+    auto car = garage->GetNowCar();
+    const int price = car->GetUpDateMoney();
+    for (int i = 0; i < 5; ++i) {
+        garage->OnClickUpdate();
+        EXPECT_EQ(DialogText(), "Do you wanna upgrade this vehicle?");
+        Answer();
+    }
+    EXPECT_EQ(car->GetNowLevel(), 5);
+    EXPECT_EQ(User().GetMoney(), 100000 - 5 * price);
+    garage->UpgradeYes();
+    EXPECT_EQ(car->GetNowLevel(), 5) << "capped";
+    EXPECT_EQ(User().GetMoney(), 100000 - 5 * price) << "nothing charged past the cap";
+    for (auto& light : garage->speedAndHandleLevel->lightLevels) EXPECT_TRUE(light->ActiveSelf());
+    EXPECT_FLOAT_EQ(garage->speedLevel->FillAmount(), garage->speedMaxLevel->FillAmount());
+
+    garage->OnRight();
+    auto second = garage->GetNowCar();
+    second->SetIsunlcok(true);
+    garage->OnRewardAdCompleted();
+    EXPECT_EQ(second->GetNowLevel(), 5) << "the advertisement upgrades to the top at once";
+}
+
+TEST_F(GarageOldTest, Paint_PreviewsALockedPaint_BuysItOnce_AndPlayOpensTheCranePanel) {
+    User().SetMoney(5000);
+    Open();
+    garage->PaintClick();
+    EXPECT_TRUE(garage->paintButton->choosed);
+    auto car = garage->GetNowCar();
+    ASSERT_GE(garage->paints->list.size(), 2u);
+    ItemBuyButton* second = garage->paints->Button(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_FALSE(second->data->GetIsunlcok());
+    EXPECT_TRUE(second->carlock->gameObject->ActiveSelf());
+    const auto owned = car->GetOldpaint();
+
+    second->OnClick();
+    EXPECT_EQ(car->GetNowpaint()->Key, second->data->Key) << "previewed";
+    EXPECT_EQ(car->GetOldpaint()->Key, owned->Key) << "a locked paint is not kept";
+    EXPECT_TRUE(second->choosedImage->gameObject->ActiveSelf());
+
+    const int price = second->data->GetMoney();
+    second->BuyYes();
+    EXPECT_EQ(User().GetMoney(), 5000 - price);
+    EXPECT_TRUE(second->data->GetIsunlcok());
+    EXPECT_FALSE(second->carlock->gameObject->ActiveSelf());
+    EXPECT_EQ(car->GetOldpaint()->Key, second->data->Key) << "a bought paint is kept";
+    second->BuyYes();
+    EXPECT_EQ(User().GetMoney(), 5000 - price) << "an owned paint is not charged again";
+
+    garage->Play();
+    Step();
+    EXPECT_NE(Orbix::Widget::WidgetManager::Instance()->GetWidget(WidgetName::CraneModePanel), nullptr);
+    EXPECT_EQ(engine::Prefs::GetString("UserData_nowcar", ""), car->Key);
+}
+
+}  // namespace

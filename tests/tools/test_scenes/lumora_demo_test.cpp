@@ -1,0 +1,114 @@
+// The promotion test scene: its buttons reach the promotion client and the loopback promotion
+// server (platform, application id, the more-games page's wait, the banner), and the mail link
+// opens only a plain address.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/net/http_client.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "services/ads/url_opener.h"
+#include "services/promotion/manager/lumora_managers.h"
+#include "tests/support/https_test_server.h"
+#include "tests/support/promotion_test_server.h"
+#include "tests/support/scene_fixture.h"
+#include "tools/test_scenes/lumora_demo.h"
+
+namespace {
+
+class LumoraDemoTest : public testing_support::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        server.UseInSettings();
+        LoadScene("LumoraDemo");
+        demo = engine::GameObject::Find("LumoraDemo")->GetComponent<LumoraDemo>();
+        ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 1));
+        PumpFor(1.1);
+    }
+    bool PumpUntilRequests(const std::string& path, size_t count) {
+        return testing_support::PumpUntil([&] { return server.RequestsTo(path).size() >= count; }, [this] { Step(); }, 10);
+    }
+    void PumpFor(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            engine::HttpClient::Current().WaitForActivity(2);
+            Step();
+        }
+    }
+    void Tap(const std::string& button) {
+        auto* object = engine::GameObject::Find("Canvas/" + button);
+        ASSERT_NE(object, nullptr) << button;
+        engine::EventSystem::SimulateClick(object);
+        Step(2);
+    }
+    std::string Shown(const std::string& line) {
+        return engine::GameObject::Find("Canvas/" + line)->GetComponent<engine::Text>()->GetText();
+    }
+
+    testing_support::PromotionTestServer server{"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"};
+    LumoraDemo* demo = nullptr;
+};
+
+TEST_F(LumoraDemoTest, PlatformAndApplicationIdReachTheServer) {
+    EXPECT_EQ(Shown("Platform"), "Platform: Android");
+    EXPECT_EQ(Shown("Bundle"), "Application id: com.orbix.missions");
+    Tap("IOS");
+    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 2));
+    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[1].body, R"({"bundle":"com.orbix.missions","platform":"1"})");
+    EXPECT_EQ(Shown("Platform"), "Platform: IOS");
+
+    Tap("Nextapplicationid");
+    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 3));
+    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[2].body, R"({"bundle":"com.makers.missions","platform":"1"})");
+    EXPECT_EQ(Shown("Bundle"), "Application id: com.makers.missions");
+
+    Tap("Addapplicationid");
+    Tap("Addapplicationid");
+    EXPECT_EQ(demo->bundleList, (std::vector<std::string>{"com.orbix.missions", "com.makers.missions", "com.makers.parking",
+                                                          "com.makers.cranes"}))
+        << "an id already there is not added again";
+    EXPECT_EQ(Shown("Bundle"), "Application id: com.makers.missions") << "the selection stays";
+
+    const bool culled = Lumora::LumoraManagers::Instance()->cullInstalledGames();
+    Tap("Cullinstalled");
+    EXPECT_NE(Lumora::LumoraManagers::Instance()->cullInstalledGames(), culled);
+}
+
+TEST_F(LumoraDemoTest, BannerAndMoreGamesPage) {
+    Tap("Showbanner");
+    EXPECT_TRUE(Lumora::LumoraManagers::isBannerWantShowNow);
+    Tap("Bannersize");
+    EXPECT_EQ(Shown("Banner"), "Banner: SmartBanner, Top");
+    Tap("Bannerposition");
+    EXPECT_EQ(Shown("Banner"), "Banner: SmartBanner, Botton");
+    EXPECT_TRUE(Lumora::LumoraManagers::isBannerWantShowNow) << "reloaded";
+    Tap("Hidebanner");
+    EXPECT_FALSE(Lumora::LumoraManagers::isBannerWantShowNow);
+
+    Tap("Moregames:show");
+    EXPECT_TRUE(Logged().Contains("MoreGamesList_InitWithCheckTimeout"));
+    EXPECT_TRUE(Logged().Contains("MoreGameList_ShowAndCheck,  forceTimeOutFalse"));
+    PumpFor(10.5);  // nothing promoted: the page's wait runs out
+    EXPECT_EQ(Shown("Tip"), "Show MoreGameList With forceTimeOut:False Fail");
+}
+
+TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
+    Tap("Sendmail");
+    EXPECT_EQ(UrlOpener::LastOpened(), "mailto:games@example.com");
+    EXPECT_TRUE(Logged().Contains("SendEmail:mailto:games@example.com --> Time "));
+
+    struct Case {
+        const char* head;
+        const char* address;
+    };
+    for (const Case& c : {Case{"mailto:", "games@example.com?subject=x"}, Case{"mailto:", "a@b@example.com"},
+                          Case{"https://", "example.com"}, Case{"mailto:", "games@example"}, Case{"mailto:", "@example.com"}}) {
+        demo->startHead = c.head;
+        demo->targetEmail = c.address;
+        Tap("Sendmail");
+        EXPECT_EQ(UrlOpener::LastOpened(), "mailto:games@example.com") << c.head << c.address << " was opened";
+    }
+    EXPECT_EQ(LumoraDemo::SafeMailLink("mailto:", "first.last+tag@mail.example.com"), "mailto:first.last%2Btag@mail.example.com");
+}
+
+}  // namespace
