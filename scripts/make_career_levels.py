@@ -196,6 +196,31 @@ def node_templates():
                           mesh("Beam", "Cube", MAT + "Gate", (0, 3.1, 0), (5.9, 0.3, 0.3)),
                       ]}],
     }
+    # A trailer whose coupling is at the node, facing north, with its hitch bay in front of it (the
+    # bay tells the hitch on the node's object); reversing the truck into the bay hitches it.
+    hitch_bay = bay_object(1.7, 4.2, False, "#4FC3F7")
+    hitch_bay["transform"] = {"position": v3(0, 0, 2.6)}
+    hitch_bay["overrides"][""]["components"]["ParkArea"].update(
+        {"useMessageUpwards": True, "parkinfo": {"asset": "LoadBar/ParkInfoGetBody"}})
+    t["HitchTrailer"] = {
+        "name": "HitchTrailer",
+        "components": [{"type": "GetBodyNode", "nodeName": "Hitch", "parkAre": {"ref": "bay", "component": "ParkArea"}},
+                       {"type": "ConnectBodyToTruck", "body": {"ref": "trailer"}}],
+        "children": [hitch_bay, {"id": "trailer", "prefab": "Bus/Truck/TruckBody", "name": "TruckBody",
+                                 "transform": {"position": v3(0, SPAWN_Y, 0)}}],
+    }
+    drop_bay = bay_object(1.7, 4.2, False, "#FFD23A")
+    drop_bay["overrides"][""]["components"]["ParkArea"]["parkinfo"] = {"asset": "LoadBar/ParkInfoUnlockBody"}
+    t["DropTrailer"] = {
+        "name": "DropTrailer",
+        "components": [{"type": "UnlockBodyNode", "nodeName": "Drop", "parckAre": {"ref": "bay", "component": "ParkArea"}}],
+        "children": [drop_bay],
+    }
+    # Swings the hitched trailer's rear doors open (the tween "TruckDoor1" of Bus/Truck/TruckBody).
+    t["OpenTrailerDoors"] = {
+        "name": "OpenTrailerDoors",
+        "components": [{"type": "OpenTruckBodyDoor", "nodeName": "OpenDoors", "isTruck": True, "isOpen": True}],
+    }
     # A plane standing on the airstrip: the step hands it to the player (the truck stays behind).
     t["PlaneStand"] = {
         "name": "PlaneStand",
@@ -317,6 +342,7 @@ class Layout:
         self.obstacles = []  # (x, z, half_x, half_z) axis-aligned footprints of solid props
         self.hazards = 0     # props whose crash volume fails the run
         self.parks = 0
+        self.extras = []     # further parts of the level root (a bus level's display)
 
     # Steps
     def park(self, x, z, heading=0.0, tight=False):
@@ -325,6 +351,13 @@ class Layout:
         keep = (1.0 if self.n <= 10 else 1.5 if self.n <= 25 else 2.0) + (0.5 if tight else 0.0)
         extra = [triple("keepTime", float, keep)]
         self.steps.append((template, (x, 0, z), heading, extra))
+        self.route.append((x, z))
+        self.parks += 1
+
+    def bus_stop(self, x, z, board, people):
+        """A boarding or alighting stop whose bay is at (x, z), facing north."""
+        key = "waitPeopleCount" if board else "peopleNumber"
+        self.steps.append(("BusBoard" if board else "BusAlight", (x, 0, z), 0.0, [triple(key, int, people)]))
         self.route.append((x, z))
         self.parks += 1
 
@@ -553,6 +586,52 @@ def kind_delivery(L):
     return "Make every delivery stop: park in each bay the arrow shows"
 
 
+def kind_bus(L):
+    """A bus route: a boarding stop where three passengers wait, then an alighting stop where two
+    get off (the later levels add a third stop and a bend). The stops' kerbs, shelters and spots
+    stand to the right of their bays."""
+    n, rng = L.n, L.rng
+    first = 34 + 2 * (n % 3)
+    L.road(0, -6, 0, first + 30)
+    L.bus_stop(0, first, board=True, people=3)
+    if n >= 24:
+        x2, z2 = -24, first + 44
+        L.road(0, first + 24, x2, z2 - 10)
+        L.road(x2, z2 - 10, x2, z2 + 26)
+        L.via(0, first + 20)
+        L.bus_stop(x2, z2, board=True, people=2)
+        L.bus_stop(x2, z2 + 44, board=False, people=3)
+        L.road(x2, z2 + 20, x2, z2 + 56)
+    else:
+        L.bus_stop(0, first + 46, board=False, people=2)
+        L.road(0, first + 24, 0, first + 60)
+    for k in range(3):
+        L.cone(-5.5, 10 + 8 * k)
+    L.extras.append({"prefab": "Level/Parts/BusHud", "name": "BusHud"})
+    return "Stop at the bus stops: let the passengers on, then off"
+
+
+def kind_haul(L):
+    """Back up to the trailer parked behind the truck, hitch it, haul it to the depot's bay ahead
+    and leave it there; its rear doors open at the end."""
+    n = L.n
+    drop = 70 + 6 * (n % 4)
+    L.road(0, -30, 0, drop + 12, width=10)
+    L.steps.append(("HitchTrailer", (0, 0, -17.6), 0.0, []))
+    L.route.append((0, -15.0))
+    L.parks += 1
+    L.steps.append(("DropTrailer", (0, 0, drop), 0.0, []))
+    L.route.append((0, drop))
+    L.parks += 1
+    L.steps.append(("OpenTrailerDoors", (0, 0, drop), 0.0, []))
+    for z in range(-6, int(drop) - 10, 14):
+        L.cone(-6.5, z)
+        L.cone(6.5, z + 7)
+    for side in (-1, 1):
+        L.solid("Shed", "Cube", BUS_MAT + "Concrete", side * 13, 3, drop, 9, 6, 14, minimap=True)
+    return "Hitch the trailer behind you and haul it to the depot"
+
+
 def kind_landing(L):
     """The truck brings the pilot to the airstrip and parks by the plane; the plane takes off from
     the south end, flies the strip's length and comes down into the landing zone at the north end,
@@ -577,6 +656,7 @@ def kind_landing(L):
 
 
 KINDS = {
+    "bus": kind_bus, "haul": kind_haul,
     "straight": kind_straight, "offset": kind_offset, "corner": kind_corner, "slalom": kind_slalom,
     "tight": kind_tight, "reverse": kind_reverse, "carrier": kind_carrier, "delivery": kind_delivery,
     "landing": kind_landing,
@@ -586,12 +666,12 @@ KINDS = {
 KIND_ORDER = (
     ["straight", "straight", "offset", "straight", "corner"]          # 1-5
     + ["offset", "slalom", "corner", "reverse", "tight"]                # 6-10
-    + ["carrier", "slalom", "delivery", "tight", "corner"]              # 11-15
-    + ["reverse", "carrier", "delivery", "slalom", "tight"]             # 16-20
-    + ["corner", "carrier", "offset", "delivery", "reverse"]            # 21-25
-    + ["tight", "slalom", "carrier", "corner", "delivery"]              # 26-30
-    + ["tight", "reverse", "carrier", "slalom", "delivery"]             # 31-35
-    + ["corner", "tight", "carrier", "landing", "delivery"]             # 36-40
+    + ["carrier", "slalom", "bus", "tight", "corner"]                   # 11-15
+    + ["reverse", "carrier", "haul", "slalom", "tight"]                 # 16-20
+    + ["corner", "carrier", "offset", "bus", "reverse"]                 # 21-25
+    + ["tight", "slalom", "carrier", "corner", "bus"]                   # 26-30
+    + ["tight", "reverse", "carrier", "slalom", "haul"]                 # 31-35
+    + ["corner", "tight", "carrier", "landing", "bus"]                  # 36-40
 )
 assert len(KIND_ORDER) == LEVEL_COUNT
 
@@ -646,7 +726,7 @@ def build_level(n):
             {"name": "Mission", "components": [{"type": "EasyTemplateNode", "assetName": "Mission",
                                                 "tag1": kind, "AutoCreat": True, "nodeList": records}]},
             {"name": "Props", "children": L.props},
-        ],
+        ] + L.extras,
     }
     return level, kind, tip, level_time(L), star_thresholds(L, level_time(L)), L.hazards
 

@@ -144,6 +144,8 @@ CAREER_MISSIONS = {
     "reverse": ("Back in facing the way you came", "Keep clear of the cones"),
     "carrier": ("Stop on the carrier deck", "Drive off and park in the bay"),
     "delivery": ("Stop in every bay in turn", "Beat the clock"),
+    "bus": ("Stop at each bus stop and wait for the passengers", "Keep clear of the kerb"),
+    "haul": ("Back up to the trailer to hitch it", "Leave it in the depot's bay"),
     "landing": ("Take off from the airstrip", "Touch down in the landing zone"),
 }
 

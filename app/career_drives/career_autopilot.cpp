@@ -6,11 +6,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "levels/bus/bus_stop_node.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
+#include "levels/nodes/get_body_node.h"
 #include "levels/nodes/guide_point_node.h"
 #include "levels/nodes/park_car_node.h"
 #include "levels/nodes/park_vehicle_node.h"
+#include "levels/nodes/unlock_body_node.h"
 #include "levels/park/park_area.h"
 #include "vehicles/user_vehicles.h"
 
@@ -51,7 +54,8 @@ MissionNode* CareerAutopilot::RunningTarget() {
         auto* node = step->gameObject->GetComponent<MissionNode>();
         if (!node || !node->isActive) continue;
         if (node->GetComponent<ParkCarNode>() || node->GetComponent<ParkVehicleNode>() ||
-            node->GetComponent<GuidePointNode>())
+            node->GetComponent<GuidePointNode>() || node->GetComponent<BusStopNode>() ||
+            node->GetComponent<GetBodyNode>() || node->GetComponent<UnlockBodyNode>())
             return node;
     }
     return nullptr;
@@ -61,6 +65,9 @@ bool CareerAutopilot::GoalOf(MissionNode* step, Goal& goal) {
     ParkArea* bay = nullptr;
     if (auto* park = step->GetComponent<ParkCarNode>()) bay = park->parckAre.Get();
     if (auto* park = step->GetComponent<ParkVehicleNode>()) bay = park->parckAre.Get();
+    if (auto* stop = step->GetComponent<BusStopNode>()) bay = stop->parkAre.Get();
+    if (auto* hitch = step->GetComponent<GetBodyNode>()) bay = hitch->parkAre.Get();
+    if (auto* drop = step->GetComponent<UnlockBodyNode>()) bay = drop->parckAre.Get();
     engine::Transform* place = bay ? bay->transform : step->transform;
     goal.point = place->Position();
     goal.heading = Flat(place->Forward()).Normalized();

@@ -6,6 +6,7 @@
 //   record_career_drives OUT_FOLDER [FIRST [LAST [trace]]]
 //
 // Writes OUT_FOLDER/LevelN.input; prints each level's outcome and exits non-zero when one is not won.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
@@ -63,6 +65,9 @@ Outcome Record(const std::string& content, int n, bool trace) {
     Outcome outcome;
     {
         engine::World world(content);
+        // The tests replay under the same seed (tests/levels/content/career_level_fixture.h), so
+        // the passengers of the bus stops draw alike.
+        engine::Random::InitState(1000 + static_cast<std::uint32_t>(n));
         auto mode = Main::Sington()->GetNowModeData(false);
         mode->SetNowlevel(n);
         mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));

@@ -243,12 +243,18 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
                               std::function<void(Object*)> assign) {
     if (value.is_object() && value.contains("asset")) {
         const auto& asset = value["asset"];
-        Object* loaded = asset.is_string() ? Resources::LoadAny(asset.get<std::string>(), target.assetType) : nullptr;
-        if (!loaded && asset.is_string() && target.assetType != typeid(GameObject)) {
-            // A field of a component type may name a prefab: take that component of its root.
+        Object* loaded = nullptr;
+        // A field of a component type may name a prefab: take that component of its root (looked
+        // for first, so that no asset loader reports the prefab as missing).
+        bool prefabOfComponent = asset.is_string() && target.assetType != typeid(GameObject) &&
+                                 target.assetType != typeid(Object) &&
+                                 !Resources::Locate(asset.get<std::string>(), {".prefab.json"}).empty();
+        if (prefabOfComponent) {
             if (auto* prefab = Resources::Load<GameObject>(asset.get<std::string>()))
                 for (auto& c : prefab->Components())
                     if (c && target.cast(c.get())) loaded = c.get();
+        } else if (asset.is_string()) {
+            loaded = Resources::LoadAny(asset.get<std::string>(), target.assetType);
         }
         if (!loaded) Warn("asset " + asset.dump() + " not found");
         assign(loaded ? target.cast(loaded) : nullptr);

@@ -8,10 +8,13 @@
 #include "engine/core/prefs.h"
 #include "engine/core/settings.h"
 #include "engine/core/scene_manager.h"
+#include "engine/math/random.h"
 
 namespace testing_support {
 
 std::string SourceDir() { return MISSIONS_SOURCE_DIR; }
+
+constexpr std::uint32_t kTestRandomSeed = 20261229;
 
 std::string MakeTempDir(const std::string& prefix) {
     auto base = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
@@ -27,6 +30,9 @@ void SceneFixture::SetUp() {
     engine::Prefs::Open(dataDir_);
     // Each test starts on the declared defaults; what one test sets never reaches the next.
     engine::Settings::Reset();
+    // Traffic, ring places and crowds draw random numbers; a fixed start makes every run of a test
+    // meet the same world, so a result never depends on the draw.
+    engine::Random::InitState(kTestRandomSeed);
     MakeWorld(SourceDir() + "/content");
 }
 

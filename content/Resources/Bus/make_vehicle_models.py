@@ -59,6 +59,27 @@ def component(obj, kind):
     return next((c for c in obj.get("components", []) if c.get("type") == kind), None)
 
 
+def point(name, position):
+    return {"name": name, "id": name[0].lower() + name[1:], "transform": {"position": list(position)}}
+
+
+def bus_paths(prefab):
+    """The passengers' paths on the park marker (BusRoadInfo): boarding from the kerb on the right to
+    the cab's right door and into it; alighting from the door out to the kerb. Points are in the
+    marker's space (the marker rides 1.5 to 1.7 above the ground)."""
+    cube = next(c for c in prefab["children"] if c.get("name") == "ParkCube")
+    height = -cube["transform"]["position"][1]
+    door = 1.8 if height > -1.6 else 4.2  # the bus's door is near its front end
+    cube["children"] = [
+        point("BoardKerb", (3.4, height, door)), point("BoardDoor", (1.6, height, door)),
+        point("BoardInside", (0.5, height + 0.8, door)),
+        point("AlightDoor", (1.4, height, door)), point("AlightKerb", (3.4, height, door - 0.6))]
+    cube["components"] = [c for c in cube.get("components", []) if c.get("type") != "BusRoadInfo"]
+    cube["components"].append({"type": "BusRoadInfo",
+                               "list": [{"ref": "boardKerb"}, {"ref": "boardDoor"}, {"ref": "boardInside"}],
+                               "getOffPointList": [{"ref": "alightDoor"}, {"ref": "alightKerb"}]})
+
+
 def dress(prefab, key, style, colour, painted):
     """Rewrites the prefab's body and wheels for `style`, with `key`'s own materials."""
     body, wheel = looks.MAT + key + "_Body", looks.MAT + key + "_Wheel"
@@ -88,6 +109,7 @@ def dress(prefab, key, style, colour, painted):
                              "components": [{"type": "BoxCollider", "center": list(solid[0]),
                                              "size": list(solid[1])}]})
     component(prefab, "CarPhysicsController")["engineTorque"] = looks.ENGINE_TORQUE[style]
+    bus_paths(prefab)
     party = component(prefab, "PartyBus")
     party.update({"body": {"asset": body}, "wheel": {"asset": wheel}, "changeCarTexture": painted})
     return prefab

@@ -68,9 +68,7 @@ TEST_F(CareerLevelContentTest, EveryCareerLevelLoadsWithStartTargetsAndWin) {
         int targets = 0;
         for (engine::Transform* step : mission->Children()) {
             engine::GameObject* node = step->gameObject;
-            if (node->GetComponent<ParkCarNode>() || node->GetComponent<ParkVehicleNode>() ||
-                node->GetComponent<GuidePointNode>())
-                ++targets;
+            if (career_levels::IsTargetStep(node)) ++targets;
         }
         EXPECT_GE(targets, 1);
 

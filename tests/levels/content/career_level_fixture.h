@@ -1,13 +1,21 @@
 #pragma once
 // The shipped level scene "ingame" with a career level of the shipped content: picks the level in
 // the current mode record, loads the scene, steps past the start, and finds what the tests look at.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "framework/data/main.h"
+#include "levels/bus/bus_stop_node.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/nodes/get_body_node.h"
+#include "levels/nodes/guide_point_node.h"
+#include "levels/nodes/park_car_node.h"
+#include "levels/nodes/park_vehicle_node.h"
+#include "levels/nodes/unlock_body_node.h"
 #include "tests/support/scene_fixture.h"
 #include "vehicles/user_vehicles.h"
 #include "vehicles/vehicle_machine_ctrl.h"
@@ -15,11 +23,33 @@
 namespace career_levels {
 
 inline constexpr int kCareerLevelCount = 40;
+// The random seed of level n is kLevelSeed + n (record_career_drives uses the same).
+inline constexpr std::uint32_t kLevelSeed = 1000;
+
+// A step that waits for the vehicle: a bay (parking, carrier deck, bus stop, trailer hitch or
+// drop) or a gate.
+inline bool IsTargetStep(const engine::GameObject* node) {
+    return node->GetComponent<ParkCarNode>() || node->GetComponent<ParkVehicleNode>() ||
+           node->GetComponent<GuidePointNode>() || node->GetComponent<BusStopNode>() ||
+           node->GetComponent<GetBodyNode>() || node->GetComponent<UnlockBodyNode>();
+}
+
+// The bay of a target step, or none (a gate).
+inline ParkArea* BayOf(const engine::GameObject* node) {
+    if (auto* park = node->GetComponent<ParkCarNode>()) return park->parckAre.Get();
+    if (auto* park = node->GetComponent<ParkVehicleNode>()) return park->parckAre.Get();
+    if (auto* stop = node->GetComponent<BusStopNode>()) return stop->parkAre.Get();
+    if (auto* hitch = node->GetComponent<GetBodyNode>()) return hitch->parkAre.Get();
+    if (auto* drop = node->GetComponent<UnlockBodyNode>()) return drop->parckAre.Get();
+    return nullptr;
+}
 
 class CareerLevelFixture : public testing_support::SceneFixture {
 protected:
     // Makes `n` the career's current level (as the level panel does) and opens the level scene.
     void StartLevel(int n) {
+        // Seeded per level as the drive recorder seeds it, so the passengers' draws repeat.
+        engine::Random::InitState(kLevelSeed + static_cast<std::uint32_t>(n));
         auto mode = Main::Sington()->GetNowModeData(false);
         mode->SetNowlevel(n);
         mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));

@@ -25,6 +25,7 @@
 #include "levels/nodes/park_vehicle_node.h"
 #include "levels/park/park_area.h"
 #include "tests/levels/content/career_level_fixture.h"
+#include "vehicles/party_bus.h"
 #include "vehicles/vehicle_machine_ctrl.h"
 
 namespace {
@@ -93,25 +94,30 @@ protected:
     // The running step that waits for the truck (a bay or a gate), or none.
     MissionNode* RunningTarget() {
         MissionNode* step = RunningStep();
-        if (step && (step->GetComponent<ParkCarNode>() || step->GetComponent<ParkVehicleNode>() ||
-                     step->GetComponent<GuidePointNode>()))
-            return step;
+        if (step && career_levels::IsTargetStep(step->gameObject)) return step;
         return nullptr;
     }
     // Stands the truck still on `step`'s target: on its bay (ground or carrier deck) facing the
     // bay's heading, or in its gate.
     void StandOn(MissionNode* step) {
         Transform* place = step->transform;
-        if (auto* park = step->gameObject->GetComponent<ParkCarNode>(); park && park->parckAre)
-            place = park->parckAre->transform;
-        if (auto* park = step->gameObject->GetComponent<ParkVehicleNode>(); park && park->parckAre)
-            place = park->parckAre->transform;
+        if (ParkArea* bay = career_levels::BayOf(step->gameObject)) place = bay->transform;
         GameObject* spot = Create("Spot");
         // Ground bays lie at height 0, carrier bays at the deck; the truck's root rides 0.8 above.
         spot->transform->SetPosition(Vector3(place->Position().x, step->transform->Position().y + 0.8f,
                                              place->Position().z));
         spot->transform->SetRotation(place->Rotation());
+        Transform* truck = PlayerTruck()->transform;
+        Vector3 fromPosition = truck->Position();
+        engine::Quaternion turn = spot->transform->Rotation() * engine::Quaternion::Inverse(truck->Rotation());
         PlayerTruck()->GetComponent<VehicleMachineCtrl>()->SetPosition(spot->transform);
+        // A hitched trailer comes along, where it hangs behind the truck.
+        auto* party = PlayerTruck()->GetComponent<PartyBus>();
+        if (party && party->nowConnetBody) {
+            Transform* trailer = party->nowConnetBody->transform;
+            trailer->SetPositionAndRotation(truck->Position() + turn * (trailer->Position() - fromPosition),
+                                            turn * trailer->Rotation());
+        }
     }
 };
 
@@ -285,7 +291,9 @@ TEST_F(CareerLevelPlayTest, EveryLevel_IsWonByStandingOnEachTargetInTurnWithinIt
             if (rule->isCompleted) break;
             std::string name = step->nodeName;
             StandOn(step);
-            ASSERT_TRUE(StepUntil([&] { return !step->isActive; }, 5)) << "stuck on " << name << "\n" << LogText();
+            // A bus stop keeps the bus while its passengers walk on and off.
+            bool done = StepUntil([&] { return !step->isActive; }, 20);
+            ASSERT_TRUE(done) << "stuck on " << name << "\n" << LogText();
             ++targets;
         }
         EXPECT_TRUE(rule->isCompleted);
