@@ -25,19 +25,33 @@ def text(name, value, position, size, font=22, colour="#E8EEF4", ident=None, ali
     return node
 
 
+TOGGLE = "toggle"
+
+
 def button(index, label, method, argument, first_row_y):
     column, row = index % COLUMNS, index // COLUMNS
     x = 40 + column * (BUTTON[0] + GAP[0])
     y = first_row_y - row * (BUTTON[1] + GAP[1])
     call = {"target": {"ref": "demo"}, "method": method}
-    if argument is not None:
+    if argument is not None and argument != TOGGLE:
         call["argument"] = argument
-    return {"name": label.replace(" ", ""), "layer": "UI", "rect": rect([0, 1], [0, 1], [x, y], list(BUTTON)),
-            "components": [{"type": "Image", "color": "#2E6FB6"}, {"type": "Button", "onClick": [call]}],
+    # A switch passes its new value to the operation; its colour shows the value.
+    control = ({"type": "Toggle", "isOn": False, "graphic": {"ref": "mark" + method, "component": "Image"},
+                "onValueChanged": [call]} if argument == TOGGLE else {"type": "Button", "onClick": [call]})
+    children = []
+    if argument == TOGGLE:
+        children.append({"id": "mark" + method, "name": "On", "layer": "UI",
+                         "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [14, 0]},
+                         "components": [{"type": "Image", "color": "#6BD36B", "raycastTarget": False}]})
+    node = {"name": label.replace(" ", ""), "layer": "UI", "rect": rect([0, 1], [0, 1], [x, y], list(BUTTON)),
+            "components": [{"type": "Image", "color": "#2E6FB6" if argument != TOGGLE else "#3A4B5E"}, control],
             "children": [{"name": "Label", "layer": "UI",
                           "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                           "components": [{"type": "Text", "text": label, "fontSize": 20, "alignment": 4,
-                                          "color": "#F2F5F8", "raycastTarget": False}]}]}
+                                          "color": "#F2F5F8", "raycastTarget": False}]}] + children}
+    if argument == TOGGLE:
+        node["id"] = "toggle" + method
+    return node
 
 
 def scene(name, comment, component, status_lines, buttons, extra_objects=(), log_panel=False):
@@ -47,9 +61,12 @@ def scene(name, comment, component, status_lines, buttons, extra_objects=(), log
     first_row_y = -80 - len(status_lines) * 30
     controls = [button(i, label, method, argument, first_row_y) for i, (label, method, argument) in enumerate(buttons)]
     if log_panel:
-        controls.append({"name": "Log", "layer": "UI", "rect": rect([0, 0], [0, 0], [40, 20], [1200, 190]),
-                         "components": [{"type": "Image", "color": "#0E151D"}],
-                         "children": [text("Lines", "", [10, -8], [1180, 176], font=16, ident="console")]})
+        controls.append({"name": "Log", "layer": "UI", "rect": rect([0, 0], [0, 0], [40, 20], [1200, 200]),
+                         "components": [{"type": "Image", "color": "#0E151D"}, {"type": "RectMask2D"}],
+                         "children": [text("Lines", "", [10, -8], [1180, 180], font=15, ident="lines")]})
+        component_log = {"type": "ScrollableText", "textCompoment": {"ref": "lines", "component": "Text"},
+                         "pageCount": 11}
+        extra_objects = list(extra_objects) + [{"id": "console", "name": "Console", "components": [component_log]}]
     document = {"name": name, "objects": [
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#18222E"}]},
@@ -94,5 +111,25 @@ def lumora_demo():
           component, status, buttons)
 
 
+def ads_test_demo():
+    component = {"type": "AdsTestDemo", "console": {"ref": "console", "component": "ScrollableText"},
+                 "networkDebugLog": {"ref": "toggleToggleNetworkDebug", "component": "Toggle"},
+                 "autoRefetch": {"ref": "toggleToggleAutoFetch", "component": "Toggle"},
+                 "showHouseadWhileNoAds": {"ref": "toggleToggleShowHouseAdsWhileNoInterstitialAd", "component": "Toggle"}}
+    buttons = [
+        ("Network debug log", "ToggleNetworkDebug", TOGGLE), ("Refetch on failure", "ToggleAutoFetch", TOGGLE),
+        ("House ad without ads", "ToggleShowHouseAdsWhileNoInterstitialAd", TOGGLE),
+        ("Validate integration", "ValidateIntegration", None),
+        ("Load banner", "LoadBannerAd", None), ("Show banner", "ShowBannerAd", None),
+        ("Display banner", "DisplayBanenrWithoutLoad", None), ("Hide banner", "HideBannerAd", None),
+        ("Destroy banner", "DestoryBanner", None), ("Fetch ads", "FetchAds", None),
+        ("Interstitial", "ShowInterstitialAd", None), ("House interstitial", "ShowInterstitialHouseAd", None),
+        ("Rewarded video", "ShowRewardVideo", None),
+    ]
+    scene("AdsTestDemo", "the ad-mediation wrapper and the advertising facade on the simulated ad network.",
+          component, [], buttons, log_panel=True)
+
+
 if __name__ == "__main__":
     lumora_demo()
+    ads_test_demo()
