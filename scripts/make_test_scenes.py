@@ -54,7 +54,7 @@ def button(index, label, method, argument, first_row_y):
     return node
 
 
-def scene(name, comment, component, status_lines, buttons, extra_objects=(), log_panel=False):
+def scene(name, comment, component, status_lines, buttons, extra_objects=(), log_panel=False, extra_canvas=()):
     texts = [text("Title", "<b>" + name + "</b>", [40, -20], [1200, 40], font=30)]
     for i, (ident, value) in enumerate(status_lines):
         texts.append(text(ident[0].upper() + ident[1:], value, [40, -70 - i * 30], [1200, 28], ident=ident))
@@ -74,7 +74,7 @@ def scene(name, comment, component, status_lines, buttons, extra_objects=(), log
          "components": [{"type": "Canvas"},
                         {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720],
                          "matchWidthOrHeight": 0.5}],
-         "children": texts + controls},
+         "children": texts + controls + list(extra_canvas)},
         {"id": "demo", "name": name, "components": [component]},
     ] + list(extra_objects)}
     with open(os.path.join(SCENES, name + ".scene.json"), "w") as out:
@@ -130,6 +130,43 @@ def ads_test_demo():
           component, [], buttons, log_panel=True)
 
 
+def sdk_bannar_test():
+    component = {"type": "SDKBannarTest", "bannerLoader": {"ref": "screen", "component": "SDKBannerAdComponent"},
+                 "optionsText": {"ref": "options", "component": "Text"}}
+    buttons = [("Smart banner", "ChangeBannerSizeType", "SmartBanner"), ("Banner", "ChangeBannerSizeType", "Banner"),
+               ("Top", "ChangeLayoutPosition", "TOP"), ("Bottom", "ChangeLayoutPosition", "BOTTOM"),
+               ("Network or promotion", "ChangeBannerPromotOptionType", "None"),
+               ("Promotion banner", "ChangeBannerPromotOptionType", "ForcePromotBanner"),
+               ("Close banner", "CloseBannerAd", None), ("Show banner", "ShowBannerAd", None)]
+    screen = {"id": "screen", "name": "Screen",
+              "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 2, "Size": 0}}]}
+    scene("SDKBannarTest", "one screen's banner with its size, position and promotion option.",
+          component, [("options", "Banner:")], buttons, extra_objects=[screen])
+
+
+def sdk_demo_scene():
+    component = {"type": "SDKDemoScene", "dot": {"ref": "dot", "component": "RectTransform"}, "speed": 600,
+                 "coverSceneName": "Cover", "gameScenName": "SDKDemoScene",
+                 "levelInputField": {"ref": "level", "component": "Text"},
+                 "timeScaleText": {"ref": "timeScale", "component": "Text"},
+                 "levelIndexInputField": {"ref": "count", "component": "Text"}}
+    status = [("level", "Level Up"), ("count", "0"), ("timeScale", "Time scale:")]
+    buttons = [("Reload (interstitial)", "Reload", None), ("Cover scene", "LoadCoverScene", None),
+               ("Game scene", "LoadGameScene", None), ("Ad test scene", "LoadLevel", "AdsTestDemo"),
+               ("Show interstitial", "ShowAd", None), ("Test analytics", "TestAnalytics", ""),
+               ("Counter to 1", "LevelIndexChange", "1"), ("Level complete", "TriggerComplete", ""),
+               ("Rate me", "ShowRateme", None), ("Reset rate me", "ResetShowRateme", None),
+               ("Freeze time", "SetTimeScaleFreeze", None), ("Normal time", "SetTimeScaleNormal", None),
+               ("Delete preferences", "DeleteAllPreferences", None), ("Quit", "QuitGame", None)]
+    dot = {"id": "dot", "name": "Dot", "layer": "UI", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                                                               "anchoredPosition": [1180, 80], "sizeDelta": [28, 28]},
+           "components": [{"type": "Image", "color": "#F2B705", "raycastTarget": False}]}
+    scene("SDKDemoScene", "scene changes with interstitials, analytics test events, rate me, time freezing.",
+          component, status, buttons, extra_canvas=[dot])
+
+
 if __name__ == "__main__":
     lumora_demo()
     ads_test_demo()
+    sdk_bannar_test()
+    sdk_demo_scene()
