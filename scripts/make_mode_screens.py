@@ -3,8 +3,9 @@
 there) with its top panel and shop panel, the widget screens of the mode tiles (ModesPanel), the
 career level list (CareerModePanel), the crane mode panel (CraneModePanel) and the generic mode
 panel (EndlessModePanel), the key pop-up "ModeBuyPop", and the older five-day login window
-"DailyBonusCanvas" (nothing in the menus opens it), and the older garage of the crane vehicles,
-the scene "GarageOld". The pictures these name are drawn by
+"DailyBonusCanvas" (nothing in the menus opens it), the older garage of the crane vehicles
+(the scene "GarageOld"), the older level and map scenes "LevelSelect" and "SceneSelect", and the
+crane levels' cargo models under CraneBoxPrefab/ with their preview in the crane mode panel. The pictures these name are drawn by
 content/Resources/Icon/make_mode_icons.py.
 
 Run from anywhere: python3 scripts/make_mode_screens.py
@@ -178,7 +179,10 @@ completed level's picture in full colour. Written by scripts/make_mode_screens.p
                 "tileXDistance": 146, "tileYDistance": -110, "pageDistance": 1280}], [icon], id="grid")
     info = ui("Info", at(250, -40, 420, 520, (0, 0.5)), [image(PANEL)], [
         dict(ui("Name", at(0, -40, 400, 50, (0.5, 1)), [text("<b>CRANE</b>", 34, "#FFB43A")]), id="name"),
-        ui("Picture", at(0, 110, 360, 160), [image(sprite="Icon/ModeIcon_Small/ConstructionCrane")]),
+        ui("CargoPreview", at(0, 110, 360, 160), [{"type": "RawImage", "raycastTarget": False}], [
+            ui("PrevCargo", at(22, 0, 36, 60, (0, 0.5)), [image("#33404FC0", raycast=True), button([("cargo", "OnLeft")])], [label("<", 28)], id="cargoLeft", active=False),
+            ui("NextCargo", at(-22, 0, 36, 60, (1, 0.5)), [image("#33404FC0", raycast=True), button([("cargo", "OnRight")])], [label(">", 28)], id="cargoRight"),
+            ui("Caption", at(0, 14, 360, 26, (0.5, 0)), [text("CARGO OF THE LEVELS", 16, "#DCE4EE")])], id="cargoPreview"),
         dict(ui("Intro", at(0, -40, 380, 110), [text("", 22, "#DCE4EE")]), id="intro"),
         ui("UnlockButton", at(0, 50, 300, 70, (0.5, 0)), [image(GREEN, raycast=True), button([("root", "OnClick")])], [
             ui("Label", at(-50, 0, 180, 60), [text("<b>UNLOCK</b>", 28)]),
@@ -190,7 +194,18 @@ completed level's picture in full colour. Written by scripts/make_mode_screens.p
                  [label("<b>></b>", 34)], id="left"),
               ui("RightButton", at(160, -290, 80, 44), [image("#33404F", raycast=True), button([("root", "OnRight")])],
                  [label("<b><</b>", 34)], id="right")]
-    root["children"] = [backdrop(), heading("CONSTRUCTION CRANE"), info, pages] + arrows + [back_button(16)]
+    # The cargo models stand far below the menus, seen only by the preview camera.
+    stage = {"id": "cargo", "name": "CargoStage", "transform": {"position": [0, -1000, 0]},
+             "components": [{"type": "CraneModelShowPanel", "modelSpace": {"ref": "cargoSpace"}, "inGame": False,
+                             "leftButton": {"ref": "cargoLeft"}, "rightButton": {"ref": "cargoRight"}},
+                            {"type": "CraneModelShowCameraInfo", "targetPosition": [0, 3, -9],
+                             "preview": {"ref": "cargoPreview", "component": "RawImage"}}],
+             "children": [{"id": "cargoSpace", "name": "Models"},
+                          {"name": "PreviewLight", "transform": {"rotation": [50, -30, 0]}, "components": [{"type": "Light"}]},
+                          {"name": "PreviewCamera", "transform": {"position": [0, 3, -12], "rotation": [14, 0, 0]},
+                           "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#F4C98A", "fieldOfView": 40,
+                                           "depth": -5, "targetTexture": {"asset": "CraneBoxPrefab/Preview"}}]}]}
+    root["children"] = [backdrop(), heading("CONSTRUCTION CRANE"), info, pages] + arrows + [back_button(16), stage]
     write("Widgets/CraneModePanel.prefab.json", comment, root)
 
 
@@ -455,7 +470,119 @@ def item_popup():
     return found[0]
 
 
+CARGO_COLOURS = ["Bus/Materials/Red", "Bus/Materials/Blue", "Bus/Materials/Green", "Bus/Materials/Purple"]
+
+
+def cargo_models():
+    """One cargo model per crane level: containers stacked as the level asks, more with each level."""
+    folder = os.path.join(RES, "CraneBoxPrefab")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Preview.rendertexture.json"), "w") as out:
+        out.write('{"width": 360, "height": 160, "depth": 24}\n')
+    data = json.load(open(os.path.join(RES, "gde_data.json")))
+    for key, record in data.items():
+        if not key.startswith("ConstructionCrane_Level"):
+            continue
+        count = min(12, record["levelNumber"])
+        parts = [{"name": "Base", "transform": {"position": [0, -0.1, 0], "scale": [7, 0.2, 4]},
+                  "components": [{"type": "MeshFilter", "builtin": "Cube"},
+                                 {"type": "MeshRenderer", "materials": [{"asset": "Bus/Materials/Concrete"}]}]}]
+        for i in range(count):
+            column, row = i % 4, i // 4
+            parts.append({"name": "Container%d" % (i + 1),
+                          "transform": {"position": [-2.4 + 1.6 * column, 0.5 + 1.0 * row, 0], "scale": [1.5, 0.95, 2.4]},
+                          "components": [{"type": "MeshFilter", "builtin": "Cube"},
+                                         {"type": "MeshRenderer", "materials": [{"asset": CARGO_COLOURS[(i + row) % 4]}]}]})
+        prefab = {"name": record["viewPath"], "children": parts}
+        with open(os.path.join(folder, record["viewPath"] + ".prefab.json"), "w") as out:
+            out.write("// Cargo model of %s, written by scripts/make_mode_screens.py.\n" % key)
+            json.dump(prefab, out, indent=1)
+            out.write("\n")
+
+
+def older_scenes():
+    comment = """
+The older level map "LevelSelect" (not a build scene; the menus do not open it: start it with
+--scene LevelSelect): an icon per level record on a map that scrolls to the current level, the
+mission texts of the current level, the free-mode lock. Written by scripts/make_mode_screens.py."""
+    icon = ui("LevelIcon", at(0, 0, 96, 96), [image(sprite="Icon/LevelButton", raycast=True), button([("levelIcon", "OnClick")]),
+                                             {"type": "LevelIcon", "levelText": {"ref": "levelNumber"}, "lockimage": {"ref": "levelLock"},
+                                              "starImage": {"ref": "levelStars"},
+                                              "starImages": [{"ref": "levelStar%d" % i} for i in range(3)]}], [
+        ui("Number", at(0, 8, 90, 50), [text("1", 34)], id="levelNumber"),
+        ui("Stars", at(0, -32, 84, 24), children=[ui("Star%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStar")], id="levelStar%d" % i)
+                                                  for i in range(3)], id="levelStars"),
+        ui("Lock", at(0, 0, 44, 44), [image(sprite="Icon/LevelLock")], id="levelLock")], id="levelIcon")
+    grid = ui("Map", at(0, 0, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 8, "tileY": 8,
+                                         "tileXDistance": 120, "tileYDistance": -120, "pageDistance": 1000}], [icon], id="map")
+    canvas = ui("Canvas", {}, [{"type": "Canvas"},
+                               {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                               {"type": "LevelSelect", "maker": {"ref": "map"}, "mapPanel": {"ref": "mapPanel"},
+                                "Task1Text": {"ref": "task1"}, "Task2Text": {"ref": "task2"}, "Task3Text": {"ref": "task3"},
+                                "LockFreemodeImage": {"ref": "freeLock"}, "redIcon": {"ref": "redIcon"}, "tipText": {"ref": "tip"},
+                                "tipTexts": ["Free mode is open!", "Win stars in the career to open the free mode"]}], [
+        ui("Sky", FILL, [image(sprite="Icon/TitleSky")]),
+        ui("MapPanel", at(0, 0, 10, 10), children=[grid], id="mapPanel"),
+        ui("Tasks", at(-20, -20, 360, 150, (1, 1), (1, 1)), [image(PANEL + "E0")], [
+            ui("Task1", at(0, -30, 340, 30, (0.5, 1)), [text("", 18, "#DCE4EE", 3)], id="task1"),
+            ui("Task2", at(0, -70, 340, 30, (0.5, 1)), [text("", 18, "#DCE4EE", 3)], id="task2"),
+            ui("Task3", at(0, -110, 340, 30, (0.5, 1)), [text("", 18, "#DCE4EE", 3)], id="task3")]),
+        ui("FreeMode", at(20, 20, 420, 60, (0, 0), (0, 0)), [image(PANEL + "E0")], [
+            ui("Lock", at(30, 0, 40, 40, (0, 0.5)), [image(sprite="Icon/TitleLock")], id="freeLock"),
+            ui("Red", at(-20, 0, 20, 20, (1, 0.5)), [image("#E04040")], id="redIcon"),
+            ui("Tip", at(30, 0, 340, 50), [text("", 18, "#DCE4EE", 3)], id="tip")]),
+        ui("BackButton", at(24, -24, 110, 60, (0, 1), (0, 1)), [image(ORANGE, raycast=True), button([("canvas", "Back")])], [label("<b>BACK</b>", 24)]),
+        ui("PlayButton", at(-24, 24, 200, 70, (1, 0), (1, 0)), [image(GREEN, raycast=True), button([("canvas", "OnPlay")])], [label("<b>GARAGE</b>", 28)])],
+        id="canvas", tag="Parent")
+    objects = [{"name": "Main Camera", "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#14161C"}]},
+               {"name": "GameData", "components": [{"type": "GameDataStarter"}]},
+               {"name": "AudioManager", "components": [{"type": "AudioManager"}]}, canvas]
+    write("scenes/LevelSelect.scene.json", comment, {"name": "LevelSelect", "objects": objects})
+
+    comment = """
+The older map screen "SceneSelect" (not a build scene; the menus do not open it: start it with
+--scene SceneSelect): a card per map, the stored map chosen with its big view and description,
+and the unlock controls beside the chosen card. Written by scripts/make_mode_screens.py."""
+    card = ui("MapCard", at(0, 0, 240, 170), [image(sprite="Icon/MapCardFrame", raycast=True), button([("mapCard", "OnClick")]),
+                                            {"type": "SceneButton", "sceneName": {"ref": "cardName"}, "needCoin": {"ref": "cardPrice"},
+                                             "view": {"ref": "cardView"}, "lockImage": {"ref": "cardLock"}, "outLine": {"ref": "cardOutline"},
+                                             "buyButton": {"ref": "cardBuy"}, "buyButton2": {"ref": "cardWatch"}}], [
+        ui("View", at(0, 10, 224, 130), [image()], id="cardView"),
+        ui("Outline", at(0, 0, 252, 182), [image(sprite="Icon/MapCardOutline")], id="cardOutline", active=False),
+        ui("Name", at(0, -70, 230, 30), [text("", 22, WHITE)], id="cardName"),
+        ui("Lock", at(0, 10, 48, 48), [image(sprite="Icon/LevelLock")], id="cardLock"),
+        ui("Buy", at(0, -130, 200, 56), [image(GREEN, raycast=True), button([("mapCard", "OnBuy")])], [
+            ui("Coin", at(-70, 0, 32, 32), [image(sprite="Icon/WalletCash")]),
+            ui("Price", at(20, 0, 140, 50), [text("0", 24, GOLD)], id="cardPrice")], id="cardBuy"),
+        ui("Watch", at(0, -196, 200, 56), [image("#7B4FD6", raycast=True), button([("mapCard", "OnWatchAd")])], [
+            ui("Icon", at(-70, 0, 32, 32), [image(sprite="Icon/GarageWatchAd")]), ui("Label", at(20, 0, 140, 50), [text("FREE", 24)])], id="cardWatch")],
+        id="mapCard")
+    cards = ui("Cards", at(-435, 170, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "mapCard"}, "tileX": 4, "tileY": 1,
+                                                "tileXDistance": 290, "tileYDistance": 0, "pageDistance": 1280}], [card], id="cards")
+    canvas = ui("Canvas", {}, [{"type": "Canvas"},
+                               {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                               {"type": "SceneSelect", "sceneCreator": {"ref": "cards"}, "info": {"ref": "mapInfo"}}], [
+        ui("Sky", FILL, [image(sprite="Icon/TitleSky")]), cards,
+        ui("BigView", at(-200, -150, 420, 240), [image(PANEL)],
+           [ui("View", at(0, 10, 400, 200), [image()], id="bigView"), ui("Lock", at(0, 10, 64, 64), [image(sprite="Icon/TitleLock")], id="bigLock"),
+            ui("Name", at(0, -105, 400, 30), [text("", 24, "#FFB43A")], id="bigName")],
+           id="mapView"),
+        ui("Info", at(240, -110, 380, 120), [text("", 22, "#DCE4EE", 3)], id="mapInfo"),
+        ui("BuyPosition1", at(240, -200, 10, 10)), ui("BuyPosition2", at(240, -270, 10, 10)),
+        ui("BackButton", at(24, -24, 110, 60, (0, 1), (0, 1)), [image(ORANGE, raycast=True), button([("canvas", "OnBack")])], [label("<b>BACK</b>", 24)]),
+        ui("NextButton", at(-24, 24, 200, 70, (1, 0), (1, 0)), [image(GREEN, raycast=True), button([("canvas", "OnNext")])], [label("<b>NEXT</b>", 28)]),
+        ui("FWindow", FILL, [{"type": "FinalPosition", "positionType": 10}])], id="canvas", tag="Parent")
+    canvas["children"][2]["components"].append({"type": "MapViewInfo", "name": {"ref": "bigName"}, "view": {"ref": "bigView"},
+                                                "lockImage": {"ref": "bigLock"}})
+    objects = [{"name": "Main Camera", "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#14161C"}]},
+               {"name": "GameData", "components": [{"type": "GameDataStarter"}]},
+               {"name": "AudioManager", "components": [{"type": "AudioManager"}]}, canvas]
+    write("scenes/SceneSelect.scene.json", comment, {"name": "SceneSelect", "objects": objects})
+
+
 def main():
+    cargo_models()
+    older_scenes()
     daily_canvas()
     garage_old_scene()
     modes_panel()

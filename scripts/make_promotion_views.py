@@ -201,9 +201,10 @@ def tab_page(name, kind, prefix, further):
         flags.update({"dragToLoadMoreContentFlags": [ref(prefix + "more")],
                       "loadingMoreContentFlags": [ref(prefix + "loading")],
                       "hasLoadAllContentFlags": [ref(prefix + "all")]})
+    # As many columns as the page is wide for: three in landscape, one in portrait.
     grid = {"type": "GridLayoutGroup", "cellSize": [350, 150], "spacing": [20, 20],
             "padding": {"left": 15, "right": 15, "top": 15, "bottom": 80 if further else 15},
-            "childAlignment": 1, "constraint": 1, "constraintCount": 3}
+            "childAlignment": 1, "constraint": 0}
     content = node("Content", rect((0, 0), (0, 470), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), [grid],
                    oid=content_id)
     scroll = {"type": "ScrollRect", "content": ref(content_id, "RectTransform"), "horizontal": False,
@@ -212,13 +213,13 @@ def tab_page(name, kind, prefix, further):
                "layoutGroup": ref(content_id, "GridLayoutGroup"), "itemTemplate": ref(prefix + "cell", "PromotDetailFillItem"),
                "limitMinShowAreaSize": True}
     listing.update(flags)
-    return node(name, rect((0, 0), (1120, 470)),
+    return node(name, fill(),
                 [image("#00000001", raycast=True), {"type": "RectMask2D"}, scroll, listing],
                 [content, detail_cell(prefix, (350, 150), 112, "row")] + state_children, oid=page_id)
 
 
 def tab_button(oid, x, caption):
-    return node(caption.title().replace(" ", "") + "Tab", rect((x, 205), (260, 60)),
+    return node(caption.title().replace(" ", "") + "Tab", rect((x, -135), (190, 56), amin=(0.5, 1), amax=(0.5, 1)),
                 [image("#FFFFFF", raycast=True, sprite="Promot/TabOff"),
                  {"type": "Button", "targetGraphic": ref(oid, "Image"),
                   "onClick": [call(oid, "PromotMoregameTapButton", "InvokeClickEvent")]},
@@ -227,23 +228,70 @@ def tab_button(oid, x, caption):
                   "stateImage": ref(oid, "Image"), "onStateSprite": {"asset": "Promot/TabOn"},
                   "offStateSprite": {"asset": "Promot/TabOff"}, "stateLable": ref(oid + "label", "Text"),
                   "onStateLableColor": "#1A1206", "offStateLableColor": DIM_TEXT}],
-                [node("Label", fill(), [text(caption, 26, DIM_TEXT)], oid=oid + "label")], oid=oid)
+                [node("Label", fill(), [text(caption, 24, DIM_TEXT)], oid=oid + "label")], oid=oid)
+
+
+def video_page():
+    """The trailers tab: one promoted game's short video, looping, fitted into its frame, with the
+    game's icon, name, rating and download button below. Hidden until a game's video is cached."""
+    p = "v_"
+    cell_id = p + "cell"
+    download_calls = [call(cell_id, "PromotDetailFillItem", "SendClickPromotEvent"),
+                      call(cell_id, "PromotDetailFillItem", "OpenPromotItem")]
+    frame = node("VideoFrame", rect((0, 50), (640, 360)), [
+        image("#000000"),
+        {"type": "PromotVideoAspectAdjust", "adjustType": 3, "limitAreaRect": ref(p + "frame", "RectTransform"),
+         "videoPlayer": ref(p + "player", "VideoPlayer"), "videoImage": ref(p + "picture", "RawImage")},
+    ], [node("Picture", rect(size=(640, 360)), [{"type": "RawImage", "raycastTarget": False}], oid=p + "picture")],
+        oid=p + "frame")
+    player = node("Player", rect(size=(10, 10)), [
+        {"type": "VideoPlayer", "playOnAwake": False, "isLooping": True},
+        {"type": "PromotVideoPlayer", "videoCtrl": ref(p + "player", "VideoPlayer"),
+         "videoRawImage": ref(p + "picture", "RawImage")}], oid=p + "player")
+    info = [
+        node("Icon", rect((-260, -190), (84, 84)), [image("#FFFFFF")], oid=p + "icon"),
+        node("Name", rect((-200, -172), (300, 36), pivot=(0, 0.5)), [text("", 28, alignment=3)], oid=p + "name"),
+        node("RatingBack", rect((-200, -208), (110, 12), pivot=(0, 0.5)), [image("#3B4656")],
+             [node("RatingBar", fill(), [{"component": "Image", "type": 3, "color": GOLD, "raycastTarget": False,
+                                          "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0}], oid=p + "bar")]),
+        node("Rating", rect((-80, -208), (70, 26), pivot=(0, 0.5)), [text("", 20, GOLD, alignment=3)], oid=p + "rating"),
+        button(p + "free", "FreeButton", rect((230, -190), (180, 56)), GREEN, "INSTALL", 26, download_calls),
+        button(p + "paid", "PaidButton", rect((230, -190), (180, 56)), BLUE, "BUY", 26, download_calls),
+    ]
+    cell = node("VideoCell", fill(), [
+        {"type": "PromotDetailFillItem",
+         "imageInfos": [{"resourceType": 0, "image": ref(p + "icon", "Image")}],
+         "videoInfos": [{"resourceType": 4, "player": ref(p + "player", "PromotVideoPlayer")}],
+         "gameName": ref(p + "name", "Text"), "rating_ValueText": ref(p + "rating", "Text"),
+         "rating_value": ref(p + "bar", "Image"),
+         "freeDownLoadButtons": [ref(p + "free")], "payforDownLoadButtons": [ref(p + "paid")]}],
+        [frame, player] + info, oid=cell_id)
+    page_id = p + "page"
+    return node("VideosPage", fill(),
+                [image("#00000001", raycast=True),
+                 {"type": "PromotVideo", "itemRoot": ref(p + "root"), "detailItem": ref(cell_id, "PromotDetailFillItem")}],
+                [node("Empty", rect(size=(800, 60)), [text("No trailers yet", 30, DIM_TEXT)]),
+                 node("VideoRoot", fill(), [image(PANEL)], [cell], oid=p + "root", active=False)], oid=page_id)
 
 
 def more_games_window():
-    pages = node("Pages", rect((0, -70), (1120, 470)), [{"type": "RectMask2D"}], [
+    # The panel and its pages stretch with the canvas, so the window fits either way up.
+    pages = node("Pages", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                           "anchoredPosition": [0, -85], "sizeDelta": [-60, -190]}, [{"type": "RectMask2D"}], [
         node("LeftPark", rect((-1160, 0), (10, 10)), oid="left"),
         node("Shown", rect((0, 0), (10, 10)), oid="centre"),
         node("RightPark", rect((1160, 0), (10, 10)), oid="right"),
         tab_page("TopGamesPage", "PromotScrollList_PromotGames", "t_", further=False),
         tab_page("AllGamesPage", "PromotScrollList_UnPromotGames", "a_", further=True),
+        video_page(),
     ])
-    panel = node("Panel", rect((0, 0), (1180, 680)), [image(PANEL, raycast=True)], [
-        node("Title", rect((0, 290), (600, 60)), [text("MORE GAMES", 42)]),
-        button("close", "CloseButton", rect((550, 300), (60, 60)), "#5A6678", "X", 30,
+    panel = node("Panel", rect((0, 0), (-100, -40), amin=(0, 0), amax=(1, 1)), [image(PANEL, raycast=True)], [
+        node("Title", rect((0, -70), (600, 60), amin=(0.5, 1), amax=(0.5, 1)), [text("MORE GAMES", 42)]),
+        button("close", "CloseButton", rect((-40, -40), (60, 60), amin=(1, 1), amax=(1, 1)), "#5A6678", "X", 30,
                [call("window", "PromotMoregames", "Close")]),
-        tab_button("tab_top", -140, "TOP PICKS"),
-        tab_button("tab_all", 140, "ALL GAMES"),
+        tab_button("tab_top", -200, "TOP PICKS"),
+        tab_button("tab_all", 0, "ALL GAMES"),
+        tab_button("tab_video", 200, "TRAILERS"),
         pages,
     ])
     window = {
@@ -251,6 +299,7 @@ def more_games_window():
         "components": [
             {"type": "Canvas", "sortingOrder": 130},
             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+            {"type": "PromotCanvasOrientation"},
             {"type": "PromotMoregames", "tweenDuration": 0.35, "hideTweenType": 6, "showTweenType": 6,
              "leftSideHideTransform": ref("left", "RectTransform"), "centerShowTransform": ref("centre", "RectTransform"),
              "rightSideHideTransform": ref("right", "RectTransform"),
@@ -260,6 +309,8 @@ def more_games_window():
                   "tapWindow": ref("t_page", "RectTransform"), "scrollList": ref("t_page", "PromotScrollList_PromotGames")},
                  {"tapIndex": 1, "tapButton": ref("tab_all", "PromotMoregameTapButton"),
                   "tapWindow": ref("a_page", "RectTransform"), "scrollList": ref("a_page", "PromotScrollList_UnPromotGames")},
+                 {"tapIndex": 2, "tapButton": ref("tab_video", "PromotMoregameTapButton"),
+                  "tapWindow": ref("v_page", "RectTransform")},
              ]},
         ],
         "children": [node("Backdrop", fill(), [image("#0B1220EB", raycast=True)]), panel],
@@ -268,67 +319,83 @@ def more_games_window():
                "The more-games window: tabs of promoted and further games, each a scrolled grid of game cells.")
 
 
-# --- The full-screen more-games list page: pages of three promoted games. ---
+# --- The full-screen more-games list page: pages of promoted games, three to a page in landscape,
+# one larger card to a page in portrait. ---
 
-CARD = (320, 420)
-CARD_SPACING = 40
-PER_PAGE = 3
-PAGE_WIDTH = PER_PAGE * (CARD[0] + CARD_SPACING)
+LANDSCAPE = {"card": (320, 420), "icon": 160, "spacing": 40, "per_page": 3, "y": -10, "points": 92}
+PORTRAIT = {"card": (440, 600), "icon": 260, "spacing": 40, "per_page": 1, "y": 20, "points": 120}
+
+
+def page_layout(name, prefix, shape, active):
+    """One orientation's games: the paged list with its arrows, page points and idle advance."""
+    w, h = shape["card"]
+    gap = shape["spacing"]
+    page_width = shape["per_page"] * (w + gap)
+    games_id, content_id, points_id = prefix + "games", prefix + "content", prefix + "points"
+    layout = {"type": "HorizontalLayoutGroup", "spacing": gap, "childAlignment": 3,
+              "childForceExpandWidth": False, "childForceExpandHeight": False,
+              "padding": {"left": gap // 2, "right": gap // 2, "top": 0, "bottom": 0}}
+    content = node("Content", rect((0, 0), (page_width, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [layout],
+                   oid=content_id)
+    games = node("Games", rect((0, shape["y"]), (page_width, h + 20)), [
+        image("#00000001", raycast=True), {"type": "RectMask2D"},
+        {"type": "ScrollRect", "content": ref(content_id, "RectTransform"), "horizontal": True, "vertical": False,
+         "movementType": 0, "inertia": False},
+        {"type": "PromotScrollList_PromotGames", "scrollRect": ref(games_id, "ScrollRect"),
+         "itemParent": ref(content_id, "RectTransform"), "layoutGroup": ref(content_id, "HorizontalLayoutGroup"),
+         "itemTemplate": ref(prefix + "cell", "PromotDetailFillItem"), "limitMinShowAreaSize": True},
+        {"type": "PromotScrollListPageSelect", "scrollList": ref(games_id, "PromotScrollList_PromotGames"),
+         "scrollRect": ref(games_id, "ScrollRect"), "pageElementCount": shape["per_page"], "pageOffset": -page_width,
+         "smoothTime": 0.2, "pageChangeEvent": [{"target": ref(points_id, "PromotScrollListPagePoint"),
+                                                 "method": "FreshPointIndex"}]},
+        {"type": "EmptyTouchAutoActionDeal", "pageSelect": ref(games_id, "PromotScrollListPageSelect"),
+         "actionIntervalAfterPointUp": 5, "actionIntervalAfterPreAction": 5},
+    ], [content, detail_cell(prefix, (w, h), shape["icon"], "card")], oid=games_id)
+    points = node("PagePoints", rect((0, shape["points"]), (400, 30), amin=(0.5, 0), amax=(0.5, 0)), [
+        {"type": "PromotScrollListPagePoint", "scrollPageSelect": ref(games_id, "PromotScrollListPageSelect"),
+         "spriteOn": {"asset": "Promot/PointOn"}, "spriteOff": {"asset": "Promot/PointOff"},
+         "pointOffset": [34, 0]}], oid=points_id)
+
+    def step(name, x, label, by):
+        return button(prefix + name, name, rect((x, shape["y"]), (64, 120)), "#34445C", label, 44,
+                      [call(games_id, "PromotScrollListPageSelect", "PageStep", by)])
+
+    return node(name, fill(), [], [games, step("PreviousPage", -page_width / 2 - 50, "<", -1),
+                                   step("NextPage", page_width / 2 + 50, ">", 1), points],
+                oid=prefix + "layout", active=active)
 
 
 def more_games_list_page():
-    layout = {"type": "HorizontalLayoutGroup", "spacing": CARD_SPACING, "childAlignment": 3,
-              "childForceExpandWidth": False, "childForceExpandHeight": False,
-              "padding": {"left": CARD_SPACING // 2, "right": CARD_SPACING // 2, "top": 0, "bottom": 0}}
-    content = node("Content", rect((0, 0), (PAGE_WIDTH, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5)), [layout],
-                   oid="content")
-    games = node("Games", rect((0, -10), (PAGE_WIDTH, CARD[1] + 20)), [
-        image("#00000001", raycast=True), {"type": "RectMask2D"},
-        {"type": "ScrollRect", "content": ref("content", "RectTransform"), "horizontal": True, "vertical": False,
-         "movementType": 0, "inertia": False},
-        {"type": "PromotScrollList_PromotGames", "scrollRect": ref("games", "ScrollRect"),
-         "itemParent": ref("content", "RectTransform"), "layoutGroup": ref("content", "HorizontalLayoutGroup"),
-         "itemTemplate": ref("p_cell", "PromotDetailFillItem"), "limitMinShowAreaSize": True},
-        {"type": "PromotScrollListPageSelect", "scrollList": ref("games", "PromotScrollList_PromotGames"),
-         "scrollRect": ref("games", "ScrollRect"), "pageElementCount": PER_PAGE, "pageOffset": -PAGE_WIDTH,
-         "smoothTime": 0.2, "pageChangeEvent": [{"target": ref("points", "PromotScrollListPagePoint"),
-                                                 "method": "FreshPointIndex"}]},
-        {"type": "EmptyTouchAutoActionDeal", "pageSelect": ref("games", "PromotScrollListPageSelect"),
-         "actionIntervalAfterPointUp": 5, "actionIntervalAfterPreAction": 5},
-    ], [content, detail_cell("p_", CARD, 160, "card")], oid="games")
-    points = node("PagePoints", rect((0, -268), (400, 30)), [
-        {"type": "PromotScrollListPagePoint", "scrollPageSelect": ref("games", "PromotScrollListPageSelect"),
-         "spriteOn": {"asset": "Promot/PointOn"}, "spriteOff": {"asset": "Promot/PointOff"},
-         "pointOffset": [34, 0]}], oid="points")
-    step = lambda oid, name, x, label, by: button(oid, name, rect((x, -10), (64, 120)), "#34445C", label, 44,
-                                                  [call("games", "PromotScrollListPageSelect", "PageStep", by)])
+    top = dict(amin=(0.5, 1), amax=(0.5, 1))
     root = node("Root", fill(), [{"type": "TimeFreezer", "alwaysFreeze": True}], [
         node("Backdrop", fill(), [image("#101826", raycast=True)]),
-        node("Title", rect((0, 316), (900, 54)), [text("", 40)], oid="title"),
-        node("Subtitle", rect((0, 274), (900, 34)), [text("More games from our studio", 26, DIM_TEXT)]),
-        games,
-        step("prev", "PreviousPage", -PAGE_WIDTH / 2 - 50, "<", -1),
-        step("next", "NextPage", PAGE_WIDTH / 2 + 50, ">", 1),
-        points,
-        button("continue", "ContinueButton", rect((0, -318), (280, 56)), "#E89A2C", "CONTINUE", 28,
-               [call("page", "PromotMoreGamesList", "CloseGameList")]),
-        button("close", "CloseButton", rect((600, 320), (56, 56)), "#5A6678", "X", 28,
+        node("Title", rect((0, -44), (660, 54), **top), [text("", 40)], oid="title"),
+        node("Subtitle", rect((0, -86), (660, 34), **top), [text("More games from our studio", 26, DIM_TEXT)]),
+        page_layout("Landscape", "l_", LANDSCAPE, True),
+        page_layout("Portrait", "p_", PORTRAIT, False),
+        button("continue", "ContinueButton", rect((0, 42), (280, 56), amin=(0.5, 0), amax=(0.5, 0)), "#E89A2C",
+               "CONTINUE", 28, [call("page", "PromotMoreGamesList", "CloseGameList")]),
+        button("close", "CloseButton", rect((-40, -40), (56, 56), amin=(1, 1), amax=(1, 1)), "#5A6678", "X", 28,
                [call("page", "PromotMoreGamesList", "CloseGameList")]),
     ], oid="root", active=False)
+    per_page = LANDSCAPE["per_page"]
     page = {
         "id": "page", "name": "PromotMoreGamesList", "layer": "UI", "rect": fill(),
         "components": [
             {"type": "Canvas", "sortingOrder": 140},
             {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+            {"type": "PromotCanvasOrientation", "landscapeStateItems": [ref("l_layout")],
+             "portraitStateItems": [ref("p_layout")]},
             {"type": "PromotMoreGamesList", "rootItem": ref("root"), "timeFreezer": ref("root", "TimeFreezer"),
              "gameTitles": [ref("title", "Text")], "requireResourceReady": True,
-             "landscapeResourceReadyConfig": [{"gameCount": PER_PAGE, "resourceTypes": [0]}],
-             "portraitResourceReadyConfig": [{"gameCount": PER_PAGE, "resourceTypes": [0]}]},
+             "landscapeResourceReadyConfig": [{"gameCount": per_page, "resourceTypes": [0]}],
+             "portraitResourceReadyConfig": [{"gameCount": PORTRAIT["per_page"], "resourceTypes": [0]}]},
         ],
         "children": [root],
     }
     write_json(os.path.join(ROOT, "PromotMoreGamesList.prefab.json"), page,
-               "The more-games list page: the promoted games three to a page, with page points and an idle advance.")
+               "The more-games list page: the promoted games in pages (three cards in landscape, one in portrait),"
+               " with page points and an idle advance.")
 
 
 if __name__ == "__main__":

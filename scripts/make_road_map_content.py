@@ -22,6 +22,8 @@ ASPHALT = {"asset": "Bus/Materials/Road"}
 LINE = {"asset": "Level/Materials/Line"}
 KERB = {"asset": "Level/Materials/Kerb"}
 CONE = {"asset": "Bus/Materials/Cone"}
+FENCE = {"asset": "Level/Materials/Fence"}
+GRAVEL = {"asset": "Bus/Materials/Gravel"}
 BARK = {"asset": "Level/Materials/Bark"}
 LEAF = {"asset": "Level/Materials/Leaf"}
 def write_json(path, data, comment):
@@ -69,6 +71,18 @@ def trees(points):
     return [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(points)]
 
 
+def spline_mesh(name, kind, points, material, fields):
+    """An object whose spline (its child points) is made into a mesh by `kind` on the first frame."""
+    oid = name.lower()
+    maker = {"type": kind, "targetMeshFilter": {"ref": oid}, "targetSpline": {"ref": oid}}
+    maker.update(fields)
+    return {"name": name, "id": oid,
+            "components": [{"type": "SplinePath"}, {"type": "MeshFilter"}, {"type": "MeshRenderer", "materials": [material]},
+                           maker],
+            "children": [{"name": "P%d" % i, "transform": {"position": list(p)}, "components": [{"type": "SplineControlPoint"}]}
+                         for i, p in enumerate(points)]}
+
+
 def tile(name, children, easy=False, medium=False, hard=False, is90=False, out=(0, 1), extra=None):
     comps = [{"type": "Map", "easy": easy, "medium": medium, "hard": hard, "is90": is90, "outMapVec": list(out)}]
     return {"name": name, "components": comps + (extra or []), "children": [ground()] + children}
@@ -80,12 +94,19 @@ def tiles():
     # The road enters at the south edge (local -z) and leaves by the east edge (local +x).
     corner = tile("RoadCorner", lane("RoadIn", (0, -HALF / 2 + ROAD / 4), HALF + ROAD / 2, True) +
                   lane("RoadOut", (HALF / 2 + ROAD / 4, 0), HALF + ROAD / 2, False) +
-                  trees([(-35, 35), (-40, -30), (35, -35), (20, 40)]), medium=True, is90=True)
+                  trees([(-35, 35), (-40, -30), (35, -35), (20, 40)]) +
+                  # A rail round the outside of the bend.
+                  [spline_mesh("OuterRail", "SplineFenceMaker", [(-10, 0, -HALF), (-10, 0, 10), (HALF, 0, 10)], FENCE,
+                               {"fenceHeight": 1.2, "normalDirection": 3, "textureUnitSize": [2, 1.2]})],
+                  medium=True, is90=True)
     cones = [box("Cone%d" % i, (side * 5.2, 0.4, -50 + i * 10), (0.4, 0.8, 0.4), CONE, builtin="Cylinder",
                  collider=True) for i, side in enumerate([-1, 1] * 5 + [-1])]
     narrow = tile("RoadCones", lane("Road", (0, 0), TILE, True) + cones + trees(side_trees[::-1]), hard=True)
     start_line = box("StartLine", (0, 0.06, 0), (ROAD, 0.02, 1.5), LINE)
-    start = tile("RoadStart", lane("Road", (0, HALF / 2), HALF, True) + [start_line] + trees([(-30, -30), (30, -20)]))
+    # A gravel apron behind the start line, where the truck waits.
+    apron = spline_mesh("Apron", "SplinePlaneMaker", [(-20, 0.015, -10), (-20, 0.015, 30), (20, 0.015, 30), (20, 0.015, -10)],
+                        GRAVEL, {"normalDirection": 3, "textureUnitSize": [4, 4], "meshColliderFlag": False})
+    start = tile("RoadStart", lane("Road", (0, HALF / 2), HALF, True) + [start_line, apron] + trees([(-30, -30), (30, -20)]))
     finish = [box("FinishLine", (0, 0.06, 0), (ROAD, 0.02, 1.5), LINE),
               box("GateLeft", (-ROAD / 2 - 1, 3, 0), (0.6, 6, 0.6), KERB),
               box("GateRight", (ROAD / 2 + 1, 3, 0), (0.6, 6, 0.6), KERB),

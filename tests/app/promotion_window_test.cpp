@@ -3,8 +3,12 @@
 // games; the exit dialog's more-games button opens the tabbed more-games window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "tests/support/game_run_fixture.h"
 #include "tests/support/promotion_test_server.h"
+#include "tests/support/scene_fixture.h"
 
 using namespace engine;
 
@@ -96,14 +100,37 @@ TEST_F(PromotionWindowTest, ExitDialogMoreGames_OpensTheWindow_AndItsSecondTabSh
     ASSERT_NE(shot, nullptr) << Log();
     // The window's panel over the title; the second tab lit orange, the first one dark.
     EXPECT_GT(Share(*shot, 60, 400, 1220, 580, Color32{26, 36, 51, 255}, 6), 0.9f) << Log();
-    EXPECT_GT(Count(*shot, 650, 126, 910, 184, Color32{232, 154, 44, 255}, 16), 8000);
-    EXPECT_GT(Count(*shot, 370, 126, 630, 184, Color32{52, 68, 92, 255}, 16), 8000);
+    EXPECT_GT(Count(*shot, 545, 128, 735, 184, Color32{232, 154, 44, 255}, 16), 6000);
+    EXPECT_GT(Count(*shot, 345, 128, 535, 184, Color32{52, 68, 92, 255}, 16), 6000);
     // The further games in two cells centred under the tabs, each with its icon; the promoted
     // game's page has slid away.
     EXPECT_GT(Count(*shot, 280, 210, 630, 360, Color32{38, 53, 74, 255}, 6), 15000);
     EXPECT_GT(Count(*shot, 290, 225, 410, 345, Color32{200, 60, 60, 255}, 12), 9000);
     EXPECT_GT(Count(*shot, 660, 225, 780, 345, Color32{120, 80, 200, 255}, 12), 9000);
     EXPECT_EQ(Count(*shot, 0, 0, 1280, 720, Color32{240, 170, 30, 255}, 12), 0);
+}
+
+TEST_F(PromotionWindowTest, TrailersTab_ShowsAFrameOfThePromotedGamesShortVideo) {
+    std::ifstream clip(testing_support::SourceDir() + "/content/Resources/Videos/bars.mp4", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(clip), {}};
+    ASSERT_FALSE(bytes.empty());
+    testing_support::PromotTestGame game = Game("crane", "Crane Works", Color32{240, 170, 30, 255});
+    game.resources.push_back({"clip1", 4, "trailer.mp4", bytes});
+    server.SetPromoted({game});
+    std::string arguments = "--scene Cover --seconds 5 --screenshot " + Dir() + "/shot.png --input " +
+                            Script("2.0 key-down Escape\n2.1 key-up Escape\n3.0 tap ExitGame/Panel/MoreGamesButton\n"
+                                   "4.0 tap PromotMoregames/Panel/TrailersTab\n") +
+                            ServerSettings();
+    ASSERT_EQ(Run(arguments), 0) << Log();
+    auto shot = LoadShot(Dir() + "/shot.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    // The colour bars of the clip fill the video frame (yellow, cyan and magenta among them), not a
+    // black or white stand-in; the game's icon and name below it.
+    const int x0 = 320, y0 = 190, x1 = 960, y1 = 550;
+    EXPECT_GT(Count(*shot, x0, y0, x1, y1, Color32{192, 192, 0, 255}, 40), 8000) << Log();
+    EXPECT_GT(Count(*shot, x0, y0, x1, y1, Color32{0, 192, 192, 255}, 40), 8000);
+    EXPECT_GT(Count(*shot, x0, y0, x1, y1, Color32{192, 0, 192, 255}, 40), 8000);
+    EXPECT_GT(Count(*shot, 330, 570, 430, 670, Color32{240, 170, 30, 255}, 12), 4000);
 }
 
 }  // namespace

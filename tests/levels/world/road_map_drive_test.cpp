@@ -11,8 +11,10 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/world/spline_mesh_maker.h"
 #include "levels/world/road_map/road_map_creator.h"
 #include "tests/support/scene_fixture.h"
 
@@ -57,6 +59,28 @@ TEST_F(RoadMapDriveTest, TheRecordedRoadIsRebuiltTileByTileAtStart) {
         previous = at;
     }
     EXPECT_NEAR(Vector3::Distance(creator_->endMapPosition, previous), RoadMapCreator::kTileSize, 1e-3f);
+}
+
+TEST_F(RoadMapDriveTest, EveryBendHasItsRailAndTheStartItsApronMadeFromTheirSplines) {
+    ASSERT_NE(creator_, nullptr);
+    int bends = 0;
+    for (int i = 0; i < creator_->transform->ChildCount(); ++i) {
+        engine::Transform* tile = creator_->transform->GetChild(i);
+        if (tile->gameObject->Name() != "RoadCorner") continue;
+        ++bends;
+        engine::Transform* rail = tile->Find("OuterRail");
+        ASSERT_NE(rail, nullptr);
+        auto* fence = rail->gameObject->GetComponent<SplineFenceMaker>();
+        ASSERT_NE(fence->BuiltMesh(), nullptr);
+        EXPECT_EQ(fence->BuiltMesh()->Vertices().size(), 6u) << "three points, foot and top";
+        EXPECT_NE(rail->gameObject->GetComponent<engine::MeshCollider>(), nullptr) << "the rail stops a vehicle";
+    }
+    EXPECT_GT(bends, 0);
+    engine::Transform* apron = creator_->transform->GetChild(creator_->transform->ChildCount() - 2)->Find("Apron");
+    ASSERT_NE(apron, nullptr);
+    auto* patch = apron->gameObject->GetComponent<SplinePlaneMaker>();
+    ASSERT_NE(patch->BuiltMesh(), nullptr);
+    EXPECT_EQ(patch->BuiltMesh()->Vertices().size(), 4u);
 }
 
 TEST_F(RoadMapDriveTest, TheTruckDrivesTheRoadToTheGateAndWins) {

@@ -111,7 +111,11 @@ protected:
         server.SetPromoted(games);
     }
     Lumora::PromotScrollList* List() { return Page().rootItem->GetComponentInChildren<Lumora::PromotScrollList>(true); }
-    engine::GameObject* Control(const std::string& name) { return Page().rootItem->transform->Find(name)->gameObject; }
+    engine::GameObject* Control(const std::string& path) {
+        engine::Transform* found = Page().rootItem->transform->Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? found->gameObject : nullptr;
+    }
     // Whether a page waiting 3 s is shown with these games, the last `brokenIcons` of them failing
     // their download; the failure callback runs exactly when it is not.
     bool ShownWith(int games, int brokenIcons) {
@@ -155,7 +159,7 @@ TEST_F(PromotMoreGamesListShowTest, Splash_ShowsThePageWhenReady_FreezesTime_And
     auto* points = Page().rootItem->GetComponentInChildren<Lumora::PromotScrollListPagePoint>(true);
     EXPECT_EQ(pager->maxPage(), 2);
     ASSERT_EQ(points->pointList.size(), 2u);
-    EXPECT_TRUE(engine::EventSystem::SimulateClick(Control("NextPage")));
+    EXPECT_TRUE(engine::EventSystem::SimulateClick(Control("Landscape/NextPage")));
     EXPECT_EQ(pager->nowPage(), 1);
     EXPECT_EQ(points->pointList[1]->sprite, points->spriteOn);
     StepSeconds(1.5);
@@ -174,6 +178,23 @@ TEST_F(PromotMoreGamesListShowTest, Splash_ShowsThePageWhenReady_FreezesTime_And
     EXPECT_NE(Lumora::PromotMoreGamesList::Instance(), nullptr);  // made again for the next use
     EXPECT_NE(Lumora::PromotMoreGamesList::Instance()->gameObject, object.Get());
     ExpectNothingLoggedAbove(engine::LogLevel::Info);
+}
+
+TEST_F(PromotMoreGamesListShowTest, PortraitScreen_OneLargerCardAPage) {
+    engine::Screen::SetSize(720, 1280);
+    SetGames(3);
+    Page().InitWithCheckTimeout();
+    Page().ShowAndCheckAfterTimeout([&] { ++successes; }, [&] { ++failures; });
+    ASSERT_TRUE(Pump([&] { return Page().InShowingPromotMoregameList(); }));
+    Step(3);
+    EXPECT_TRUE(Control("Portrait")->ActiveSelf());
+    EXPECT_FALSE(Control("Landscape")->ActiveSelf());
+    auto* pager = Control("Portrait/Games")->GetComponent<Lumora::PromotScrollListPageSelect>();
+    EXPECT_EQ(pager->maxPage(), 3);
+    EXPECT_EQ(pager->scrollList->items.size(), 3u);
+    EXPECT_TRUE(engine::EventSystem::SimulateClick(Control("Portrait/NextPage")));
+    EXPECT_EQ(pager->nowPage(), 1);
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(PromotMoreGamesListShowTest, InterstitialChain_ShowsTheReadyPageAtOnce) {

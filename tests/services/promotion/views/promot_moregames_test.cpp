@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/time.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/screen.h"
 #include "services/promotion/manager/lumora_managers.h"
+#include "services/promotion/views/promot_interstitial.h"
+#include "services/promotion/views/promot_video_player.h"
 #include "tests/services/promotion/promotion_fixture.h"
 
 namespace {
@@ -77,7 +84,7 @@ TEST_F(PromotMoregamesTest, Opening_ShowsTheWindowWithItsTabsAndTheFirstTabsGame
                list->items[1]->imageInfos[0].image->sprite;
     }));
 
-    ASSERT_EQ(window->taps.size(), 2u);
+    ASSERT_EQ(window->taps.size(), 3u);
     const PromotMoregamesTap& top = window->taps[0];
     const PromotMoregamesTap& all = window->taps[1];
     EXPECT_EQ(window->currentTap(), &top);
@@ -93,8 +100,11 @@ TEST_F(PromotMoregamesTest, Opening_ShowsTheWindowWithItsTabsAndTheFirstTabsGame
     EXPECT_EQ(cell->rating_ValueText->text, "(4.5)");
     EXPECT_TRUE(cell->platformFlags[0].platformFlags[0]->ActiveSelf());  // the Android badge
     EXPECT_NE(cell->imageInfos[0].image->sprite, nullptr);               // the icon from the cache
-    // Three cells a row: the content holds one row of 136 with its margins.
-    EXPECT_FLOAT_EQ(top.scrollList->itemParent->GetRect().height, 470);
+    // Three cells a row: one row fits, so the content is as high as the page.
+    EXPECT_FLOAT_EQ(top.scrollList->itemParent->GetRect().height, 490);
+    engine::LayoutRebuilder::RebuildAll();  // as before the next picture is drawn
+    auto x = [](PromotDetailFillItem* c) { return dynamic_cast<engine::RectTransform*>(c->gameObject->transform)->anchoredPosition.x; };
+    EXPECT_GT(x(top.scrollList->items[1].Get()) - x(cell), 300);  // side by side
 
     // A second opening activates the same window.
     window->gameObject->SetActive(false);
@@ -103,6 +113,25 @@ TEST_F(PromotMoregamesTest, Opening_ShowsTheWindowWithItsTabsAndTheFirstTabsGame
     EXPECT_EQ(Manager().currentPromotMoregames.Get(), window);
     EXPECT_TRUE(window->gameObject->ActiveSelf());
     ExpectNothingLoggedAbove(engine::LogLevel::Info);
+}
+
+TEST_F(PromotMoregamesTest, PortraitWindow_TurnsItsCanvasAndStacksTheCells) {
+    server.SetPromoted({promotion_test::IconGame("g1", "com.maker.one"), promotion_test::IconGame("g2", "com.maker.two")});
+    ASSERT_TRUE(Pump([&] { return Manager().hasLoadPromotGameList(); }));
+    engine::Screen::SetSize(720, 1280);
+    Manager().OpenPromotMoreGames(false);
+    PromotMoregames* window = Manager().currentPromotMoregames.Get();
+    PromotScrollList* list = window->taps[0].scrollList.Get();
+    ASSERT_TRUE(Pump([&] { return list->items.size() == 2; }));
+    Step(3);
+    EXPECT_EQ(window->GetComponent<engine::CanvasScaler>()->referenceResolution, (Vector2{720, 1280}));
+    engine::LayoutRebuilder::RebuildAll();
+    auto at = [](PromotDetailFillItem* c) { return dynamic_cast<engine::RectTransform*>(c->gameObject->transform)->anchoredPosition; };
+    Vector2 first = at(list->items[0].Get());
+    Vector2 second = at(list->items[1].Get());
+    EXPECT_FLOAT_EQ(first.x, second.x);  // one column
+    EXPECT_GT(first.y - second.y, 100);
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(PromotMoregamesTest, FurtherGamesTab_SlidesInAndLoadsMorePages_CloseEndsTheWindow) {
@@ -141,6 +170,32 @@ TEST_F(PromotMoregamesTest, FurtherGamesTab_SlidesInAndLoadsMorePages_CloseEndsT
     EXPECT_TRUE(Manager().OpenPromotMoreGames(false));  // a new window
     EXPECT_NE(Manager().currentPromotMoregames, nullptr);
     engine::Time::timeScale = 1;
+}
+
+TEST_F(PromotMoregamesTest, TrailersTab_PlaysAPromotedGamesCachedShortVideo) {
+    std::ifstream clip(testing_support::SourceDir() + "/content/Resources/Videos/bars.mp4", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(clip), {}};
+    auto withVideo = promotion_test::IconGame("g2", "com.maker.two");
+    withVideo.resources.push_back({"clip2", 4, "trailer.mp4", bytes});
+    server.SetPromoted({promotion_test::IconGame("g1", "com.maker.one"), withVideo});
+    ASSERT_TRUE(Pump([&] { return Manager().hasLoadPromotGameList(); }));
+    Manager().OpenPromotMoreGames(false);
+    PromotMoregames* window = Manager().currentPromotMoregames.Get();
+    Step();
+    const PromotMoregamesTap& trailers = window->taps[2];
+    ASSERT_TRUE(engine::EventSystem::SimulateClick(trailers.tapButton->gameObject));
+    auto* item = trailers.tapWindow->gameObject->GetComponent<PromotVideo>();
+    ASSERT_NE(item, nullptr);
+    auto* player = item->detailItem->videoInfos[0].player->gameObject->GetComponent<PromotVideoPlayer>();
+    ASSERT_TRUE(Pump([&] { return player->isPlaying(); }));
+    EXPECT_TRUE(item->itemRoot->ActiveInHierarchy());
+    EXPECT_EQ(item->detailItem->gameName->text, "Game g2");  // the one game with a video
+    EXPECT_NE(item->detailItem->imageInfos[0].image->sprite, nullptr);
+    StepSeconds(1.5);
+    EXPECT_TRUE(player->isPlaying());  // the trailer loops
+    window->OnTapClick(window->taps[0].tapButton.Get());
+    StepSeconds(0.5);
+    EXPECT_FALSE(trailers.tapWindow->gameObject->ActiveSelf());  // parked: the video no longer runs
 }
 
 TEST_F(PromotMoregamesTest, Slides_ForwardToTheLeftBackToTheRight) {

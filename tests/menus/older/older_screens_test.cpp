@@ -1,0 +1,160 @@
+// The older level and map scenes and the crane cargo preview as shipped, over the shipped game
+// data: the level map lists every level with its number, stars and lock and scrolls the current
+// level to its origin; the map screen chooses the stored map, highlights only its card, shows it
+// big with its description, and buys a map once through SpendCash; the cargo preview makes one
+// model per crane level, darkens the uncompleted ones and pages within its ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/prefs.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/loading.h"
+#include "framework/data/main.h"
+#include "framework/ui/info_windows_ctrl.h"
+#include "framework/ui/widget_manager.h"
+#include "menus/modes/crane_mode_panel.h"
+#include "menus/older/crane_model_show_panel.h"
+#include "menus/older/level_icon.h"
+#include "menus/older/level_select.h"
+#include "menus/older/map_view_info.h"
+#include "menus/older/scene_button.h"
+#include "menus/older/scene_select.h"
+#include "tests/support/game_data_scene_fixture.h"
+
+namespace {
+
+class OlderScreensTest : public testing_support::GameDataSceneFixture {
+protected:
+    void SetUp() override {
+        GameDataSceneFixture::SetUp();
+        Loading::loadName.clear();
+    }
+    static UserDataRecord& User() { return *Main::Sington()->GetUserData(); }
+};
+
+TEST_F(OlderScreensTest, LevelMap_ListsEveryLevelAndScrollsTheCurrentOneToItsOrigin) {
+    User().SetNowlevel(12);
+    Main::Sington()->GetNowModeLevelData("CareerMode_Level7")->SetIsunlcok(true);
+    Main::Sington()->GetNowModeLevelData("CareerMode_Level7")->SetNowStars(3);
+    LoadScene("LevelSelect");
+    Step();
+    auto* map = engine::FindObjectOfType<LevelSelect>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->levelList.size(), Main::Sington()->GetKeysBySchema("LevelData").size());
+    LevelIcon* seven = map->Icon(6);
+    EXPECT_FALSE(seven->islock);
+    EXPECT_EQ(seven->levelText->GetText(), "7");
+    for (auto& star : seven->starImages) EXPECT_TRUE(star->gameObject->ActiveSelf());
+    EXPECT_TRUE(map->Icon(1)->islock);
+    EXPECT_FALSE(map->Icon(1)->levelText->Enabled());
+    EXPECT_TRUE(map->LockFreemodeImage->ActiveSelf()) << "the free mode never opens from here";
+    EXPECT_EQ(map->Task1Text->GetText(), Main::Sington()->GetNowModeLevelData("CareerMode_Level12")->GetMission1());
+
+    auto* icon = engine::ComponentCast<engine::RectTransform>(map->Icon(11)->transform);
+    StepSeconds(1.6);
+    EXPECT_NEAR(map->mapPanel->anchoredPosition.x, -icon->anchoredPosition.x, 0.5f);
+    EXPECT_NEAR(map->mapPanel->anchoredPosition.y, -icon->anchoredPosition.y, 0.5f);
+
+    seven->OnClick();
+    EXPECT_EQ(Loading::loadName, "ingame");
+    EXPECT_EQ(Main::Sington()->GetNowModeData()->GetNowlevel(), 7);
+}
+
+TEST_F(OlderScreensTest, MapScreen_ChoosesTheStoredMap_BuysOnceAndShowsTheLockedOneChosen) {
+    User().SetNowScene("scene3");
+    LoadScene("SceneSelect");
+    Step(2);
+    auto* screen = engine::FindObjectOfType<SceneSelect>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->cards.size(), 4u);
+    SceneButton* third = screen->cards[2].Get();
+    EXPECT_EQ(screen->nowButton.Get(), third);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(screen->cards[i]->outLine->gameObject->ActiveSelf(), i == 2);
+    EXPECT_EQ(screen->info->GetText(), third->data->GetInfo());
+    auto* big = engine::FindObjectOfType<MapViewInfo>();
+    EXPECT_EQ(big->name->GetText(), third->sceneName->GetText());
+    EXPECT_TRUE(big->lockImage->Enabled());
+    EXPECT_FLOAT_EQ(big->view->GetColor().r, 0.5f);
+    EXPECT_EQ(third->sceneName->GetText(), "INDUSTRIAL PARK");
+    // Only the chosen card's unlock controls are in sight.
+    EXPECT_GT(third->buyButton->transform->Position().y, -1000.0f);
+    EXPECT_LT(screen->cards[1]->buyButton->transform->Position().y, -1000.0f);
+    EXPECT_FALSE(screen->cards[0]->buyButton->ActiveSelf()) << "an unlocked map shows no unlock controls";
+    int shown = 0;
+    for (auto* card : engine::FindObjectsOfType<SceneButton>()) shown += card->buyButton && card->buyButton->ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "only the chosen locked map's controls";
+
+    const int price = third->data->GetMoney();
+    User().SetMoney(price);
+    const float spent = Main::Sington()->GetAchievementData("Achievement11")->GetNowValue();
+    third->OnBuy();
+    ASSERT_NE(InfoWindowsCtrl::sington, nullptr);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->GetText(), SceneButton::kUnlockQuestion);
+    InfoWindowsCtrl::sington->OnYes();
+    Step();
+    EXPECT_EQ(User().GetMoney(), 0);
+    EXPECT_TRUE(third->data->GetIsunlcok());
+    EXPECT_FLOAT_EQ(Main::Sington()->GetAchievementData("Achievement11")->GetNowValue(), spent + static_cast<float>(price));
+    EXPECT_FALSE(big->lockImage->Enabled());
+    third->BuyYes();
+    EXPECT_EQ(User().GetMoney(), 0) << "an owned map is not charged again";
+
+    // A locked card becomes the chosen one; the chosen unlocked card pressed again opens the garage.
+    screen->cards[1]->OnClick();
+    EXPECT_EQ(User().GetNowScene(), "scene2");
+    EXPECT_EQ(screen->nowButton.Get(), screen->cards[1].Get());
+    EXPECT_TRUE(Loading::loadName.empty());
+    third->OnClick();
+    EXPECT_TRUE(Loading::loadName.empty());
+    third->OnClick();
+    EXPECT_EQ(Loading::loadName, "Garage");
+}
+
+TEST_F(OlderScreensTest, CargoPreview_OneModelPerCraneLevel_UncompletedDark_PagesStopAtTheEnds) {
+    for (int n : {1, 2, 3}) Main::Sington()->GetNowModeLevelData("ConstructionCrane_Level" + std::to_string(n))->SetIsCompleted(true);
+    Main::Sington()->SetNowMode(6);
+    LoadScene("ModeSelect");
+    StepSeconds(0.5);
+    auto* crane = dynamic_cast<CraneModePanel*>(
+        Orbix::Widget::WidgetManager::Instance()->Push(Orbix::Widget::WidgetName::CraneModePanel, true, true, false, false, true));
+    ASSERT_NE(crane, nullptr);
+    StepSeconds(0.5);
+    auto* cargo = crane->gameObject->GetComponentInChildren<CraneModelShowPanel>();
+    ASSERT_NE(cargo, nullptr);
+    ASSERT_EQ(cargo->allModel, 20);
+    ASSERT_EQ(cargo->modelShows.size(), 20u);
+    int dark = 0;
+    for (auto& model : cargo->modelShows) {
+        ASSERT_NE(model, nullptr);
+        auto renderers = model->GetComponentsInChildren<engine::MeshRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        if (renderers[0]->GetMaterial()->GetColor("_Color").r == 0.0f) ++dark;
+    }
+    EXPECT_EQ(dark, 17);
+    auto active = [&] {
+        int count = 0, at = -1;
+        for (size_t i = 0; i < cargo->modelShows.size(); ++i)
+            if (cargo->modelShows[i]->ActiveSelf()) ++count, at = static_cast<int>(i);
+        return count == 1 ? at : -1;
+    };
+    EXPECT_EQ(active(), 0);
+    cargo->OnLeft();
+    EXPECT_EQ(active(), 0);
+    EXPECT_FALSE(cargo->leftButton->ActiveSelf());
+    cargo->OnRight();
+    EXPECT_EQ(active(), 1);
+    EXPECT_TRUE(cargo->leftButton->ActiveSelf());
+    for (int i = 0; i < 30; ++i) cargo->OnRight();
+    EXPECT_EQ(active(), 19);
+    EXPECT_FALSE(cargo->rightButton->ActiveSelf());
+    EXPECT_TRUE(cargo->isShow);
+    cargo->OnShow();
+    EXPECT_FALSE(cargo->isShow);
+    cargo->OnShow();
+    EXPECT_TRUE(cargo->isShow);
+}
+
+}  // namespace
