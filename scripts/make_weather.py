@@ -20,7 +20,8 @@ import make_ring_levels as rings  # noqa: E402
 
 PRESETS = [
     # sky tint, ambient, water, light colour, light intensity, rain
-    ("#FFFFFF", "#363A42", "#5C9BD1", "#FFF6E5", 1.1, False),
+    # The clear day is the scene's own look: white sky tint, its ambient colour and sun.
+    ("#FFFFFF", "#363A42", "#5C9BD1", "#FFFFFF", 1.1, False),
     ("#FFC98A", "#4A3A2C", "#D99A5C", "#FFC27A", 1.0, False),
     ("#8F969E", "#3C4046", "#6D7880", "#C9CDD2", 0.65, False),
     ("#9A6FB0", "#262338", "#4A4A7A", "#FF9E6B", 0.5, False),

@@ -38,8 +38,12 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     // and leaks are checked by the headless runs and the unit tests.
     if (arguments.find("--headless") == std::string::npos && environment.find("ASAN_OPTIONS") == std::string::npos)
         prefix = "ASAN_OPTIONS=detect_leaks=0" + (prefix.empty() ? "" : " " + prefix);
+    // The level scene's weather is drawn at random; runs look alike under the clear day unless a
+    // test picks another preset.
+    std::string weather =
+        arguments.find("weather.forcePreset") == std::string::npos ? "--set weather.forcePreset=1 " : "";
     std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
-                          (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "' " +
+                          (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "' " + weather +
                           arguments + " > '" + dir_ + "/console.txt' 2>&1";
     return std::system(command.c_str());
 }
