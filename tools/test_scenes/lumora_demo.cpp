@@ -8,9 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/device/url_opener.h"
 #include "engine/ui/text.h"
 #include "framework/ui/message_box.h"
-#include "services/ads/url_opener.h"
+#include "services/ads/sdk_manager.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_records.h"
@@ -222,9 +223,9 @@ void LumoraDemo::SendEmail() {
     const std::string link = SafeMailLink(startHead, targetEmail);
     // Only a plain mail address is handed to the system's opener: nothing typed here may steer it elsewhere.
     if (link.empty()) return engine::Log::Warning("SendEmail: not a mailto: link to one plain address; not opened");
-    UrlOpener::Open(link);
+    engine::UrlOpener::Open(link);
 }
 
 void LumoraDemo::ShowInterstitialAds() {
-    if (LumoraManagers* manager = Manager()) manager->ShowInterstitialAds();
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->ShowInterstitialAds(SDKManager::InterstitialAdsType::InterstitialHouseAd);
 }
