@@ -268,8 +268,7 @@ private:
     std::function<void(int)> step_;
 };
 
-// Switched off: after the weather presets landed, the second box no longer reaches its spot.
-TEST_F(ForkliftModeTest, DISABLED_ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift) {
+TEST_F(ForkliftModeTest, ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift) {
     GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
     ASSERT_NE(forklift, nullptr);
     ForkliftDriver driver(forklift, [this](int frames) { Step(frames, kStep); });
@@ -294,8 +293,8 @@ TEST_F(ForkliftModeTest, DISABLED_ForkliftLevel_WonByDeliveringTwoRedBoxesWithTh
         driver.Fork(1, 0.15);
         driver.Reverse(2.5);  // clear of the boxes before turning round
         // Well inside the area before setting the box down: the first at the far side, the second
-        // in front of it.
-        const Vector3 spot = Centre(red) + Vector3(0, 0, k == 0 ? -0.9f : 0.6f);
+        // in front of it with room for the tines.
+        const Vector3 spot = Centre(red) + Vector3(0, 0, k == 0 ? -1.0f : 0.85f);
         ASSERT_TRUE(driver.DriveTo(spot, [&] {
             const Vector3 at = box->transform->Position();
             return red->boxNumber == k + 1 && Vector3::Distance(spot, Vector3(at.x, 0, at.z)) < 0.5f;
