@@ -337,6 +337,9 @@ PrefsState& State() {
     return state;
 }
 
+// Raised by every change of the values (a write, a deletion, another store): see Prefs::Revision.
+std::uint64_t revision = 0;
+
 // Nothing escapes the store: an unexpected exception (out of memory, mostly) becomes a log line.
 template <typename Body>
 void Guard(const char* action, Body&& body) {
@@ -487,6 +490,7 @@ void Flush(PrefsState& state) {
 }
 
 void Store(const std::string& key, std::optional<Value> value) {
+    ++revision;
     auto& state = State();
     NoteMemoryOnly(state);
     // Kept for this run even when the disk refuses it.
@@ -546,6 +550,7 @@ std::string HomeFolder() {
 }  // namespace
 
 bool Prefs::Open(const std::string& dataDir) {
+    ++revision;
     bool opened = false;
     Guard("open the store", [&] {
         Close();
@@ -563,6 +568,7 @@ bool Prefs::Open(const std::string& dataDir) {
 }
 
 void Prefs::Close() {
+    ++revision;
     Guard("close the store", [] {
         auto& state = State();
         // A last try for writes the store refused; an open transaction's writes are dropped with it.
@@ -572,6 +578,8 @@ void Prefs::Close() {
 }
 
 bool Prefs::IsOpen() { return State().database.IsOpen(); }
+
+std::uint64_t Prefs::Revision() { return revision; }
 
 const std::string& Prefs::DataDir() { return State().dataDir; }
 
@@ -645,6 +653,7 @@ void Prefs::DeleteKey(const std::string& key) {
 }
 
 void Prefs::DeleteAll() {
+    ++revision;
     Guard("delete the preferences", [] {
         auto& state = State();
         NoteMemoryOnly(state);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Grows with every write, deletion and change of store: what was worked out from the values at
+    // one revision still holds while it stays the same.
+    static std::uint64_t Revision();
     // Writes are already durable; kept for callers that ask for it.
     static void Save();
 

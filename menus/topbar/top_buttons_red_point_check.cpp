@@ -7,6 +7,8 @@
 #include "menus/achievement_manager.h"
 #include "menus/daily/daily_bonus_control.h"
 
+#include <cstdint>
+
 ENGINE_REGISTER(TopButtonsRedPointCheck)
 void TopButtonsRedPointCheck::Reflect(engine::TypeBuilder<TopButtonsRedPointCheck>& t) {
     t.Field("settingButton", &TopButtonsRedPointCheck::settingButton)
@@ -34,6 +36,7 @@ void TopButtonsRedPointCheck::Update() {
 
 void TopButtonsRedPointCheck::FreshCheckState() {
     freshLeftTime = freshInterval;
+    applied_ = false;
 }
 
 void TopButtonsRedPointCheck::OnSettingClick() {
@@ -53,6 +56,11 @@ bool TopButtonsRedPointCheck::CheckAchievement() {
 }
 
 void TopButtonsRedPointCheck::ApplyRedPoints() {
+    // Every red point is worked out from saved values: while none changed, the points stand.
+    const std::uint64_t revision = engine::Prefs::Revision();
+    if (applied_ && revision == appliedRevision_) return;
+    applied_ = true;
+    appliedRevision_ = revision;
     if (settingButton) settingButton->SetLight(CheckSetting());
     if (dailyButton) dailyButton->SetLight(CheckDailySign());
     if (achievementButton) achievementButton->SetLight(CheckAchievement());

@@ -32,6 +32,9 @@ constexpr int kMaxLights = 8;
 // The game's surfaces are mostly flat-faced and plain-coloured, so directional light (and its
 // highlight) is worked out per corner and only blended across a face; point lights, whose fall-off
 // changes over a face, are worked out per pixel, and only for objects within their range.
+// Half the height below which a level surface counts as flat and casts no shadow.
+constexpr float kFlatHalfHeight = 0.025f;
+
 const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -360,8 +363,9 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         if (!material) material = &kDefault;
         Blend blend = BlendOf(material->Shader());
         Bounds bounds = renderer->WorldBounds();
-        // Flat level surfaces (ground, roads, markings) would only shade what lies under them.
-        bool flat = bounds.extents.y < 0.005f;
+        // Flat level surfaces (ground, roads, markings, up to 5 cm thick) would only shade what lies
+        // under them, yet cover much of the shadow map.
+        bool flat = bounds.extents.y < kFlatHalfHeight;
         if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
             LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
             casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});

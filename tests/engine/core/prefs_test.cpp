@@ -275,6 +275,30 @@ TEST_F(PrefsTest, Prefs_EveryWriteIsCommittedAtOnce) {
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), "0");
 }
 
+TEST_F(PrefsTest, Prefs_RevisionGrowsWithEveryChangeAndNeverWithAReading) {
+    ASSERT_TRUE(Prefs::Open(Dir()));
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"SetInt", [] { Prefs::SetInt("Cash", 5); }, true},
+        {"SetFloat", [] { Prefs::SetFloat("Fuel", 0.5f); }, true},
+        {"SetString", [] { Prefs::SetString("Car", "Truck2"); }, true},
+        {"the same value again", [] { Prefs::SetInt("Cash", 5); }, true},
+        {"reads", [] { (void)Prefs::GetInt("Cash"); (void)Prefs::GetString("Car"); (void)Prefs::HasKey("Fuel"); }, false},
+        {"DeleteKey", [] { Prefs::DeleteKey("Cash"); }, true},
+        {"DeleteAll", [] { Prefs::DeleteAll(); }, true},
+        {"another store", [this] { Reopen(); }, true},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t before = Prefs::Revision();
+        c.action();
+        EXPECT_EQ(Prefs::Revision() > before, c.changes) << c.what;
+    }
+}
+
 TEST_F(PrefsTest, Prefs_DeleteKeyAndDeleteAllLast) {
     ASSERT_TRUE(Prefs::Open(Dir()));
     Prefs::SetInt("a", 1);
