@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/time_manager.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 
 ENGINE_REGISTER(RateUsManager)
 void RateUsManager::Reflect(engine::TypeBuilder<RateUsManager>& t) {
@@ -72,7 +72,7 @@ void RateUsManager::HidePopup() {
 }
 
 void RateUsManager::OnClickedYes() {
-    UrlOpener::Open(ANDROIDURL);
+    engine::UrlOpener::Open(ANDROIDURL);
     HidePopup();
 }
 

@@ -4,12 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "services/ads/url_opener.h"
+#include "framework/ui/scene_loading.h"
+#include "engine/device/url_opener.h"
 
 ENGINE_REGISTER(AppInfos)
 void AppInfos::Reflect(engine::TypeBuilder<AppInfos>& t) {
     t.Field("appMarkDetailUrl", &AppInfos::appMarkDetailUrl)
         .Field("AndroidBundleID", &AppInfos::AndroidBundleID)
+        .Field("iOSAppID", &AppInfos::iOSAppID)
         .Field("ratemePrefsKey", &AppInfos::ratemePrefsKey)
         .Method("ShowGameRatePage", &AppInfos::ShowGameRatePage)
         .Method("ResetRateme", &AppInfos::ResetRateme);
@@ -23,7 +25,7 @@ void AppInfos::ResetRateme() { SetRatemeDisabled(false); }
 
 void AppInfos::ShowGameRatePage() {
     SetRatemeDisabled(true);
-    UrlOpener::Open(GetGameMarketUrl());
+    engine::UrlOpener::Open(GetGameMarketUrl());
 }
 
 std::string AppInfos::GetGameMarketUrl() {
@@ -37,3 +39,5 @@ std::string AppInfos::GetGameMarketUrl() {
 }
 
 std::string AppInfos::GetBundleIdentifier() { return engine::Application::kIdentifier; }
+
+std::string AppInfos::GetCurrentSceneName() { return SceneLoading::GetCurrentSceneName(); }

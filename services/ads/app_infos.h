@@ -12,6 +12,8 @@ public:
     std::string appMarkDetailUrl;
     // Filled with the application identifier when the page is built.
     std::string AndroidBundleID;
+    // Not used on this platform.
+    std::string iOSAppID;
     // Preference key of the rate-me flag (an int; 1 means never ask again).
     std::string ratemePrefsKey = "ratemeDisabled";
 
@@ -28,4 +30,6 @@ public:
     std::string GetGameMarketUrl();
     // The application identifier (package name).
     static std::string GetBundleIdentifier();
+    // The name of the scene open now.
+    static std::string GetCurrentSceneName();
 };

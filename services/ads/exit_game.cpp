@@ -4,25 +4,28 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "services/ads/more_game_button.h"
 #include "services/analytics/analytics_event.h"
-#include "services/promotion/manager/lumora_managers.h"
 
 ENGINE_REGISTER(ExitGame)
 void ExitGame::Reflect(engine::TypeBuilder<ExitGame>& t) {
     t.Field("menuAnalyticsName", &ExitGame::menuAnalyticsName)
-        .Method("OnExit", &ExitGame::OnExit)
-        .Method("OnClose", &ExitGame::OnClose)
-        .Method("OnMoreGames", &ExitGame::OnMoreGames);
+        .Field("moreGamesPublisherPageFlag", &ExitGame::moreGamesPublisherPageFlag)
+        .Field("dialogType", &ExitGame::dialogType)
+        .Method("LogButtonClickEvent", &ExitGame::LogButtonClickEvent)
+        .Method("Yes", &ExitGame::Yes)
+        .Method("No", &ExitGame::No)
+        .Method("ShowMoreGame", &ExitGame::ShowMoreGame);
 }
 
-void ExitGame::Awake() { AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}"); }
+void ExitGame::Start() { AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}"); }
 
-void ExitGame::CountTap(const std::string& button) const {
-    AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + button + " tap times {0}");
+void ExitGame::LogButtonClickEvent(const std::string& buttonType) {
+    AnalyticsEvent::LogEventCount(menuAnalyticsName + " " + buttonType + " tap times {0}");
 }
 
-void ExitGame::OnExit() {
-    CountTap("exit");
+void ExitGame::Yes() {
+    LogButtonClickEvent("exit");
     QuitGame();
 }
 
@@ -31,13 +34,13 @@ void ExitGame::QuitGame() {
     engine::Log::Info(kQuitLogLine);
 }
 
-void ExitGame::OnClose() {
-    CountTap("close");
+void ExitGame::No() {
+    LogButtonClickEvent("close");
     engine::Destroy(gameObject);
 }
 
-void ExitGame::OnMoreGames() {
-    CountTap("moregames");
-    if (auto* promotion = Lumora::LumoraManagers::Instance()) promotion->ShowMoreGames();
+void ExitGame::ShowMoreGame() {
+    LogButtonClickEvent("moregames");
+    MoreGameButton::OpenMoreGames(moreGamesPublisherPageFlag, dialogType, "");
     engine::Destroy(gameObject);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "services/ads/sdk_manager.h"
 
 // The exit dialog opened by the back key (CheckExitGame). Each button counts its tap; the dialog
 // closes by destroying its own object, which is how CheckExitGame knows it is gone.
@@ -9,19 +10,20 @@ class ExitGame : public engine::Behaviour {
     ENGINE_COMPONENT(ExitGame, engine::Behaviour)
 public:
     std::string menuAnalyticsName = "exit page";
+    bool moreGamesPublisherPageFlag = false;
+    MoreGameDialogType dialogType = MoreGameDialogType::SplashMoreGameList;
 
-    // Yes: quits the game.
-    void OnExit();
+    // Counts menu name + " " + buttonType + " tap times {0}".
+    void LogButtonClickEvent(const std::string& buttonType);
+    // Quits the game.
+    void Yes();
     // Asks the application to quit and says so in the log.
     static void QuitGame();
     static constexpr const char* kQuitLogLine = "ExitGame: the player chose to quit; the game closes";
-    // No: closes the dialog.
-    void OnClose();
-    // More games: opens the promotion's more-games window and closes the dialog.
-    void OnMoreGames();
+    // Closes the dialog.
+    void No();
+    // Opens the more-games page (or the publisher's page) and closes the dialog.
+    void ShowMoreGame();
 
-    void Awake() override;
-
-private:
-    void CountTap(const std::string& button) const;
+    void Start() override;
 };

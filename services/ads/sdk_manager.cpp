@@ -1,101 +1,127 @@
+// The facade object: instance, start-up, the two switches, refresh and the readiness queries.
 #include "services/ads/sdk_manager.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "framework/core/app_version_action.h"
-#include "framework/core/persistent_instance.h"
 #include "services/ads/ad_network_manager.h"
-#include "services/analytics/analytics_event.h"
-#include "services/analytics/analytics_manager.h"
+#include "services/ads/sdk_manager_state.h"
+#include "services/analytics/analytics_singleton.h"
 #include "services/promotion/manager/lumora_managers.h"
-#include "services/promotion/promot_more_games_list.h"
 #include "services/promotion/promotion_resources.h"
 
 ENGINE_REGISTER(SDKManager)
 void SDKManager::Reflect(engine::TypeBuilder<SDKManager>& t) {
-    t.Field("enableInterstitial", &SDKManager::enableInterstitial)
+    t.Field("showHouseAdWhileNoInterstitialAds", &SDKManager::showHouseAdWhileNoInterstitialAds)
+        .Field("isBannerAdsOpen", &SDKManager::isBannerAdsOpen)
+        .Field("isInterstitialAdsOpen", &SDKManager::isInterstitialAdsOpen)
+        .Field("publisherInfos", &SDKManager::publisherInfos)
         .Field("appInfos", &SDKManager::appInfos)
+        .Method("CloseBannerAdsAllTheTime", &SDKManager::CloseBannerAdsAllTheTime)
+        .Method("OpenBannerAdsAllTheTime", &SDKManager::OpenBannerAdsAllTheTime)
+        .Method("CloseInterstitialAdsAllTheTime", &SDKManager::CloseInterstitialAdsAllTheTime)
+        .Method("OpenInterstitialAdsAllTheTime", &SDKManager::OpenInterstitialAdsAllTheTime)
+        .Method("GoToPublisherPage", &SDKManager::GoToPublisherPage)
+        .Method("OpenTwitter", &SDKManager::OpenTwitter)
+        .Method("OpenFacebook", &SDKManager::OpenFacebook)
         .Method("ShowGameRatePage", &SDKManager::ShowGameRatePageMethod);
 }
 
-int SDKManager::interstitialRequestCount = 0;
-SDKManager::InterstitialRequest SDKManager::lastInterstitialRequest;
+SDKManager::ClassState& SDKManager::State() { return engine::World::Current().Extension<ClassState>(); }
+
+int SDKManager::InterstitialRequestCount() { return State().interstitialRequestCount; }
+const SDKManager::InterstitialRequest& SDKManager::LastInterstitialRequest() { return State().lastInterstitialRequest; }
 
 SDKManager* SDKManager::Instance() {
-    if (instance) return instance.Get();
-    if (auto* found = engine::FindObjectOfType<SDKManager>()) {
-        instance = found;
-        return found;
+    ClassState& state = State();
+    if (!instance) {
+        if (auto* found = engine::FindObjectOfType<SDKManager>()) {
+            instance = found;
+            state.firstInit = false;
+        }
     }
-    return Lumora::CreateSingletonObject<SDKManager>("SDKManager");
+    if (!instance && state.firstInit) {
+        state.firstInit = false;
+        SDKManager* made = Lumora::CreateSingletonObject<SDKManager>("SDKManager");
+        if (!instance) instance = made;
+    }
+    return instance.Get();
 }
 
 void SDKManager::Awake() {
-    if (!ClaimPersistentInstance(instance, this)) return;
-    if (!appInfos) appInfos = gameObject->AddComponent<AppInfos>();
+    if (instance && instance.Get() != this) {
+        engine::Destroy(gameObject);
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject);
+    isBannerAdsOpen = engine::Prefs::GetInt(kBannerSwitchKey, isBannerAdsOpen ? 1 : 0) != 0;
+    isInterstitialAdsOpen = engine::Prefs::GetInt(kInterstitialSwitchKey, isInterstitialAdsOpen ? 1 : 0) != 0;
+    AnalyticsSingleton::Sington();
     AdNetworkManager::Instance();
-    AnalyticsManager::Instance();
     Lumora::LumoraManagers::Instance();
     engine::GameObject::Create("AppVersionAction")->AddComponent<AppVersionAction>();
 }
 
-void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, const std::string& menuAnalyticsName,
-                                                     bool allowUseRewardAdForInterstitial) {
-    ++interstitialRequestCount;
-    lastInterstitialRequest = {ignoreMoreGameList, menuAnalyticsName, allowUseRewardAdForInterstitial};
-    SDKManager* self = Instance();
-    auto count = [&](const char* eventType) {
-        if (!menuAnalyticsName.empty()) AnalyticsEvent::LogEventCount(menuAnalyticsName, eventType);
-    };
-    AdNetworkManager* network = AdNetworkManager::Instance();
-    Lumora::PromotMoreGamesList* moreGames = Lumora::PromotMoreGamesList::Instance();
-    Lumora::LumoraManagers* promotion = Lumora::LumoraManagers::Instance();
-    if (network->IsInterstitialReady()) {
-        network->ShowInterstitial();
-        count("interstitial popup times {0}");
-    } else if (!ignoreMoreGameList && moreGames->IsReady()) {
-        moreGames->ShowAndCheckAfterTimeout(nullptr, nullptr);
-        count("house-ad page popup times {0}");
-    } else if (promotion && promotion->IsPromotInterstitialReady()) {
-        promotion->ShowInterstitialAds();
-        count("house interstitial popup times {0}");
-    } else if (promotion && promotion->IsPromotFullScreenInterstitialReady()) {
-        promotion->ShowFullScreenInterstitialAds();
-        count("house interstitial popup times {0}");
-    } else if (self->enableInterstitial && allowUseRewardAdForInterstitial && network->IsRewardedVideoReady()) {
-        WatchRewardAd(nullptr);
-        count("reward interstitial popup times {0}");
-    } else {
-        engine::Log::Info("Interstitial requested" + (menuAnalyticsName.empty() ? std::string() : " by " + menuAnalyticsName) +
-                          ": no advertisement is ready");
+void SDKManager::Update() { CheckPromotBannerState(specialPromotBannerOptionBanenr.Get()); }
+
+void SDKManager::CloseBannerAdsAllTheTime() {
+    engine::Prefs::SetInt(kBannerSwitchKey, 0);
+    engine::Log::Info("CloseBannerAdsAllTheTime");
+    isBannerAdsOpen = false;
+}
+
+void SDKManager::OpenBannerAdsAllTheTime() {
+    engine::Prefs::SetInt(kBannerSwitchKey, 1);
+    engine::Log::Info("OpenBannerAdsAllTheTime");
+    isBannerAdsOpen = true;
+}
+
+void SDKManager::CloseInterstitialAdsAllTheTime() {
+    engine::Prefs::SetInt(kInterstitialSwitchKey, 0);
+    engine::Log::Info("CloseInterstitialAdsAllTheTime");
+    isInterstitialAdsOpen = false;
+}
+
+void SDKManager::OpenInterstitialAdsAllTheTime() {
+    engine::Prefs::SetInt(kInterstitialSwitchKey, 1);
+    engine::Log::Info("OpenInterstitialAdsAllTheTime");
+    isInterstitialAdsOpen = true;
+}
+
+void SDKManager::FreashSDKComponents() {
+    for (SDKComponent* component : engine::FindObjectsOfType<SDKComponent>()) {
+        engine::Ref<SDKComponent> alive(component);
+        if (alive) component->FreashData();
     }
 }
 
-bool SDKManager::IsRewardAdReady() { return AdNetworkManager::Instance()->IsRewardedVideoReady(); }
+bool SDKManager::IsInterstitialAdReady() { return AdNetworkManager::IsInterstitialAdReady(); }
 
-void SDKManager::WatchRewardAd(SDKComponent* target) {
-    Instance()->rewardResultMessTarget = target;
-    AdNetworkManager::Instance()->ShowRewardAd(&SDKManager::WatchRewardAdComplete);
+bool SDKManager::IsInterstitialHouseAdReady() {
+    auto* promotion = Lumora::LumoraManagers::Instance();
+    return promotion && promotion->IsPromotInterstitialReady();
 }
 
-void SDKManager::WatchRewardAdComplete() {
-    SDKComponent* target = Instance()->rewardResultMessTarget.Get();
-    if (!target) {
-        engine::Log::Error("Null Error rewardResultMessTarget " + std::to_string(engine::Time::time));
-        return;
-    }
-    target->OnRewardAdCompleted();
+bool SDKManager::IsFullScreenInterstitialHouseAdReady() {
+    auto* promotion = Lumora::LumoraManagers::Instance();
+    return promotion && promotion->IsPromotFullScreenInterstitialReady();
 }
+
+bool SDKManager::IsBannerAdReady() { return AdNetworkManager::IsBannerAdReady(); }
+
+bool SDKManager::IsBannerAdReady(const BannerShowOptions& options) { return AdNetworkManager::IsBannerAdReady(options); }
+
+bool SDKManager::IsRewardAdReady() { return AdNetworkManager::IsRewardAdReady(); }
 
 AppInfos* SDKManager::Infos() {
-    SDKManager* self = Instance();
-    // Configured infos that have gone with their object fall back to defaults on the facade.
-    if (!self->appInfos) self->appInfos = self->gameObject->AddComponent<AppInfos>();
-    return self->appInfos.Get();
+    if (!appInfos) appInfos = gameObject->AddComponent<AppInfos>();
+    return appInfos.Get();
 }
 
-void SDKManager::ShowGameRatePage() { Infos()->ShowGameRatePage(); }
-
-bool SDKManager::IsRatemeDisabled() { return Infos()->IsRatemeDisabled(); }
+PublisherInfos* SDKManager::Publisher() {
+    if (!publisherInfos) publisherInfos = gameObject->AddComponent<PublisherInfos>();
+    return publisherInfos.Get();
+}

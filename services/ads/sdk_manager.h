@@ -1,67 +1,125 @@
 #pragma once
+// The advertising facade: the one face the game sees of advertising and cross-promotion. Its
+// parts live in four files:
+//   sdk_manager.cpp                instance, start-up, the two switches, refresh, readiness queries
+//   sdk_manager_interstitials.cpp  the interstitial fallback chain and the shown kind
+//   sdk_manager_banners.cpp        banner operations and the per-frame banner arbitration
+//   sdk_manager_links.cpp          rewarded video, more-games pages, store, publisher and social links
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "services/ads/app_infos.h"
+#include "services/ads/banner_show_options.h"
+#include "services/ads/publisher_infos.h"
 #include "services/ads/sdk_component.h"
 
-// The advertising facade: one persistent instance that brings up the ad network, the analytics
-// and the promotion at its creation, and chooses which advertisement to show.
+class SDKBannerAdComponent;
+
+// Which more-games page: the tabbed window, or the full-screen list page.
+enum class MoreGameDialogType : int { TapSperatorMoreGame = 0, SplashMoreGameList = 1 };
+
 class SDKManager : public engine::Behaviour {
     ENGINE_COMPONENT(SDKManager, engine::Behaviour)
 public:
-    // The facade: an instance already in the loaded scenes, else one made once (from the resource
-    // "SDKManager" when the content has it), its object named "SDKManager".
-    static SDKManager* Instance();
+    enum class InterstitialAdsType : int { InterstitialHouseAd = 0, InterstitialAd = 1, FullScreenInterstitialHouseAd = 2 };
+    static std::string TypeName(InterstitialAdsType type);
 
-    // Shows the first ready of: the ad network's interstitial; unless ignoreMoreGameList, the
-    // more-games list page; the house interstitial; the full-screen house interstitial; and, when
-    // interstitials are enabled and allowed, a rewarded ad in its place. Each counts its analytics
-    // event under menuAnalyticsName (nothing is counted for an empty name). When none is ready,
-    // nothing happens. Every request is recorded.
+    static constexpr const char* kBannerSwitchKey = "IsVantorSDKBannerOpen";
+    static constexpr const char* kInterstitialSwitchKey = "IsVantorSDKInterstitialOpen";
+
+    // The facade: an instance in the loaded scenes, else one made once from the resource
+    // "SDKManager" (a new object when the content has none), its object named "SDKManager".
+    static SDKManager* Instance();
+    // The facade when one exists; never makes one (for code that may run while the game closes).
+    static SDKManager* Existing() { return instance.Get(); }
+
+    bool showHouseAdWhileNoInterstitialAds = false;
+    bool isBannerAdsOpen = true;
+    bool isInterstitialAdsOpen = true;
+    engine::Ref<PublisherInfos> publisherInfos;
+    engine::Ref<AppInfos> appInfos;
+    engine::Ref<SDKComponent> rewardResultMessTarget;
+    engine::Ref<engine::GameObject> specialPromotBannerOptionBanenr;
+
+    // --- Switches and refresh. ---
+    void CloseBannerAdsAllTheTime();
+    void OpenBannerAdsAllTheTime();
+    void CloseInterstitialAdsAllTheTime();
+    void OpenInterstitialAdsAllTheTime();
+    static void FreashSDKComponents();
+
+    // --- Readiness. ---
+    static bool IsInterstitialAdReady();
+    static bool IsInterstitialHouseAdReady();
+    static bool IsFullScreenInterstitialHouseAdReady();
+    static bool IsBannerAdReady();
+    static bool IsBannerAdReady(const BannerShowOptions& options);
+    static bool IsRewardAdReady();
+
+    // --- Interstitials. ---
+    // The first ready of: the network interstitial; unless ignoreMoreGameList, the more-games
+    // list page; the house interstitial; the full-screen house interstitial; with interstitials on
+    // and allowed, a rewarded video in its place. Each counts under the menu name (none for "").
     static void ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList, const std::string& menuAnalyticsName,
                                                     bool allowUseRewardAdForInterstitial);
+    void ShowInterstitialAds(InterstitialAdsType type) { ShowInterstitialAds(type, showHouseAdWhileNoInterstitialAds); }
+    void ShowInterstitialAds(InterstitialAdsType type, bool autoDetectAdStateAndChangeType);
+    InterstitialAdsType DetectTargetAdType(InterstitialAdsType requested);
+    // Whether a house interstitial picture and link were preloaded: never, in this game.
+    static bool GetPreLoadInterstitialAdsInfo(std::string* picture, std::string* link);
 
-    // The requests so far, for the game's own checks and tests.
+    // --- Banners. ---
+    void LoadBannerAd(const BannerShowOptions& options, bool hide);
+    void ShowBannerAd(const BannerShowOptions& options);
+    void HideBannerAd();
+    void DestroyBannerAd();
+    void AddSpecialPromotBannerOptionComponent(SDKBannerAdComponent* component);
+    void RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* component);
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    static void CheckPromotBannerState(engine::GameObject* specialOwner);
+    static bool CheckBannerOptions(AdBannerPosition position, Lumora::PromotBannerType size,
+                                   Lumora::PromotBannerShowOptions& promotOptions);
+
+    // --- Rewarded video and links. ---
+    // Remembers the target (none is allowed) and asks the network for a video; its pay-out runs
+    // the target's OnRewardAdCompleted once. Callers ask IsRewardAdReady first.
+    static void WatchRewardAd(SDKComponent* target);
+    static void WatchRewardAdComplete();
+    static bool CheckMoreGameHadLoadPromot(MoreGameDialogType type);
+    void OpenMoreGames(bool publisherPage, MoreGameDialogType type, const std::string& keyword);
+    void GoToPublisherPage();
+    void OpenGameList(MoreGameDialogType type);
+    void OpenTwitter();
+    void OpenFacebook();
+    static void ShowGameRatePage();
+    static std::string GetGameMarketUrl();
+    static bool IsRatemeDisabled();
+    static void ResetRateme();
+
+    // The interstitial requests so far in this world, for the game's own checks and tests.
     struct InterstitialRequest {
         bool ignoreMoreGameList = false;
         std::string menuAnalyticsName;
         bool allowUseRewardAdForInterstitial = false;
     };
-    static int InterstitialRequestCount() { return interstitialRequestCount; }
-    static const InterstitialRequest& LastInterstitialRequest() { return lastInterstitialRequest; }
-
-    // A rewarded advertisement can be shown now (the ad network has one loaded and none playing).
-    static bool IsRewardAdReady();
-    // Remembers the target (none is allowed; a later request replaces it) and asks the ad network to
-    // show a rewarded advertisement. When it pays out, the target's OnRewardAdCompleted() runs, or,
-    // when the target is gone, "Null Error rewardResultMessTarget" is logged with the game time.
-    // Callers ask IsRewardAdReady() first; without one nothing is shown and nothing is called.
-    static void WatchRewardAd(SDKComponent* target);
-    // The ad network's pay-out: pays the remembered target as said above.
-    static void WatchRewardAdComplete();
-
-    // Opens this game's store page for rating and disables the rate-me prompt for good.
-    static void ShowGameRatePage();
-    // The rate-me flag of appInfos.
-    static bool IsRatemeDisabled();
-
-    bool enableInterstitial = true;
-    // This game's store identity and rate-me flag; when the content sets none, the facade's own
-    // object gets one.
-    engine::Ref<AppInfos> appInfos;
-    // Whom the running rewarded advertisement pays.
-    engine::Ref<SDKComponent> rewardResultMessTarget;
+    static int InterstitialRequestCount();
+    static const InterstitialRequest& LastInterstitialRequest();
 
     void Awake() override;
+    void Update() override;
 
 private:
-    // ShowGameRatePage for content bindings, which call instance methods.
+    struct ClassState;
+    static ClassState& State();
+    // The configured infos; a facade without them gets defaults on its own object.
+    AppInfos* Infos();
+    PublisherInfos* Publisher();
     void ShowGameRatePageMethod() { ShowGameRatePage(); }
-    static AppInfos* Infos();
+    // The server's page when it is a store or publisher link; else empty (logged).
+    static std::string ServerLink(const std::string& url, const char* what);
 
     static inline engine::Ref<SDKManager> instance;
-    static int interstitialRequestCount;
-    static InterstitialRequest lastInterstitialRequest;
 };

@@ -7,16 +7,45 @@
 #include "framework/ui/ui_tween.h"
 #include "services/ads/sdk_manager.h"
 
+ENGINE_REGISTER(UnlockDialog)
+void UnlockDialog::Reflect(engine::TypeBuilder<UnlockDialog>& t) {
+    t.Field("info", &UnlockDialog::info)
+        .Field("itembuyText", &UnlockDialog::itembuyText)
+        .Field("buttonimage", &UnlockDialog::buttonimage)
+        .Field("noad", &UnlockDialog::noad)
+        .Field("havead", &UnlockDialog::havead)
+        .Method("Close", [](UnlockDialog& self, const engine::Variant&) { self.Close(); })
+        .Method("OnBuy", &UnlockDialog::OnBuy)
+        .Method("OnWatchAd", &UnlockDialog::OnWatchAd);
+}
+
 ENGINE_REGISTER(WatchAdToUnlockItem)
-void WatchAdToUnlockItem::Reflect(engine::TypeBuilder<WatchAdToUnlockItem>& t) {
-    t.Field("info", &WatchAdToUnlockItem::info)
-        .Field("itembuyText", &WatchAdToUnlockItem::itembuyText)
-        .Field("buttonimage", &WatchAdToUnlockItem::buttonimage)
-        .Field("noad", &WatchAdToUnlockItem::noad)
-        .Field("havead", &WatchAdToUnlockItem::havead)
-        .Method("Close", &WatchAdToUnlockItem::Close)
-        .Method("OnBuy", &WatchAdToUnlockItem::OnBuy)
-        .Method("OnWatchAd", &WatchAdToUnlockItem::OnWatchAd);
+void WatchAdToUnlockItem::Reflect(engine::TypeBuilder<WatchAdToUnlockItem>&) {}
+
+ENGINE_REGISTER(WatchAdUnLock)
+void WatchAdUnLock::Reflect(engine::TypeBuilder<WatchAdUnLock>& t) { t.Method("Open", &WatchAdUnLock::Open); }
+
+void UnlockDialog::Remember(engine::GameObject* target, const std::string& question, const std::string& itemtext,
+                            const std::string& buy, const std::string& watchad) {
+    if (info) info->SetText(question);
+    if (itembuyText) itembuyText->SetText(itemtext);
+    messTarget = target;
+    buyFunction = buy;
+    watchadFunction = watchad;
+}
+
+void WatchAdUnLock::AddInfo(engine::GameObject* target, const std::string& question, const std::string& itemtext,
+                            const std::string& buy, const std::string& watchad) {
+    Open();
+    Remember(target, question, itemtext, buy, watchad);
+}
+
+void WatchAdUnLock::Open() {
+    if (auto* tween = GetComponent<UITween>()) tween->ShowAllThisName();
+}
+
+void WatchAdUnLock::Close() {
+    if (auto* tween = GetComponent<UITween>()) tween->HideAllThisName();
 }
 
 void WatchAdToUnlockItem::AddInfo(engine::GameObject* target, const std::string& info, const std::string& itemtext,
@@ -33,11 +62,7 @@ void WatchAdToUnlockItem::AddInfo(engine::GameObject* target, const std::string&
     WatchAdToUnlockItem* popup = sington.Get();
     popup->transform->SetLocalScale(engine::Vector3::One());
     if (auto* rect = popup->GetComponent<engine::RectTransform>()) rect->anchoredPosition = engine::Vector2(0, 0);
-    if (popup->info) popup->info->SetText(info);
-    if (popup->itembuyText) popup->itembuyText->SetText(itemtext);
-    popup->messTarget = target;
-    popup->buyFunction = buyFunction;
-    popup->watchadFunction = watchadFunction;
+    popup->Remember(target, info, itemtext, buyFunction, watchadFunction);
 }
 
 void WatchAdToUnlockItem::CloseInfo() {
@@ -46,7 +71,7 @@ void WatchAdToUnlockItem::CloseInfo() {
 
 void WatchAdToUnlockItem::Close() { UITween::SetTweenHide(kTweenId); }
 
-void WatchAdToUnlockItem::CallTarget(const std::string& method) {
+void UnlockDialog::CallTarget(const std::string& method) {
     if (method.empty()) return;
     engine::GameObject* target = messTarget.Get();
     if (!target) {
@@ -56,22 +81,22 @@ void WatchAdToUnlockItem::CallTarget(const std::string& method) {
     target->SendMessage(method);
 }
 
-void WatchAdToUnlockItem::OnBuy() {
+void UnlockDialog::OnBuy() {
     CallTarget(buyFunction);
     Close();
 }
 
-void WatchAdToUnlockItem::OnWatchAd() {
+void UnlockDialog::OnWatchAd() {
     if (watchadFunction.empty()) return;
     if (SDKManager::IsRewardAdReady()) SDKManager::WatchRewardAd(this);
     else InfoWindowsCtrl::AddInfo(gameObject, InfoWindowsCtrl::notAdCheckinternet, "", true, "");
 }
 
-void WatchAdToUnlockItem::OnRewardAdCompleted() {
+void UnlockDialog::OnRewardAdCompleted() {
     CallTarget(watchadFunction);
     Close();
 }
 
-void WatchAdToUnlockItem::Update() {
+void UnlockDialog::Update() {
     if (auto* image = buttonimage.Get()) image->SetSprite(SDKManager::IsRewardAdReady() ? havead.Get() : noad.Get());
 }

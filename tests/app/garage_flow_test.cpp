@@ -24,12 +24,12 @@ TEST_F(GarageFlowTest, BuyAndPaintAVehicleThenPlayStoresIt) {
     // The carousel and the paint list centre their chosen cell at x 640; the cell to its right is
     // the next entry.
     const std::string log =
-        RunGarage(12, R"(1.0  tap-at 753 648                       # the next vehicle in the carousel
+        RunGarage(12, R"(1.0  tap-at 753 570                       # the next vehicle in the carousel
 1.8  tap Canvas/CarLock/LockPanel/Ways/CoinWay
 2.6  tap Canvas/DailyPanle(Clone)/Window/Close  # the daily bonus opens by itself on the first visit of the day
 3.2  tap Canvas/Tabs/PaintTab
-3.6  tap-at 753 648                       # the next paint: locked, it is previewed
-4.2  tap-at 640 648                       # choosing it again in the centre opens the unlock pop-up
+3.6  tap-at 753 570                       # the next paint: locked, it is previewed
+4.2  tap-at 640 570                       # choosing it again in the centre opens the unlock pop-up
 4.8  tap Canvas/ItemUnlockPopup/Window/BuyButton
 5.5  tap Canvas/PlayHolder/PlayButton
 6.5  tap Canvas/LevelPanel/Window/Levels/Level1   # the level and map panel is open

@@ -27,8 +27,8 @@ TEST_F(GarageWindowTest, GarageScreenshotShowsTheModelAndTheMenuInPlace) {
         return Share(*shot, x0, y0, x1, y1, colour, tolerance);
     };
     EXPECT_GT(box(1010, 610, 1240, 690, green, 20), 0.5f) << "no play button at the bottom right";
-    EXPECT_GT(box(360, 545, 488, 585, yellow, 25), 0.5f) << "the vehicles tab is not marked chosen";
-    EXPECT_GT(box(586, 596, 692, 602, yellow, 25), 0.5f) << "no centre frame over the carousel";
+    EXPECT_GT(box(360, 467, 488, 507, yellow, 25), 0.5f) << "the vehicles tab is not marked chosen";
+    EXPECT_GT(box(586, 518, 692, 524, yellow, 25), 0.5f) << "no centre frame over the carousel";
     EXPECT_GT(box(640, 4, 1000, 30, topBar, 30), 0.5f) << "no top bar strip";
     // The show model stands in the middle: the frame there is not the plain backdrop.
     Color32 backdrop = shot->GetPixel(640, 140);

@@ -29,11 +29,11 @@ constexpr const char* kRoad = R"(
 9.0   tap Mode1_Career/HUD/PauseButton
 9.6   tap Mode1_Career/HUD/PausePanel/Body/GarageButton
 14.5  tap Canvas/DailyPanle(Clone)/Window/Close         # opens 2 s into the day's first garage visit
-15.3  tap-at 753 648                                    # the next vehicle in the carousel: locked
+15.3  tap-at 753 570                                    # the next vehicle in the carousel: locked
 16.1  tap Canvas/CarLock/LockPanel/Ways/CoinWay         # bought with money
 16.9  tap Canvas/Tabs/PaintTab
-17.3  tap-at 753 648                                    # the next paint: locked, it is previewed
-17.9  tap-at 640 648                                    # chosen again in the centre: its unlock pop-up
+17.3  tap-at 753 570                                    # the next paint: locked, it is previewed
+17.9  tap-at 640 570                                    # chosen again in the centre: its unlock pop-up
 18.5  tap Canvas/ItemUnlockPopup/Window/BuyButton
 19.2  tap Canvas/PlayHolder/PlayButton
 20.2  tap Canvas/LevelPanel/Window/Levels/Level1

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "framework/core/time_manager.h"
 #include "progress/rate_us_singleton.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(RateUsTest, Popup_FadesInThenPausesAndAnswersCloseIt) {
         answer->Press();
         EXPECT_EQ(TimeManager::GetScale(), 1);
         if (c.opensStore) {
-            EXPECT_EQ(UrlOpener::LastOpened(), popup->ANDROIDURL);
+            EXPECT_EQ(engine::UrlOpener::LastOpened(), popup->ANDROIDURL);
         }
         EXPECT_EQ(engine::Prefs::GetInt("NeverShow"), c.never ? 1 : 0);
         StepSeconds(1.2);

@@ -38,8 +38,11 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     // and leaks are checked by the headless runs and the unit tests.
     if (arguments.find("--headless") == std::string::npos && environment.find("ASAN_OPTIONS") == std::string::npos)
         prefix = "ASAN_OPTIONS=detect_leaks=0" + (prefix.empty() ? "" : " " + prefix);
+    // The simulated ad network fills nothing unless the run says so, and no run opens a browser.
+    std::string defaults = " --set device.openLinksOnDesktop=false";
+    if (arguments.find("ads.") == std::string::npos) defaults += " --set ads.rewardedFill=false --set ads.bannerFill=false";
     std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
-                          (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "' " +
+                          (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "'" + defaults + " " +
                           arguments + " > '" + dir_ + "/console.txt' 2>&1";
     return std::system(command.c_str());
 }

@@ -30,6 +30,9 @@ void SceneFixture::SetUp() {
     engine::Prefs::Open(dataDir_);
     // Each test starts on the declared defaults; what one test sets never reaches the next.
     engine::Settings::Reset();
+    // The simulated ad network fills nothing unless a test scripts it (testing_support::ScriptAds).
+    engine::Settings::Set("ads.rewardedFill", false);
+    engine::Settings::Set("ads.bannerFill", false);
     // Traffic, ring places and crowds draw random numbers; a fixed start makes every run of a test
     // meet the same world, so a result never depends on the draw.
     engine::Random::InitState(kTestRandomSeed);

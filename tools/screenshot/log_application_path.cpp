@@ -13,7 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "services/promotion/net/promot_cache.h"
 
 ENGINE_REGISTER(LogApplicationPath)
@@ -95,7 +95,7 @@ engine::Routine LogApplicationPath::CacheItems() {
     co_await engine::WaitForEndOfFrame{};
 }
 
-void LogApplicationPath::OpenCacheFolder() { UrlOpener::Open("file://" + CachesDir()); }
+void LogApplicationPath::OpenCacheFolder() { engine::UrlOpener::Open("file://" + CachesDir()); }
 
 void LogApplicationPath::Reload() {
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) engine::SceneManager::LoadScene(scene->Name());

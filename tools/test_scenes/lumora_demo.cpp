@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "framework/ui/message_box.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_records.h"
@@ -222,7 +222,7 @@ void LumoraDemo::SendEmail() {
     const std::string link = SafeMailLink(startHead, targetEmail);
     // Only a plain mail address is handed to the system's opener: nothing typed here may steer it elsewhere.
     if (link.empty()) return engine::Log::Warning("SendEmail: not a mailto: link to one plain address; not opened");
-    UrlOpener::Open(link);
+    engine::UrlOpener::Open(link);
 }
 
 void LumoraDemo::ShowInterstitialAds() {

@@ -13,8 +13,10 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/openal/openal_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/device/screen_sleep.h"
+#include "engine/device/url_opener.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/image_conversion.h"
 #include "engine/ui/clipboard.h"
@@ -25,6 +27,10 @@
 namespace engine {
 
 namespace {
+
+constexpr const char* kOpenLinksSetting = "device.openLinksOnDesktop";
+const SettingDefault kOpenLinks{kOpenLinksSetting, true,
+                                "Links (store pages, web pages) open in the desktop's browser; false only logs them"};
 
 // Keeps the OpenGL driver (Mesa's dri module) loaded once a window used it. Closing a window would
 // unload it with memory it still holds, and the next window (tests open many) would load it again.
@@ -86,6 +92,9 @@ bool SdlWindowBackend::Open(const AppOptions& options) {
     Text::SetMeasurer([this](const std::string& text, int fontSize) {
         return renderer_ ? renderer_->Fonts().Measure(text, fontSize) : Vector2{};
     });
+    // Links go to the desktop's browser or store handler unless a run (a window test) says not to.
+    if (Settings::GetBool(kOpenLinksSetting))
+        UrlOpener::SetBackend([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     Clipboard::SetBackend([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
                           [] {
                               char* text = SDL_GetClipboardText();
@@ -191,6 +200,7 @@ void SdlWindowBackend::Close() {
     if (context_) {
         Text::SetMeasurer({});
         Clipboard::SetBackend({}, {});
+        UrlOpener::SetBackend({});
         imgui_.Shutdown();
         if (RenderDevice::Current() == renderer_.get()) RenderDevice::SetCurrent(nullptr);
         renderer_.reset();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_settings.h"
 
@@ -103,7 +103,7 @@ std::string PromotPlatForm::OpenMarketPage(const std::string& url, PromotPlatfor
     std::string target = CheckTargetUrl(url, platformType, IsDevelopmentRun());
     if (target.empty()) return {};
     PromotDebug::Log(target);
-    UrlOpener::Open(target);
+    engine::UrlOpener::Open(target);
     return target;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/data/main.h"
 #include "menus/garage/garage.h"
 #include "services/ads/ad_network_manager.h"
+#include "tests/support/simulated_ads.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 namespace garage_testing {
@@ -25,8 +26,8 @@ protected:
     int Money() { return User()->GetMoney(); }
     // Rewarded videos load and pay out after `seconds` of real time.
     void MakeAdsReady(float seconds = 0.5f) {
-        AdNetworkManager::Instance()->rewardedVideoFill = true;
-        AdNetworkManager::Instance()->rewardedVideoSeconds = seconds;
+        AdNetworkManager::Instance();
+        testing_support::ScriptAds({.rewardedVideoSeconds = seconds});
     }
     static bool Active(const std::string& path) {
         engine::GameObject* object = engine::GameObject::Find(path);

@@ -6,7 +6,7 @@
 
 #include "engine/core/prefs.h"
 #include "services/ads/sdk_manager.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST_F(AppInfosTest, ShowGameRatePage_OpensTheStorePageAndDisablesTheRatePrompt)
     SDKManager::ShowGameRatePage();
     EXPECT_TRUE(SDKManager::IsRatemeDisabled());
     EXPECT_EQ(engine::Prefs::GetInt("ratemeDisabled"), 1);
-    EXPECT_EQ(UrlOpener::LastOpened(), "market://details?id=com.orbix.missions");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "market://details?id=com.orbix.missions");
     EXPECT_TRUE(Logged().Contains("Open URL: market://details?id=com.orbix.missions"));
     EXPECT_EQ(SDKManager::Instance()->appInfos->AndroidBundleID, "com.orbix.missions");
 }
@@ -29,7 +29,7 @@ TEST_F(AppInfosTest, ExplicitPageAndKey_AreUsed) {
     infos->appMarkDetailUrl = "https://store.example/app";
     infos->ratemePrefsKey = "rateFlag";
     SDKManager::ShowGameRatePage();
-    EXPECT_EQ(UrlOpener::LastOpened(), "https://store.example/app");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "https://store.example/app");
     EXPECT_EQ(engine::Prefs::GetInt("rateFlag"), 1);
     EXPECT_FALSE(engine::Prefs::HasKey("ratemeDisabled"));
 }

@@ -17,6 +17,7 @@ protected:
 TEST_F(ExitGameTest, Creation_CountsTheDisplay) {
     Open();
     Open();
+    Step();
     EXPECT_EQ(engine::Prefs::GetInt("exit page display times {0}"), 2);
 }
 
@@ -28,9 +29,9 @@ TEST_F(ExitGameTest, Buttons_CountTheirTapAndCloseOrQuit) {
         bool quits;
     };
     const Case cases[] = {
-        {&ExitGame::OnClose, "exit page close tap times {0}", true, false},
-        {&ExitGame::OnMoreGames, "exit page moregames tap times {0}", true, false},
-        {&ExitGame::OnExit, "exit page exit tap times {0}", false, true},
+        {&ExitGame::No, "exit page close tap times {0}", true, false},
+        {&ExitGame::ShowMoreGame, "exit page moregames tap times {0}", true, false},
+        {&ExitGame::Yes, "exit page exit tap times {0}", false, true},
     };
     for (const auto& c : cases) {
         MakeWorld(testing_support::SourceDir() + "/content");

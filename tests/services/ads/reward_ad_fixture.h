@@ -5,6 +5,7 @@
 #include "services/ads/ad_network_manager.h"
 #include "services/ads/sdk_component.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/simulated_ads.h"
 
 namespace testing_support {
 
@@ -19,10 +20,8 @@ class RewardAdFixture : public SceneFixture {
 protected:
     // Rewarded videos become ready; each plays `seconds` of real time, then pays (or not).
     void FillRewardedVideos(float seconds = 0, bool pays = true) {
-        AdNetworkManager* network = AdNetworkManager::Instance();
-        network->rewardedVideoFill = true;
-        network->rewardedVideoSeconds = seconds;
-        network->rewardedVideoPays = pays;
+        AdNetworkManager::Instance();
+        ScriptAds({.rewardedVideoSeconds = seconds, .rewardedPays = pays});
     }
     PaidCounter* MakeCounter(const std::string& name = "Target") { return Create(name)->AddComponent<PaidCounter>(); }
 };

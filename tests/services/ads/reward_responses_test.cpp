@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "framework/data/main.h"
 #include "framework/ui/get_reward_anim.h"
+#include "services/ads/watch_ad_get_reward.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -60,6 +61,63 @@ TEST_F(RewardResponsesTest, CoinReward_WithTheFlight_PaysWhenItEndsEvenWhileFroz
     engine::Destroy(rewards->gameObject);  // the screen closes mid-flight
     StepSeconds(1.5);
     EXPECT_EQ(Money(), before + 250);
+}
+
+class RewardCountUpTest : public RewardResponsesTest {
+protected:
+    RewardResponses* MakeWinPanel(const std::string& shown) {
+        engine::GameObject* panel = Create("WinPanel");
+        auto* rewards = panel->AddComponent<RewardResponses>();
+        rewards->cashAnimText = Create("CashText")->AddComponent<engine::Text>();
+        engine::GameObject* animObject = Create("CashAnim");
+        auto* anim = animObject->AddComponent<GetRewardAnim>();
+        anim->targetText = rewards->cashAnimText->transform;
+        anim->animTime = 1;
+        rewards->cashAnim = animObject;
+        rewards->TargetText = Create("Reward")->AddComponent<engine::Text>();
+        rewards->TargetText->SetText(shown);
+        rewards->TargetMultiText = Create("Multi")->AddComponent<engine::Text>();
+        rewards->TargetMultiText->SetText("x2");
+        watch = panel->AddComponent<WatchAdGetReward>();
+        watch->watchAdButton = Create("Watch")->AddComponent<engine::Button>();
+        Step();
+        return rewards;
+    }
+    WatchAdGetReward* watch = nullptr;
+};
+
+TEST_F(RewardCountUpTest, DoubleReward_PaysAtOnceThenCountsUpAndSwitchesOffTheButton_EvenWhileFrozen) {
+    RewardResponses* rewards = MakeWinPanel("250");
+    int before = Money();
+    engine::Time::timeScale = 0;
+    rewards->CoinRewardWithAnim(1);
+    EXPECT_EQ(Money(), before + 250);
+    EXPECT_EQ(rewards->cashAnimText->GetText(), "+250");
+    StepSeconds(1.1);  // the flight
+    StepSeconds(1);
+    const int midway = std::stoi(rewards->TargetText->GetText());
+    EXPECT_GT(midway, 250);
+    EXPECT_LT(midway, 500);
+    StepSeconds(1.2);
+    EXPECT_EQ(rewards->TargetText->GetText(), "500");
+    EXPECT_EQ(rewards->TargetMultiText->GetText(), "x4");
+    EXPECT_FALSE(watch->Enabled());
+    EXPECT_FALSE(watch->watchAdButton->gameObject->ActiveSelf());
+    EXPECT_EQ(Money(), before + 250);  // paid once
+}
+
+TEST_F(RewardCountUpTest, Fractions_AreTruncated_AndTheOneArgumentFormWritesTheAmount) {
+    RewardResponses* rewards = MakeWinPanel("99");
+    int before = Money();
+    rewards->CoinRewardWithAnim(0.5f);
+    EXPECT_EQ(Money(), before + 49);
+    StepSeconds(3.5);
+    EXPECT_EQ(rewards->TargetMultiText->GetText(), "x3");
+    rewards->TargetText->SetText("40");
+    rewards->CoinCountRewardWithAnim(40);
+    StepSeconds(3.5);
+    EXPECT_EQ(Money(), before + 89);
+    EXPECT_EQ(rewards->TargetMultiText->GetText(), "40");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(SDKManagerTest, Instance_IsMadeOnceAndBringsUpTheServices) {
     ASSERT_NE(sdk, nullptr);
     EXPECT_EQ(sdk->gameObject->Name(), "SDKManager");
     EXPECT_EQ(SDKManager::Instance(), sdk);
-    for (const char* name : {"AnalyticsManager", "AdNetworkManager", "LumoraManagers", "AppVersionAction"})
+    for (const char* name : {"AnalyticsSingleton", "AdNetworkManager", "LumoraManagers", "AppVersionAction"})
         EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
     LoadScene("Garage");
     EXPECT_EQ(SDKManager::Instance(), sdk);

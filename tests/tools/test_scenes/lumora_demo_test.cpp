@@ -7,7 +7,7 @@
 #include "engine/net/http_client.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "tests/support/https_test_server.h"
 #include "tests/support/promotion_test_server.h"
@@ -94,7 +94,7 @@ TEST_F(LumoraDemoTest, BannerAndMoreGamesPage) {
 
 TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
     Tap("Sendmail");
-    EXPECT_EQ(UrlOpener::LastOpened(), "mailto:games@example.com");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com");
     EXPECT_TRUE(Logged().Contains("SendEmail:mailto:games@example.com --> Time "));
 
     struct Case {
@@ -106,7 +106,7 @@ TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
         demo->startHead = c.head;
         demo->targetEmail = c.address;
         Tap("Sendmail");
-        EXPECT_EQ(UrlOpener::LastOpened(), "mailto:games@example.com") << c.head << c.address << " was opened";
+        EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com") << c.head << c.address << " was opened";
     }
     EXPECT_EQ(LumoraDemo::SafeMailLink("mailto:", "first.last+tag@mail.example.com"), "mailto:first.last%2Btag@mail.example.com");
 }

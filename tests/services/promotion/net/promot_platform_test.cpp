@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/settings.h"
-#include "services/ads/url_opener.h"
+#include "engine/device/url_opener.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST_F(PromotPlatformTest, Rewrites_PerPlatformAndRunKind) {
 
 TEST_F(PromotPlatformTest, OpenMarketPage_OpensTheWebFormOnTheDesktop) {
     EXPECT_TRUE(PromotPlatForm::OpenMarketPage("market://details?id=com.a.b"));
-    EXPECT_EQ(UrlOpener::LastOpened(), "https://play.google.com/store/apps/details?id=com.a.b");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "https://play.google.com/store/apps/details?id=com.a.b");
     EXPECT_FALSE(PromotPlatForm::OpenMarketPage(""));
     EXPECT_TRUE(Logged().Contains("Empty appOrPublisherUrl"));
 }
