@@ -57,6 +57,10 @@ namespace {
     RunCounters::planeModeStarNumber = [] { return AchievementManager::GetSington()->planeModeStarNumber; };
     RunCounters::addTruckModeRunDistance = [](float km) { AchievementManager::GetSington()->AddTruckModeRunDistance(km); };
     RunCounters::truckModeRunDistance = [] { return AchievementManager::GetSington()->truckModeRunDistance; };
+    RunCounters::setForkLiftModeColorBoxNumber = [](int colourId, int boxes) {
+        AchievementManager::GetSington()->SetForkLiftModeColorBoxNumber(colourId, boxes);
+    };
+    RunCounters::setForkLiftModeAllBoxNumber = [](int boxes) { AchievementManager::GetSington()->SetForkLiftModeAllBoxNumber(boxes); };
     return true;
 }();
 

@@ -386,7 +386,8 @@ def forklift(truck):
         obj("SteeringWheel", (0, 1.55, -0.05), rot=[-50, 0, 0], oid="f_steer",
             children=[mesh("Rim", (0, 0, 0), [0.36, 0.03, 0.36], "Tyre", "Cylinder"),
                       mesh("Spoke", (0, 0, 0), [0.34, 0.05, 0.05], "Chrome")]),
-        obj("Mast", (0, 0.3, 0.8), oid="f_mast",
+        # The mast stands low enough for the tines at their lowest to slide under a pallet.
+        obj("Mast", (0, -0.4, 0.8), oid="f_mast",
             comps=[{"type": "RotateLocalItem", "xAxis": True, "actionLimit": [-6, 6], "actionCurrentValue": [0, 0, 0]}],
             children=[mesh("UprightL", (-0.4, 1.3, 0), [0.1, 2.6, 0.14], "Grey"),
                       mesh("UprightR", (0.4, 1.3, 0), [0.1, 2.6, 0.14], "Grey"),
@@ -396,12 +397,21 @@ def forklift(truck):
                           comps=[{"type": "MoveLocalItem", "yAxis": True, "actionLimit": [0.1, 2.3],
                                   "actionCurrentValue": [0, 0.1, 0.12]}],
                           children=[mesh("Plate", (0, 0.3, 0), [0.9, 0.55, 0.06], "LampAmber"),
+                                    # The tines' colliders are named "shovelCollider": drop-off areas
+                                    # count them to know when the fork has backed out.
                                     obj("ForkL", (-0.25, 0.02, 0.55),
-                                        children=[mesh("Tine", (0, 0, 0), [0.12, 0.05, 1.1], "Chrome")],
-                                        comps=[{"type": "BoxCollider", "size": [0.12, 0.05, 1.1]}]),
+                                        children=[mesh("Tine", (0, 0, 0), [0.12, 0.05, 1.1], "Chrome"),
+                                                  obj("shovelCollider",
+                                                      comps=[{"type": "BoxCollider", "size": [0.12, 0.05, 1.1]}])]),
                                     obj("ForkR", (0.25, 0.02, 0.55),
-                                        children=[mesh("Tine", (0, 0, 0), [0.12, 0.05, 1.1], "Chrome")],
-                                        comps=[{"type": "BoxCollider", "size": [0.12, 0.05, 1.1]}])])]),
+                                        children=[mesh("Tine", (0, 0, 0), [0.12, 0.05, 1.1], "Chrome"),
+                                                  obj("shovelCollider",
+                                                      comps=[{"type": "BoxCollider", "size": [0.12, 0.05, 1.1]}])]),
+                                    # A box the fork touches slides onto it, resting on the tines.
+                                    trigger("BoxSnap", (0, 0.5, 0.7), [0.6, 0.8, 0.8],
+                                            extra=[{"type": "ForkliftGoodPositionFix",
+                                                    "fixPosition": ref("f_fix")}]),
+                                    obj("FixPosition", (0, 0.48, 0.75), oid="f_fix")])]),
         obj("Shadow", (0, -0.45, -0.3), scale=[0.14, 1, 0.24],
             comps=[{"type": "MeshFilter", "builtin": "Plane"},
                    {"type": "MeshRenderer", "materials": [{"asset": MAT + "Shadow"}]}, {"type": "ShadowProjector"}]),
@@ -594,13 +604,25 @@ def container(colour):
                          limit_box("LimitBox", CONTAINER_SIZE, "k_")]}
 
 
+# The forklift box's colours by id: the drop-off areas of the forklift mode use the same order.
+FORKLIFT_COLOURS = ["Red", "Blue", "Green"]
+
+
 def forklift_box(colour):
+    crate = mesh("Crate", (0, 0.2, 0), [1.0, 0.8, 1.0], colour, oid="crate")
+    # The tagged collider is the deck and crate; the pallet stands on two untagged runners, leaving
+    # a tunnel under the deck for the tines.
     return {"name": "ForkliftBox", "tag": "ForkliftBox",
-            "components": [{"type": "BoxCollider", "size": [1.0, 0.9, 1.0], "center": [0, 0.15, 0]},
-                           {"type": "Rigidbody", "mass": 120}],
+            "components": [{"type": "BoxCollider", "size": [1.0, 0.82, 1.0], "center": [0, 0.2, 0]},
+                           {"type": "Rigidbody", "mass": 120},
+                           {"type": "ForkliftBox", "meshRenderer": ref("crate", "MeshRenderer"),
+                            "colorfulMaterial": [{"asset": MAT + c} for c in FORKLIFT_COLOURS]}],
             "children": [mesh("Pallet", (0, -0.25, 0), [1.1, 0.12, 1.1], "Concrete"),
-                         mesh("PalletFoot", (0, -0.36, 0), [1.1, 0.1, 0.2], "Concrete"),
-                         mesh("Crate", (0, 0.2, 0), [1.0, 0.8, 1.0], colour)]}
+                         mesh("RunnerL", (-0.45, -0.36, 0), [0.2, 0.1, 1.1], "Concrete",
+                              extra=[{"type": "BoxCollider", "size": [1, 2.2, 1], "center": [0, 0.5, 0]}]),
+                         mesh("RunnerR", (0.45, -0.36, 0), [0.2, 0.1, 1.1], "Concrete",
+                              extra=[{"type": "BoxCollider", "size": [1, 2.2, 1], "center": [0, 0.5, 0]}]),
+                         crate]}
 
 
 # ---------------------------------------------------------------------------------------------

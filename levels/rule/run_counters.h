@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-// The run's achievement counters that the plane, small-car and truck modes fill and their displays show.
+// The run's achievement counters that the plane, small-car, truck and forklift modes fill and their displays show.
 // The menus' achievement manager (a library above the levels) keeps them and installs these hooks
 // at start-up; an empty hook counts nothing and reads 0.
 struct RunCounters {
@@ -12,6 +12,9 @@ struct RunCounters {
     static inline std::function<int()> planeModeStarNumber;
     static inline std::function<void(float)> addTruckModeRunDistance;  // kilometres
     static inline std::function<float()> truckModeRunDistance;
+    // The forklift mode's boxes per colour id (0 to 4) and in all areas, overwritten on every change.
+    static inline std::function<void(int, int)> setForkLiftModeColorBoxNumber;
+    static inline std::function<void(int)> setForkLiftModeAllBoxNumber;
 
     static void Add(const std::function<void()>& hook) {
         if (hook) hook();

@@ -2,7 +2,6 @@
 
 #include "engine/core/reflection.h"
 #include "engine/device/url_opener.h"
-#include "engine/ui/button.h"
 
 ENGINE_REGISTER(MoreGameButton)
 void MoreGameButton::Reflect(engine::TypeBuilder<MoreGameButton>& t) {
@@ -23,17 +22,6 @@ void MoreGames_ShowPanel::Reflect(engine::TypeBuilder<MoreGames_ShowPanel>& t) {
         .Method("ShowRateme", &MoreGames_ShowPanel::ShowRateme)
         .Method("ShowMoreGames", &MoreGames_ShowPanel::ShowMoreGames);
 }
-
-ENGINE_REGISTER(OpenApp)
-void OpenApp::Reflect(engine::TypeBuilder<OpenApp>& t) {
-    t.Field("url", &OpenApp::url).Method("OpenApplication", &OpenApp::OpenApplication);
-}
-
-ENGINE_REGISTER(FaceBookButton)
-void FaceBookButton::Reflect(engine::TypeBuilder<FaceBookButton>&) {}
-
-ENGINE_REGISTER(TwitterButton)
-void TwitterButton::Reflect(engine::TypeBuilder<TwitterButton>&) {}
 
 void MoreGameButton::FreshPromotState() {
     currentPromotFlag = SDKManager::CheckMoreGameHadLoadPromot(dialogType);
@@ -59,32 +47,4 @@ void MoreGames_ShowPanel::ShowRateme() { SDKManager::ShowGameRatePage(); }
 
 void MoreGames_ShowPanel::ShowMoreGames() {
     MoreGameButton::OpenMoreGames(showPublisherPage, MoreGameDialogType::SplashMoreGameList, "");
-}
-
-std::string OpenApp::MarketForm(const std::string& url) {
-    if (url.rfind("market", 0) == 0) return url;
-    std::string result = url;
-    const std::string prefix = kStoreAppsWebPrefix;
-    for (size_t at = result.find(prefix); at != std::string::npos; at = result.find(prefix, at + 9))
-        result.replace(at, prefix.size(), "market://");
-    return result;
-}
-
-void OpenApp::OpenApplication() { engine::UrlOpener::Open(MarketForm(url)); }
-
-void OpenApp::Start() {
-    if (auto* button = GetComponent<engine::Button>()) {
-        engine::Ref<OpenApp> self(this);
-        button->onClick.AddListener([self] {
-            if (OpenApp* app = self.Get()) app->OpenApplication();
-        });
-    }
-}
-
-void FaceBookButton::OpenFacebook() {
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->OpenFacebook();
-}
-
-void TwitterButton::OpenTwitter() {
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->OpenTwitter();
 }

@@ -133,4 +133,21 @@ TEST_F(PromotionWindowTest, TrailersTab_ShowsAFrameOfThePromotedGamesShortVideo)
     EXPECT_GT(Count(*shot, 330, 570, 430, 670, Color32{240, 170, 30, 255}, 12), 4000);
 }
 
+TEST_F(PromotionWindowTest, Title_PromotionBannerFillsInForTheFailingNetworkBannerAtTheBottom) {
+    server.SetPromoted({Game("crane", "Crane Works", Color32{240, 170, 30, 255})});
+    std::string arguments = "--scene Cover --seconds 4 --screenshot " + Dir() + "/shot.png --set ads.bannerFill=false" +
+                            ServerSettings();
+    ASSERT_EQ(Run(arguments), 0) << Log();
+    auto shot = LoadShot(Dir() + "/shot.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    // A 768x100 strip centred on the bottom edge: its dark back, the game's icon at its left and the
+    // green download button at its right; the road shows beside it.
+    EXPECT_GT(Count(*shot, 256, 622, 1024, 718, [](Color32 c) { return c.r < 45 && c.g < 55 && c.b < 75 && c.b > c.r; }),
+              25000)
+        << Log();
+    EXPECT_GT(Count(*shot, 262, 622, 362, 718, Color32{240, 170, 30, 255}, 14), 5000);
+    EXPECT_GT(Count(*shot, 860, 640, 1020, 715, Color32{47, 168, 79, 255}, 14), 4000);
+    EXPECT_EQ(Count(*shot, 0, 622, 250, 718, Color32{240, 170, 30, 255}, 14), 0);
+}
+
 }  // namespace

@@ -8,9 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/device/url_opener.h"
 #include "engine/ui/text.h"
 #include "framework/ui/message_box.h"
-#include "engine/device/url_opener.h"
+#include "services/ads/sdk_manager.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_records.h"
@@ -226,5 +227,5 @@ void LumoraDemo::SendEmail() {
 }
 
 void LumoraDemo::ShowInterstitialAds() {
-    if (LumoraManagers* manager = Manager()) manager->ShowInterstitialAds();
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->ShowInterstitialAds(SDKManager::InterstitialAdsType::InterstitialHouseAd);
 }

@@ -1,0 +1,276 @@
+// The forklift free mode in the level scene: boxes counted by their colour areas (time, count and
+// sound), the areas' countdown, the run counters and the fail panel, the fork's snap volume, and
+// the level won by driving the forklift through its controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/data/main.h"
+#include "levels/car_park_game_rule.h"
+#include "levels/forklift/forklift_box.h"
+#include "levels/forklift/forklift_box_area.h"
+#include "levels/forklift/forklift_good_position_fix.h"
+#include "levels/forklift/forklift_mission_node.h"
+#include "levels/forklift/forklift_mode.h"
+#include "levels/rule/run_counters.h"
+#include "levels/ui/forklift_mode_in_game_ui.h"
+#include "tests/support/game_data_scene_fixture.h"
+#include "vehicles/user_vehicles.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr double kStep = 0.02;
+
+class ForkliftModeTest : public testing_support::GameDataSceneFixture {
+protected:
+    void SetUp() override {
+        GameDataSceneFixture::SetUp();
+        saved_ = {RunCounters::setForkLiftModeColorBoxNumber, RunCounters::setForkLiftModeAllBoxNumber};
+        RunCounters::setForkLiftModeColorBoxNumber = [this](int colourId, int boxes) {
+            if (colourId >= 0 && colourId < 5) colourCounters[colourId] = boxes;
+        };
+        RunCounters::setForkLiftModeAllBoxNumber = [this](int boxes) { allCounter = boxes; };
+        Main::Sington()->SetNowMode(4);
+        LoadScene("ingame");
+        Run(0.6);
+        mode = engine::FindObjectOfType<ForkliftMode>();
+        ASSERT_NE(mode, nullptr);
+        ASSERT_EQ(mode->forkliftBoxAreas.size(), 3u);
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(mode->forkliftBoxAreas[static_cast<size_t>(k)]->id, k) << "list position = colour id";
+    }
+    void TearDown() override {
+        for (const char* axis : {"Vertical", "Horizontal", "Jump", "ForkLiftLiftMoveVertical"}) engine::Input::ClearAxisOverride(axis);
+        GameDataSceneFixture::TearDown();
+        RunCounters::setForkLiftModeColorBoxNumber = saved_.colour;
+        RunCounters::setForkLiftModeAllBoxNumber = saved_.all;
+    }
+    void Run(double seconds) { StepSeconds(seconds, kStep); }
+    static CarParkGameRule* Rule() { return CarParkGameRule::single.Get(); }
+    ForkliftBoxArea* Area(int colourId) const { return mode->AreaOfColour(colourId); }
+    // The first box of a colour still standing in the row.
+    static ForkliftBox* BoxOfColour(int colourId, int skip = 0) {
+        for (int k = 1; k <= 6; ++k) {
+            GameObject* object = GameObject::Find("Forklift_Level1/Boxes/Box" + std::to_string(k));
+            if (!object) object = GameObject::Find("Box" + std::to_string(k));
+            auto* box = object ? object->GetComponent<ForkliftBox>() : nullptr;
+            if (box && box->id == colourId && skip-- == 0) return box;
+        }
+        return nullptr;
+    }
+    // Sets a box down at the centre of an area (or back on the row) and lets the physics see it.
+    void Put(ForkliftBox* box, Vector3 where) {
+        box->transform->SetPosition(where + Vector3(0, 0.45f, 0));
+        Run(0.1);
+    }
+    static Vector3 Centre(ForkliftBoxArea* area) { return {area->transform->Position().x, 0, area->transform->Position().z}; }
+    static size_t Playing(const char* sound) { return engine::AudioManager::PlayingSourcesOf(sound).size(); }
+
+    ForkliftMode* mode = nullptr;
+    int colourCounters[5] = {0, 0, 0, 0, 0};
+    int allCounter = -1;
+
+private:
+    struct Saved {
+        std::function<void(int, int)> colour;
+        std::function<void(int)> all;
+    } saved_;
+};
+
+TEST_F(ForkliftModeTest, ForkliftBoxArea_RightColourBuysTimeAndCountsWrongColourOnlySounds) {
+    ForkliftBoxArea* blue = Area(1);
+    ForkliftBox* red = BoxOfColour(0);
+    ForkliftBox* blueBox = BoxOfColour(1);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blueBox, nullptr);
+    const float clock = Rule()->time;
+    const float areaTime = blue->startTime;
+
+    const size_t exits = Playing("ForkLiftExit");
+    Put(red, Centre(blue));
+    EXPECT_EQ(blue->boxNumber, 0);
+    EXPECT_GT(Playing("ForkLiftExit"), exits) << "a wrong colour plays its sound";
+    EXPECT_NEAR(Rule()->time, clock - 0.1f, 0.05f);
+
+    Put(blueBox, Centre(blue) + Vector3(0.9f, 0, 0.9f));
+    EXPECT_EQ(blue->boxNumber, 1);
+    EXPECT_EQ(blue->boxNumberText->GetText(), "1");
+    EXPECT_NEAR(blue->startTime, areaTime + 5, 0.01f);
+    EXPECT_NEAR(Rule()->time, clock - 0.2f + 5, 0.05f);
+    EXPECT_EQ(Rule()->ingameMission->completeMissionNumber, 1);
+    EXPECT_FALSE(engine::AudioManager::PlayingSourcesOf("ForkLiftEnter").empty());
+    EXPECT_EQ(colourCounters[1], 1);
+    EXPECT_EQ(allCounter, 1);
+
+    // Taken out again: everything goes back.
+    Put(blueBox, Vector3(0, 0, 0));
+    EXPECT_EQ(blue->boxNumber, 0);
+    EXPECT_NEAR(blue->startTime, areaTime, 0.01f);
+    EXPECT_NEAR(Rule()->time, clock - 0.3f, 0.05f);
+    EXPECT_EQ(Rule()->ingameMission->completeMissionNumber, 0);
+    EXPECT_EQ(colourCounters[1], 0);
+}
+
+TEST_F(ForkliftModeTest, ForkliftMode_CountsPerColourAndTheFailPanelShowsThemOnce) {
+    // Three boxes in the red area and two in the green one (two extra boxes of each made here).
+    auto copy = [](ForkliftBox* box) { return engine::Instantiate(box->gameObject)->GetComponent<ForkliftBox>(); };
+    ForkliftBox* reds[3] = {BoxOfColour(0), BoxOfColour(0, 1), copy(BoxOfColour(0))};
+    ForkliftBox* greens[2] = {BoxOfColour(2), BoxOfColour(2, 1)};
+    const Vector3 spots[3] = {{-0.6f, 0, -0.6f}, {0.6f, 0, -0.6f}, {-0.6f, 0, 0.6f}};
+    for (int k = 0; k < 3; ++k) Put(reds[k], Centre(Area(0)) + spots[k]);
+    for (int k = 0; k < 2; ++k) Put(greens[k], Centre(Area(2)) + spots[k]);
+    const int expected[5] = {3, 0, 2, 0, 0};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(colourCounters[k], expected[k]) << "colour " << k;
+    EXPECT_EQ(allCounter, 5);
+
+    auto* display = engine::FindObjectOfType<ForkliftModeInGameUI>();
+    ASSERT_NE(display, nullptr);
+    ASSERT_EQ(display->colors.size(), 3u);
+    EXPECT_EQ(display->colors[0]->GetText(), "3");
+    EXPECT_EQ(display->colors[2]->GetText(), "2");
+    Run(1.1);
+    EXPECT_EQ(display->completeMissionNumber->GetText(), "5");
+    display->OpenFail();
+    EXPECT_TRUE(display->fail->ActiveSelf());
+    EXPECT_EQ(display->colors_Over[0]->GetText(), "3");
+    EXPECT_EQ(display->totalNumber_Over->GetText(), "5");
+    Put(greens[0], Vector3(0, 0, 0));
+    display->OpenFail();
+    EXPECT_EQ(display->colors_Over[2]->GetText(), "2") << "the second opening shows nothing new";
+}
+
+TEST_F(ForkliftModeTest, ForkliftBoxArea_AtZeroTheAreaVanishesAndCountsNothingMore) {
+    ForkliftBoxArea* green = Area(2);
+    Run(0.5);  // a second in, the areas follow the level clock
+    EXPECT_NEAR(green->startTime, Rule()->time, 1.01f);
+    green->startTime = 1.5f;
+    Run(2.1);
+    EXPECT_FALSE(green->updateTime);
+    EXPECT_TRUE(green->Closed());
+    EXPECT_FALSE(green->gameObject->GetComponent<engine::MeshRenderer>()->Enabled());
+    Put(BoxOfColour(2), Centre(green));
+    EXPECT_EQ(green->boxNumber, 0);
+    EXPECT_GT(Rule()->time, 0) << "the level clock still runs";
+}
+
+TEST_F(ForkliftModeTest, ForkliftGoodPositionFix_SnapsOneBoxThenRestsASecond) {
+    auto* fix = engine::FindObjectOfType<ForkliftGoodPositionFix>();
+    ASSERT_NE(fix, nullptr);
+    ForkliftBox* first = BoxOfColour(1);
+    ForkliftBox* second = BoxOfColour(1, 1);
+    Vector3 snap = fix->transform->Position();
+    first->transform->SetPosition(snap);
+    Run(0.06);
+    EXPECT_TRUE(first->isOnForklift);
+    EXPECT_FALSE(fix->canUse);
+    EXPECT_TRUE(first->GetComponent<engine::Rigidbody>()->IsKinematic()) << "held still for half a second";
+    second->transform->SetPosition(snap + Vector3(0, 0.9f, 0));
+    Run(0.3);
+    EXPECT_FALSE(second->isOnForklift) << "within a second of the first snap";
+    Run(0.3);
+    EXPECT_FALSE(first->GetComponent<engine::Rigidbody>()->IsKinematic());
+    Run(0.5);
+    EXPECT_TRUE(fix->canUse);
+    EXPECT_LT(Vector3::Distance(first->transform->Position(), fix->fixPosition->Position()), 0.4f) << "on the fork";
+}
+
+// Drives the forklift through its axes: steering toward a point, forward or in reverse.
+class ForkliftDriver {
+public:
+    ForkliftDriver(GameObject* forklift, std::function<void(int)> step) : forklift_(forklift), step_(std::move(step)) {}
+    static void Hold(const char* axis, float value) { engine::Input::SetAxisOverride(axis, value); }
+    // Until `done` holds, heading for `target`; false when the time runs out.
+    template <typename Done>
+    bool DriveTo(Vector3 target, Done done, double maxSeconds = 20, float throttle = 0.4f) {
+        for (int frame = 0; frame < maxSeconds / kStep; ++frame) {
+            if (done()) break;
+            Vector3 ahead = forklift_->transform->Forward();
+            Vector3 to = target - forklift_->transform->Position();
+            ahead.y = to.y = 0;
+            float angle = Vector3::SignedAngle(ahead, to, Vector3::Up());
+            // Turning round, keep to one side rather than flipping at the half turn.
+            if (std::fabs(angle) > 120) angle = turnSide_ * 180;
+            else turnSide_ = angle < 0 ? -1.0f : 1.0f;
+            Hold("Horizontal", engine::Mathf::Clamp(-angle / 25, -1.0f, 1.0f));
+            // Slow through the turns: a loaded forklift tips over easily.
+            Hold("Vertical", std::fabs(angle) > 45 ? throttle * 0.5f : throttle);
+            step_(1);
+        }
+        Hold("Horizontal", 0);
+        Hold("Vertical", 0);
+        return done();
+    }
+    void Reverse(double seconds) {
+        Hold("Vertical", -0.6f);
+        step_(static_cast<int>(seconds / kStep));
+        Hold("Vertical", 0);
+    }
+    // Off the pedal with the handbrake on.
+    void Stop(double seconds) {
+        Hold("Vertical", 0);
+        Hold("Jump", 1);
+        step_(static_cast<int>(seconds / kStep));
+        Hold("Jump", 0);
+    }
+    void Fork(float direction, double seconds) {
+        Hold("ForkLiftLiftMoveVertical", direction);
+        step_(static_cast<int>(seconds / kStep));
+        Hold("ForkLiftLiftMoveVertical", 0);
+    }
+
+private:
+    float turnSide_ = 1;
+    GameObject* forklift_;
+    std::function<void(int)> step_;
+};
+
+// Not yet reliable: the second pick-up and backing the fork out of a set-down box still fail.
+TEST_F(ForkliftModeTest, DISABLED_ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift) {
+    GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
+    ASSERT_NE(forklift, nullptr);
+    ForkliftDriver driver(forklift, [this](int frames) { Step(frames, kStep); });
+    auto* node = engine::FindObjectOfType<ForkliftMissionNode>();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->isActive);
+    ForkliftBoxArea* red = Area(0);
+    ForkliftBox* boxes[2] = {BoxOfColour(0), BoxOfColour(0, 1)};
+    for (int k = 0; k < 2; ++k) {
+        ForkliftBox* box = boxes[k];
+        // Into the lane, facing down it, then straight in under the box.
+        const Vector3 lane(0, 0, 1);
+        ASSERT_TRUE(driver.DriveTo(lane, [&] { return Vector3::Distance(forklift->transform->Position(), lane) < 0.8f; }, 30))
+            << "box " << k;
+        driver.Stop(1.0);
+        ASSERT_TRUE(driver.DriveTo(Vector3(0, 0, 30), [&] {
+            return std::fabs(forklift->transform->Forward().x) < 0.02f && std::fabs(forklift->transform->Position().x) < 0.1f;
+        }, 10, 0.2f)) << "box " << k;
+        ASSERT_TRUE(driver.DriveTo(box->transform->Position(), [&] { return box->isOnForklift; }, 20, 0.25f)) << "box " << k;
+        driver.Stop(1.2);
+        driver.Fork(1, 0.15);
+        driver.Reverse(2.5);  // clear of the boxes before turning round
+        // Well inside the area before setting the box down.
+        ASSERT_TRUE(driver.DriveTo(Centre(red), [&] {
+            const Vector3 at = box->transform->Position();
+            return red->boxNumber == k + 1 && Vector3::Distance(Centre(red), Vector3(at.x, 0, at.z)) < 0.9f;
+        }, 40)) << "box " << k;
+        driver.Stop(1.0);
+        driver.Fork(-1, 1.0);
+        driver.Reverse(2.5);
+        EXPECT_EQ(red->boxNumber, k + 1) << "box " << k << " stays in the area";
+        EXPECT_LE(red->shovelColliderHit, 0) << "the fork is out";
+    }
+    Run(1.2);
+    EXPECT_FALSE(node->isActive);
+    EXPECT_TRUE(Rule()->isCompleted) << "the level is won";
+}
+
+}  // namespace

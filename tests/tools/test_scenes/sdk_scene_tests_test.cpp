@@ -1,0 +1,110 @@
+// The per-screen banner test and the facade's scene test: their buttons change the banner the
+// simulated network shows, send numbered analytics events, freeze time and wipe the store.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefs.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/device/analytics_service.h"
+#include "engine/device/simulated_ad_network.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "services/ads/sdk_manager.h"
+#include "tests/support/scene_fixture.h"
+#include "tools/test_scenes/sdk_bannar_test.h"
+#include "tools/test_scenes/sdk_demo_scene.h"
+
+namespace {
+
+using Mediation = engine::AdMediation;
+
+class SdkSceneTest : public testing_support::SceneFixture {
+protected:
+    void Open(const std::string& scene) {
+        engine::SimulatedAdNetwork::Current().config.bannerFill = true;
+        LoadScene(scene);
+        StepSeconds(1.2);
+    }
+    void Tap(const std::string& button) {
+        auto* object = engine::GameObject::Find("Canvas/" + button);
+        ASSERT_NE(object, nullptr) << button;
+        engine::EventSystem::SimulateClick(object);
+        StepSeconds(1.2);
+    }
+    engine::SimulatedAdNetwork& Network() { return engine::SimulatedAdNetwork::Current(); }
+    // The analytics events written so far with their "Count:" value, in order.
+    std::vector<std::pair<std::string, long long>> Events() const {
+        std::vector<std::pair<std::string, long long>> events;
+        std::ifstream in(engine::AnalyticsService::FilePath());
+        for (std::string line; std::getline(in, line);) {
+            auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_discarded() || !event.contains("event")) continue;
+            long long value = -1;
+            if (auto count = event.find("parameters"); count != event.end() && count->contains("Count:"))
+                value = (*count)["Count:"].get<long long>();
+            events.emplace_back(event["event"].get<std::string>(), value);
+        }
+        return events;
+    }
+};
+
+TEST_F(SdkSceneTest, BannerTestChangesTheShownBanner) {
+    Open("SDKBannarTest");
+    ASSERT_TRUE(Network().BannerVisible());
+    EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Bottom);
+    Tap("Top");
+    EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Top);
+    Tap("Banner");
+    EXPECT_EQ(Network().ShownBannerSize(), Mediation::BannerSize::Banner);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Options")->GetComponent<engine::Text>()->GetText(), "Banner: Banner, TOP, None");
+    Tap("Closebanner");
+    EXPECT_FALSE(Network().BannerVisible());
+    Tap("Showbanner");
+    EXPECT_TRUE(Network().BannerVisible());
+
+    auto* test = engine::GameObject::Find("SDKBannarTest")->GetComponent<SDKBannarTest>();
+    test->ChangeLayoutPosition("Middle");
+    EXPECT_TRUE(Logged().Contains("SDKBannarTest: no banner position Middle"));
+    StepSeconds(1.2);
+    EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Top) << "kept, and reloaded";
+}
+
+TEST_F(SdkSceneTest, DemoSceneCountsAnalyticsEventsAcrossScenesAndAsksForInterstitials) {
+    SDKDemoScene::count = 0;
+    engine::Settings::Set("analytics.settleSeconds", 0);  // no hold-back at start-up here
+    Open("SDKDemoScene");
+    EXPECT_TRUE(Logged().Contains("ad type :" + SDKManager::TypeName(SDKManager::InterstitialAdsType::InterstitialAd)))
+        << "entering the game scene with count 0 asks for a network interstitial";
+    for (int i = 0; i < 3; ++i) Tap("Testanalytics");
+    Tap("Reload(interstitial)");
+    Tap("Testanalytics");
+    std::vector<long long> levelUps;
+    bool changeScene = false;
+    for (const auto& [name, value] : Events()) {
+        if (name == "Level_Up") levelUps.push_back(value);
+        changeScene = changeScene || name.find("Change") != std::string::npos;
+    }
+    EXPECT_EQ(levelUps, (std::vector<long long>{1, 2, 3, 4})) << "the counter goes on in the reloaded scene";
+    EXPECT_TRUE(changeScene);
+
+    Tap("Counterto1");
+    Logged().Clear();
+    Tap("Reload(interstitial)");
+    EXPECT_TRUE(Logged().Contains("ad type :" + SDKManager::TypeName(SDKManager::InterstitialAdsType::InterstitialHouseAd)))
+        << "count 1 asks for the house interstitial";
+
+    Tap("Freezetime");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    Tap("Normaltime");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+
+    engine::Prefs::SetInt("Probe", 3);
+    Tap("Deletepreferences");
+    EXPECT_FALSE(engine::Prefs::HasKey("Probe"));
+}
+
+}  // namespace
