@@ -41,6 +41,9 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     // The simulated ad network fills nothing unless the run says so, and no run opens a browser.
     std::string defaults = " --set device.openLinksOnDesktop=false";
     if (arguments.find("ads.") == std::string::npos) defaults += " --set ads.rewardedFill=false --set ads.bannerFill=false";
+    // The level scene's weather is drawn at random; runs look alike under the clear day unless a
+    // test picks another preset.
+    if (arguments.find("weather.forcePreset") == std::string::npos) defaults += " --set weather.forcePreset=1";
     std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
                           (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "'" + defaults + " " +
                           arguments + " > '" + dir_ + "/console.txt' 2>&1";

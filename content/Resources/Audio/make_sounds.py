@@ -4,6 +4,7 @@ from plain tones so they stay small and loop cleanly. Run it again after changin
 import math
 import os
 import struct
+import random
 import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,6 +53,18 @@ def music_loop(rate):
     return out
 
 
+def rain_loop(rate, seconds=2.0):
+    """Soft noise with a little flutter: rain on the roof, looping without a seam."""
+    rng = random.Random(11)
+    n = int(rate * seconds)
+    out, low = [], 0.0
+    for i in range(n):
+        low = 0.85 * low + 0.15 * rng.uniform(-1, 1)
+        flutter = 0.8 + 0.2 * math.sin(2 * math.pi * 3 * i / n)
+        out.append(0.35 * low * flutter)
+    return out
+
+
 def main():
     rate = 22050
     write("click_01", rate, click(rate, 2200))
@@ -61,6 +74,7 @@ def main():
     write("reverse_beep", rate, tone(rate, 0.5, 1000) + [0.0] * int(rate * 0.5))
     write("engine_loop", rate, engine_loop(rate))
     write("music_loop", 11025, music_loop(11025))
+    write("rain_loop", 11025, rain_loop(11025))
 
 
 if __name__ == "__main__":

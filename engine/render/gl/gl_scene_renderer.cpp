@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -97,7 +98,9 @@ void main() {
 }
 )";
 
-const char* kSurfaceFragment = R"(#version 330 core
+// Built once per kind of surface (textured, shadowed, lit: see kTexturedBit), so that plain
+// materials carry no texture or shadow lookups at all: the software rasteriser runs every branch.
+const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -106,14 +109,10 @@ in vec3 vLight;
 in vec3 vShine;
 in vec3 vSunLight;
 in vec3 vSunShine;
-uniform bool uShadowOn;
-uniform bool uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform bool uTextured;
 uniform bool uFlipV;
-uniform bool uLit;
 uniform vec3 uCameraPosition;
 uniform int uLightMask;
 uniform int uDirectionalMask;
@@ -122,9 +121,17 @@ uniform vec4 uLightColor[8];
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
-    if (uTextured) base *= texture(uMainTex, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
-    if (!uLit) { fragColor = base; return; }
-    float sunLit = uShadowOn && uReceiveShadows ? texture(uShadowMap, vShadow) : 1.0;
+#if TEXTURED
+    base *= texture(uMainTex, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
+#endif
+#if !LIT
+    fragColor = base;
+#else
+#if SHADOWED
+    float sunLit = texture(uShadowMap, vShadow);
+#else
+    float sunLit = 1.0;
+#endif
     vec3 light = vLight + vSunLight * sunLit;
     vec3 shine = vShine + vSunShine * sunLit;
     int points = uLightMask & ~uDirectionalMask;
@@ -146,8 +153,18 @@ void main() {
         }
     }
     fragColor = vec4(base.rgb * light + shine, base.a);
+#endif
 }
 )";
+
+// Which surface program a draw takes: bits for a texture, the sun's shadow, lighting.
+constexpr int kTexturedBit = 1, kShadowedBit = 2, kLitBit = 4;
+
+std::string SurfaceFragmentSource(int variant) {
+    return std::string("#version 330 core\n#define TEXTURED ") + ((variant & kTexturedBit) ? "1" : "0") +
+           "\n#define SHADOWED " + ((variant & kShadowedBit) ? "1" : "0") + "\n#define LIT " +
+           ((variant & kLitBit) ? "1" : "0") + "\n" + kSurfaceFragment;
+}
 
 const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
@@ -294,8 +311,11 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Init() {
     if (!shadows_.Init()) return false;
-    if (!surface_.Build("Surface", kSurfaceVertex, kSurfaceFragment) || !sky_.Build("Sky", kSkyVertex, kSkyFragment))
-        return false;
+    for (int variant = 0; variant < kSurfaceVariants; ++variant)
+        if (!surface_[variant].Build("Surface" + std::to_string(variant), kSurfaceVertex,
+                                     SurfaceFragmentSource(variant).c_str()))
+            return false;
+    if (!sky_.Build("Sky", kSkyVertex, kSkyFragment)) return false;
     glGenVertexArrays(1, &skyVertexArray_);
     glGenSamplers(1, &repeatSampler_);
     glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -401,37 +421,40 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     }
 
     auto lights = GatherLights();
-    surface_.Use();
-    glUniformMatrix4fv(surface_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
     Color ambient = RenderSettings::AmbientLight();
-    glUniform3f(surface_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(surface_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     int directionalMask = 0;
     for (size_t i = 0; i < lights.size(); ++i)
         if (lights[i].position.w == 0) directionalMask |= 1 << i;
-    glUniform1i(surface_.Uniform("uDirectionalMask"), directionalMask);
-    for (size_t i = 0; i < lights.size(); ++i) {
-        std::string index = "[" + std::to_string(i) + "]";
-        glUniform4f(surface_.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x, lights[i].position.y,
-                    lights[i].position.z, lights[i].position.w);
-        glUniform4f(surface_.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
-                    lights[i].color.z, lights[i].color.w);
+    // What every surface program of this frame shares.
+    for (GlProgram& program : surface_) {
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+        glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+        glUniform1i(program.Uniform("uDirectionalMask"), directionalMask);
+        for (size_t i = 0; i < lights.size(); ++i) {
+            std::string index = "[" + std::to_string(i) + "]";
+            glUniform4f(program.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x,
+                        lights[i].position.y, lights[i].position.z, lights[i].position.w);
+            glUniform4f(program.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
+                        lights[i].color.z, lights[i].color.w);
+        }
+        glUniform1i(program.Uniform("uShadowOn"), sun ? 1 : 0);
+        glUniform1i(program.Uniform("uShadowMap"), 1);
+        if (sun) {
+            glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.WorldToMap().Data());
+            glUniform1f(program.Uniform("uShadowNormalOffset"), shadows_.TexelSize() * 1.5f);
+        }
+        glUniform1i(program.Uniform("uMainTex"), 0);
     }
-    glUniform1i(surface_.Uniform("uShadowOn"), sun ? 1 : 0);
-    glUniform1i(surface_.Uniform("uShadowMap"), 1);
     if (sun) {
-        glUniformMatrix4fv(surface_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.WorldToMap().Data());
-        glUniform1f(surface_.Uniform("uShadowNormalOffset"), shadows_.TexelSize() * 1.5f);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
     }
-    glUniform1i(surface_.Uniform("uMainTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
-    const GLint model = surface_.Uniform("uModel"), normalMatrix = surface_.Uniform("uNormalMatrix");
-    const GLint color = surface_.Uniform("uColor"), st = surface_.Uniform("uMainTexST");
-    const GLint flip = surface_.Uniform("uFlipV"), lit = surface_.Uniform("uLit"), lightMask = surface_.Uniform("uLightMask");
-    const GLint receive = surface_.Uniform("uReceiveShadows"), textured = surface_.Uniform("uTextured");
+    int current = -1;
+    GLint model = -1, normalMatrix = -1, color = -1, st = -1, flip = -1, lit = -1, lightMask = -1;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -439,6 +462,20 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     glCullFace(GL_BACK);
     auto drawAll = [&](const std::vector<DrawCall>& draws) {
         for (const DrawCall& d : draws) {
+            const GlTexture* texture = textures_.Get(d.material->MainTexture());
+            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) | (d.lit ? kLitBit : 0);
+            if (variant != current) {
+                current = variant;
+                GlProgram& program = surface_[variant];
+                program.Use();
+                model = program.Uniform("uModel");
+                normalMatrix = program.Uniform("uNormalMatrix");
+                color = program.Uniform("uColor");
+                st = program.Uniform("uMainTexST");
+                flip = program.Uniform("uFlipV");
+                lit = program.Uniform("uLit");
+                lightMask = program.Uniform("uLightMask");
+            }
             glUniformMatrix4fv(model, 1, GL_FALSE, d.model.Data());
             Matrix4x4 inverse = d.model.Inverse();
             SetMatrix3(normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
@@ -446,12 +483,9 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             glUniform4f(color, c.r, c.g, c.b, c.a);
             Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
             glUniform4f(st, scale.x, scale.y, offset.x, offset.y);
-            const GlTexture* texture = textures_.Get(d.material->MainTexture());
             glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
-            glUniform1i(textured, texture ? 1 : 0);
             glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
             glUniform1i(lit, d.lit ? 1 : 0);
-            glUniform1i(receive, d.receiveShadows ? 1 : 0);
             glUniform1i(lightMask, LightsReaching(lights, d));
             // A mirrored object turns its faces around.
             glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
@@ -466,7 +500,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     // The sky goes behind what is drawn, only where nothing opaque is.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(viewProjection.Inverse());
-        surface_.Use();
+        current = -1;
         glEnable(GL_CULL_FACE);
     }
     glEnable(GL_DEPTH_TEST);

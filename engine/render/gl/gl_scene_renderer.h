@@ -34,7 +34,9 @@ private:
     GlMeshes& meshes_;
     GlTextures& textures_;
     GlShadowMap shadows_;
-    GlProgram surface_;
+    // One surface program per kind of draw: textured, shadowed, lit (bits 1, 2, 4).
+    static constexpr int kSurfaceVariants = 8;
+    GlProgram surface_[kSurfaceVariants];
     GlProgram sky_;
     GLuint skyVertexArray_ = 0;
     GLuint repeatSampler_ = 0;
