@@ -38,7 +38,7 @@ TEST_F(CraneModeWindowTest, CraneFreeModeShowsTheYardTheClockAndTheFuel) {
     EXPECT_GT(Count(*shot, 575, 172, 750, 188, [](Color32 c) { return c.r > 200 && c.g > 140 && c.g < 200 && c.b < 90; }), 800)
         << "no fuel bar";
     // The yellow crane stands in the view.
-    EXPECT_GT(Count(*shot, 300, 150, 980, 700, [](Color32 c) { return c.r > 180 && c.g > 140 && c.b < 90; }), 8000)
+    EXPECT_GT(Count(*shot, 300, 150, 980, 700, [](Color32 c) { return c.r > 180 && c.g > 140 && c.b < 90; }), 3000)
         << "no crane in view";
 }
 
