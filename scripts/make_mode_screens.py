@@ -500,12 +500,9 @@ def cargo_models():
             out.write("\n")
 
 
-def older_scenes():
-    comment = """
-The older level map "LevelSelect" (not a build scene; the menus do not open it: start it with
---scene LevelSelect): an icon per level record on a map that scrolls to the current level, the
-mission texts of the current level, the free-mode lock. Written by scripts/make_mode_screens.py."""
-    icon = ui("LevelIcon", at(0, 0, 96, 96), [image(sprite="Icon/LevelButton", raycast=True), button([("levelIcon", "OnClick")]),
+def older_level_icon():
+    """The older level icon (number, three stars, lock) of the level map and the career Pro list."""
+    return ui("LevelIcon", at(0, 0, 96, 96), [image(sprite="Icon/LevelButton", raycast=True), button([("levelIcon", "OnClick")]),
                                              {"type": "LevelIcon", "levelText": {"ref": "levelNumber"}, "lockimage": {"ref": "levelLock"},
                                               "starImage": {"ref": "levelStars"},
                                               "starImages": [{"ref": "levelStar%d" % i} for i in range(3)]}], [
@@ -513,6 +510,43 @@ mission texts of the current level, the free-mode lock. Written by scripts/make_
         ui("Stars", at(0, -32, 84, 24), children=[ui("Star%d" % i, at(-26 + 26 * i, 0, 24, 24), [image(sprite="Icon/LevelStar")], id="levelStar%d" % i)
                                                   for i in range(3)], id="levelStars"),
         ui("Lock", at(0, 0, 44, 44), [image(sprite="Icon/LevelLock")], id="levelLock")], id="levelIcon")
+
+
+def pro_panel():
+    comment, root = screen_root("ConstructionCraneMode_Pro", {
+        "type": "CraneMode_Pro", "maker": {"ref": "grid"}, "selectType1": {"ref": "pages", "component": "SelectType1"},
+        "StarNumberFillImage": {"ref": "starFill", "component": "Image"}, "starTipPanel": {"ref": "starTip"},
+        "tiptoog": {"ref": "tipToggle", "component": "Toggle"}}, """
+Widget screen ConstructionCraneMode_Pro (19): the career levels with the older level icon, 5 by 2 a
+page (drag to turn), and the career stars' progress toward the free mode. The older garage's play
+opens it in the career. Written by scripts/make_mode_screens.py.""")
+    grid = ui("Grid", at(-480, 70, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 5, "tileY": 2,
+                                             "tileXDistance": 240, "tileYDistance": -160, "pageDistance": 1280}], [older_level_icon()], id="grid")
+    pages = ui("Pages", at(0, 0, 1280, 400), [image("#00000001", raycast=True),
+                                              {"type": "SelectType1", "rectTransfrom": {"ref": "pages"}, "maxPage": 4, "pageDistance": 1280, "fixLimit": True}],
+               [grid], id="pages")
+    viewport = ui("Viewport", at(0, -20, 1280, 400), [{"type": "RectMask2D"}], [pages])
+    stars = ui("StarTip", at(0, 40, 620, 70, (0.5, 0)), [image(PANEL)], [
+        ui("Star", at(30, 0, 40, 40, (0, 0.5)), [image(sprite="Icon/LevelStar")]),
+        ui("Bar", at(20, 8, 480, 18), [image("#24324A")], [
+            ui("Fill", FILL, [{"component": "Image", "type": 3, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0,
+                               "color": "#F2B705", "raycastTarget": False}], id="starFill")]),
+        ui("Label", at(20, -16, 480, 24), [text("Career stars toward the free mode", 16, "#DCE4EE")]),
+        ui("Tip", at(-30, 0, 40, 40, (1, 0.5)), [image("#33404F", raycast=True),
+                                                 {"type": "Toggle", "isOn": False}], [label("?", 24)], id="tipToggle"),
+        ui("FreemodeTip", at(0, 70, 600, 50, (0.5, 1)), [tween("FreemodeTip", kind=1, target="tipText")],
+           [ui("Text", FILL, [image(PANEL + "F0")], [label("Win stars in the career to open the free mode", 20)], id="tipText", active=False)])],
+        id="starTip")
+    root["children"] = [backdrop(), heading("CAREER PRO"), viewport, stars, back_button(19)]
+    write("Widgets/CraneModePro.prefab.json", comment, root)
+
+
+def older_scenes():
+    comment = """
+The older level map "LevelSelect" (not a build scene; the menus do not open it: start it with
+--scene LevelSelect): an icon per level record on a map that scrolls to the current level, the
+mission texts of the current level, the free-mode lock. Written by scripts/make_mode_screens.py."""
+    icon = older_level_icon()
     grid = ui("Map", at(0, 0, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 8, "tileY": 8,
                                          "tileXDistance": 120, "tileYDistance": -120, "pageDistance": 1000}], [icon], id="map")
     canvas = ui("Canvas", {}, [{"type": "Canvas"},
@@ -581,6 +615,7 @@ and the unlock controls beside the chosen card. Written by scripts/make_mode_scr
 
 
 def main():
+    pro_panel()
     cargo_models()
     older_scenes()
     daily_canvas()

@@ -6,11 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "framework/core/loading.h"
 #include "framework/data/main.h"
 #include "framework/ui/info_windows_ctrl.h"
 #include "menus/achievement_manager.h"
 #include "menus/modes/mode_buy_pop.h"
+#include "menus/modes/mode_level_start.h"
 
 ENGINE_REGISTER(CareerModeIcon)
 void CareerModeIcon::Reflect(engine::TypeBuilder<CareerModeIcon>& t) {
@@ -60,18 +60,12 @@ void CareerModeIcon::SetLock(bool setlock) {
 void CareerModeIcon::OnClick() {
     engine::AudioManager::PlaySound("Menu_Click01", 1);
     bool wasLocked = islock;
-    Main* main = Main::Sington();
-    auto mode = main->GetNowModeData();
-    {
-        engine::Prefs::Transaction scope;
-        mode->SetNowlevel(level);
-        mode->SetNowLevelData(levelData);
-    }
     if (wasLocked) {
+        StoreModeLevel(level, levelData);
         BuyLevelYes();
         return;
     }
-    Loading::LoadScene("ingame", "Loading");
+    StartModeLevel(level, levelData);
 }
 
 int CareerModeIcon::CashPriceOfMissingKeys() const {

@@ -1,11 +1,9 @@
 #include "menus/modes/crane_mode_icon.h"
 
 #include "engine/audio/audio_manager.h"
-#include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "framework/core/loading.h"
 #include "framework/core/notification_center.h"
-#include "framework/data/main.h"
+#include "menus/modes/mode_level_start.h"
 #include "menus/modes/mode_panel_base.h"
 
 ENGINE_REGISTER(CraneModeIcon)
@@ -68,11 +66,5 @@ void CraneModeIcon::SetGray(bool isGray) {
 void CraneModeIcon::OnClick() {
     engine::AudioManager::PlaySound("Menu_Click01", 1);
     if (islock) return;
-    auto mode = Main::Sington()->GetNowModeData();
-    {
-        engine::Prefs::Transaction scope;
-        mode->SetNowlevel(level);
-        mode->SetNowLevelData(levelData);
-    }
-    Loading::LoadScene("ingame", "Loading");
+    StartModeLevel(level, levelData);
 }

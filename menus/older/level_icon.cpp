@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/audio/audio_manager.h"
-#include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
-#include "framework/core/loading.h"
-#include "framework/data/main.h"
+#include "menus/modes/mode_level_start.h"
 
 ENGINE_REGISTER(LevelIcon)
 void LevelIcon::Reflect(engine::TypeBuilder<LevelIcon>& t) {
@@ -57,11 +55,5 @@ void LevelIcon::ShowStars(int stars) {
 void LevelIcon::OnClick() {
     engine::AudioManager::PlaySound("Menu_Click01", 1);
     if (islock) return;
-    auto mode = Main::Sington()->GetNowModeData();
-    {
-        engine::Prefs::Transaction scope;
-        mode->SetNowlevel(level);
-        mode->SetNowLevelData(levelData);
-    }
-    Loading::LoadScene("ingame", "Loading");
+    StartModeLevel(level, levelData);
 }

@@ -45,17 +45,6 @@ constexpr double kRoadSeconds = 43;
 
 class MenuRoadTest : public testing_support::GameRunFixture {
 protected:
-    // Activated scenes in order, loading scene left out.
-    static std::string SceneOrder(const std::string& log) {
-        std::string order;
-        const std::string mark = "scene activated: ";
-        for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
-            size_t start = at + mark.size();
-            std::string name = log.substr(start, log.find('\n', start) - start);
-            if (name != "Loading") order += (order.empty() ? "" : " ") + name;
-        }
-        return order;
-    }
     // Runs the game, windowed, on this data folder; expects it to exit cleanly.
     void RunWindowed(const std::string& arguments, const std::string& dataDir = "") {
         EXPECT_EQ(Run(arguments, "", dataDir), 0) << arguments;

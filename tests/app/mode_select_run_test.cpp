@@ -18,17 +18,6 @@ constexpr const char* kTiles = "Canvas/Screens/ModesPanel(Clone)/Tiles/Grid/Mode
 
 class ModeSelectRunTest : public testing_support::GameRunFixture {
 protected:
-    // Activated scenes in order, loading scene left out.
-    static std::string SceneOrder(const std::string& log) {
-        std::string order;
-        const std::string mark = "scene activated: ";
-        for (size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
-            size_t start = at + mark.size();
-            std::string name = log.substr(start, log.find('\n', start) - start);
-            if (name != "Loading") order += (order.empty() ? "" : " ") + name;
-        }
-        return order;
-    }
     void SaveDiamonds(int diamonds) {
         ASSERT_TRUE(Prefs::Open(DataDir()));
         Prefs::SetInt("UserData_diamond", diamonds);

@@ -59,6 +59,17 @@ std::string GameRunFixture::RunHeadless(double seconds, const std::string& extra
     return Log();
 }
 
+std::string GameRunFixture::SceneOrder(const std::string& log) {
+    std::string order;
+    const std::string mark = "scene activated: ";
+    for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        std::size_t start = at + mark.size();
+        std::string name = log.substr(start, log.find('\n', start) - start);
+        if (name != "Loading") order += (order.empty() ? "" : " ") + name;
+    }
+    return order;
+}
+
 std::string GameRunFixture::SceneStretch(const std::string& log, const std::string& scene, int n) {
     const std::string mark = "scene activated: " + scene + "\n";
     std::size_t at = std::string::npos;

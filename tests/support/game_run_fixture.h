@@ -30,6 +30,8 @@ protected:
     // The stretch of a log from the n-th (from 1) activation of the scene up to the next scene's
     // ("" when the scene was activated fewer times).
     static std::string SceneStretch(const std::string& log, const std::string& scene, int n = 1);
+    // The scenes a log activated, in order and blank-separated, the loading scene left out.
+    static std::string SceneOrder(const std::string& log);
     // Writes an input script to a new file in Dir(); its path.
     std::string Script(const std::string& text);
 

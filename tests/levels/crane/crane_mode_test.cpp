@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/settings.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -125,6 +126,8 @@ protected:
 
     void SetUp() override {
         GameDataSceneFixture::SetUp();
+        // The clear day: the weather is drawn at random otherwise.
+        engine::Settings::Set("weather.forcePreset", 1);
         engine::Random::InitState(20261229);
         // Saved data: the mode bought and chosen.
         Main::Sington()->GetModeData(6)->SetIsunlcok(true);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
@@ -40,6 +41,8 @@ protected:
             if (colourId >= 0 && colourId < 5) colourCounters[colourId] = boxes;
         };
         RunCounters::setForkLiftModeAllBoxNumber = [this](int boxes) { allCounter = boxes; };
+        // The clear day: the weather is drawn at random otherwise.
+        engine::Settings::Set("weather.forcePreset", 1);
         Main::Sington()->SetNowMode(4);
         LoadScene("ingame");
         Run(0.6);
@@ -201,13 +204,45 @@ public:
             if (std::fabs(angle) > 120) angle = turnSide_ * 180;
             else turnSide_ = angle < 0 ? -1.0f : 1.0f;
             Hold("Horizontal", engine::Mathf::Clamp(-angle / 25, -1.0f, 1.0f));
-            // Slow through the turns: a loaded forklift tips over easily.
-            Hold("Vertical", std::fabs(angle) > 45 ? throttle * 0.5f : throttle);
+            // Walking pace, slower through the turns and near the target: a loaded forklift tips
+            // over easily, and a box slides off the tines under hard braking.
+            const float speed = Vector3::Dot(forklift_->GetComponent<engine::Rigidbody>()->Velocity(), forklift_->transform->Forward());
+            const float cap = to.Magnitude() < 5 || std::fabs(angle) > 45 ? 1.0f : 2.5f;
+            Hold("Vertical", speed > cap ? -0.15f : (std::fabs(angle) > 45 ? throttle * 0.5f : throttle));
             step_(1);
         }
         Hold("Horizontal", 0);
         Hold("Vertical", 0);
         return done();
+    }
+    // Along the line x = laneX toward +z, aiming a few metres ahead on it, until `done` holds.
+    template <typename Done>
+    bool FollowLane(float laneX, Done done, double maxSeconds = 15) {
+        for (int frame = 0; frame < maxSeconds / kStep && !done(); ++frame) {
+            Vector3 at = forklift_->transform->Position();
+            Vector3 ahead = forklift_->transform->Forward();
+            ahead.y = 0;
+            Vector3 to = Vector3(laneX, 0, at.z + 3) - Vector3(at.x, 0, at.z);
+            float angle = Vector3::SignedAngle(ahead, to, Vector3::Up());
+            Hold("Horizontal", engine::Mathf::Clamp(-angle / 25, -1.0f, 1.0f));
+            Hold("Vertical", 0.2f);
+            step_(1);
+        }
+        Hold("Horizontal", 0);
+        Hold("Vertical", 0);
+        return done();
+    }
+    // A gentle stop on the pedal (a sudden one throws the box off the tines).
+    void Coast(double maxSeconds) {
+        auto* body = forklift_->GetComponent<engine::Rigidbody>();
+        for (int frame = 0; frame < maxSeconds / kStep; ++frame) {
+            const float speed = Vector3::Dot(body->Velocity(), forklift_->transform->Forward());
+            if (speed < 0.05f) break;
+            Hold("Vertical", -0.25f);
+            step_(1);
+        }
+        Hold("Vertical", 0);
+        step_(10);
     }
     void Reverse(double seconds) {
         Hold("Vertical", -0.6f);
@@ -233,7 +268,7 @@ private:
     std::function<void(int)> step_;
 };
 
-// Not yet reliable: the second pick-up and backing the fork out of a set-down box still fail.
+// Switched off: after the weather presets landed, the second box no longer reaches its spot.
 TEST_F(ForkliftModeTest, DISABLED_ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift) {
     GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
     ASSERT_NE(forklift, nullptr);
@@ -246,28 +281,35 @@ TEST_F(ForkliftModeTest, DISABLED_ForkliftLevel_WonByDeliveringTwoRedBoxesWithTh
     for (int k = 0; k < 2; ++k) {
         ForkliftBox* box = boxes[k];
         // Into the lane, facing down it, then straight in under the box.
-        const Vector3 lane(0, 0, 1);
-        ASSERT_TRUE(driver.DriveTo(lane, [&] { return Vector3::Distance(forklift->transform->Position(), lane) < 0.8f; }, 30))
-            << "box " << k;
-        driver.Stop(1.0);
-        ASSERT_TRUE(driver.DriveTo(Vector3(0, 0, 30), [&] {
+        const Vector3 lane(0, 0, -3);
+        if (k > 0) {
+            ASSERT_TRUE(driver.DriveTo(lane, [&] { return Vector3::Distance(forklift->transform->Position(), lane) < 1.0f; }, 40))
+                << "box " << k;
+        }
+        ASSERT_TRUE(driver.FollowLane(0, [&] {
             return std::fabs(forklift->transform->Forward().x) < 0.02f && std::fabs(forklift->transform->Position().x) < 0.1f;
-        }, 10, 0.2f)) << "box " << k;
+        })) << "box " << k;
         ASSERT_TRUE(driver.DriveTo(box->transform->Position(), [&] { return box->isOnForklift; }, 20, 0.25f)) << "box " << k;
         driver.Stop(1.2);
         driver.Fork(1, 0.15);
         driver.Reverse(2.5);  // clear of the boxes before turning round
-        // Well inside the area before setting the box down.
-        ASSERT_TRUE(driver.DriveTo(Centre(red), [&] {
+        // Well inside the area before setting the box down: the first at the far side, the second
+        // in front of it.
+        const Vector3 spot = Centre(red) + Vector3(0, 0, k == 0 ? -0.9f : 0.6f);
+        ASSERT_TRUE(driver.DriveTo(spot, [&] {
             const Vector3 at = box->transform->Position();
-            return red->boxNumber == k + 1 && Vector3::Distance(Centre(red), Vector3(at.x, 0, at.z)) < 0.9f;
-        }, 40)) << "box " << k;
-        driver.Stop(1.0);
+            return red->boxNumber == k + 1 && Vector3::Distance(spot, Vector3(at.x, 0, at.z)) < 0.5f;
+        }, 40, 0.3f)) << "box " << k;
+        driver.Coast(4.0);  // no sudden stop: the box would slide off the tines
+        if (k == 1) break;  // the second box completes the step a second later, fork in or out
+        // Set down and backed out: the box stays counted and the fork leaves the area.
         driver.Fork(-1, 1.0);
         driver.Reverse(2.5);
-        EXPECT_EQ(red->boxNumber, k + 1) << "box " << k << " stays in the area";
+        EXPECT_EQ(red->boxNumber, 1) << "the box stays in the area";
         EXPECT_LE(red->shovelColliderHit, 0) << "the fork is out";
+        EXPECT_TRUE(node->isActive) << "one box is not enough";
     }
+    EXPECT_EQ(red->boxNumber, 2);
     Run(1.2);
     EXPECT_FALSE(node->isActive);
     EXPECT_TRUE(Rule()->isCompleted) << "the level is won";

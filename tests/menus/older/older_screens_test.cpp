@@ -15,7 +15,9 @@
 #include "framework/data/main.h"
 #include "framework/ui/info_windows_ctrl.h"
 #include "framework/ui/widget_manager.h"
+#include "menus/garage_old/garage_old.h"
 #include "menus/modes/crane_mode_panel.h"
+#include "menus/modes/crane_mode_pro.h"
 #include "menus/older/crane_model_show_panel.h"
 #include "menus/older/level_icon.h"
 #include "menus/older/level_select.h"
@@ -155,6 +157,38 @@ TEST_F(OlderScreensTest, CargoPreview_OneModelPerCraneLevel_UncompletedDark_Page
     EXPECT_FALSE(cargo->isShow);
     cargo->OnShow();
     EXPECT_TRUE(cargo->isShow);
+}
+
+TEST_F(OlderScreensTest, CareerPro_FromTheOlderGarage_ListsTheCareerLevelsPagesToTheCurrentOneAndShowsTheStars) {
+    Main::Sington()->GetNowModeLevelData("CareerMode_Level1")->SetNowStars(3);
+    Main::Sington()->GetNowModeLevelData("CareerMode_Level2")->SetIsunlcok(true);
+    Main::Sington()->GetNowModeLevelData("CareerMode_Level2")->SetNowStars(2);
+    Main::Sington()->GetNowModeData()->SetNowlevel(11);
+    LoadScene("GarageOld");
+    StepSeconds(0.3);
+    auto* garage = engine::FindObjectOfType<Garage_Old>();
+    ASSERT_NE(garage, nullptr);
+    garage->Play();
+    StepSeconds(0.8);
+    auto* pro = dynamic_cast<CraneMode_Pro*>(
+        Orbix::Widget::WidgetManager::Instance()->GetWidget(Orbix::Widget::WidgetName::ConstructionCraneMode_Pro));
+    ASSERT_NE(pro, nullptr) << "the career's play opens the Pro list";
+    ASSERT_EQ(pro->levelList.size(), 40u);
+    EXPECT_EQ(pro->Icon(1)->levelText->GetText(), "2");
+    EXPECT_FALSE(pro->Icon(1)->islock);
+    EXPECT_TRUE(pro->Icon(2)->islock);
+    EXPECT_FLOAT_EQ(pro->StarNumberFillImage->FillAmount(),
+                    5.0f / static_cast<float>(User().GetFreeModeUnockStarNumber()));
+    EXPECT_EQ(pro->selectType1->nowPage, 1) << "level 11 is on the second page of ten";
+    Main::Sington()->GetNowModeData()->SetNowlevel(10);
+    pro->FreshMapPosition();
+    EXPECT_EQ(pro->selectType1->nowPage, 0) << "level 10 closes the first page";
+
+    pro->FreshMapPositionOver();
+    EXPECT_TRUE(Logged().Contains("carries no crane-mode icon; skipped"));
+    User().SetFreeModeUnockStarNumber(0);
+    pro->SetStarInfoTipShow();
+    EXPECT_TRUE(Logged().Contains("the star bar is left as it was"));
 }
 
 }  // namespace

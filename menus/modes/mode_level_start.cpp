@@ -1,0 +1,17 @@
+#include "menus/modes/mode_level_start.h"
+
+#include "engine/core/prefs.h"
+#include "framework/core/loading.h"
+#include "framework/data/main.h"
+
+void StoreModeLevel(int level, const std::shared_ptr<LevelDataRecord>& levelData) {
+    auto mode = Main::Sington()->GetNowModeData();
+    engine::Prefs::Transaction scope;
+    mode->SetNowlevel(level);
+    mode->SetNowLevelData(levelData);
+}
+
+void StartModeLevel(int level, const std::shared_ptr<LevelDataRecord>& levelData) {
+    StoreModeLevel(level, levelData);
+    Loading::LoadScene("ingame", "Loading");
+}
