@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
-#include "engine/core/type_info.h"
 #include "engine/math/random.h"
+#include "levels/weather/scene_changer.h"
 
 ENGINE_REGISTER(RoadMapCreator)
 void RoadMapCreator::Reflect(engine::TypeBuilder<RoadMapCreator>& t) {
@@ -57,16 +57,15 @@ void RoadMapCreator::Start() {
     ApplyWeather();
 }
 
-// The weather presets belong to the scene's sky component, found by its type name and called by
-// method name, so a level without one simply keeps its sky.
+// The scene's weather component holds the presets; a level without one keeps its sky.
 void RoadMapCreator::ApplyWeather() {
-    const char* preset = weather == 0 ? "SetNormal" : weather == 1 ? "SetSmallSnow" : weather == 2 ? "SetBigSnow" : nullptr;
-    if (!preset) return;
-    for (engine::Transform* each : engine::FindObjectsOfType<engine::Transform>()) {
-        engine::Component* sky = each->gameObject->GetComponent("SceneChanger");
-        if (!sky || !sky->GetType()) continue;
-        if (const engine::MethodInfo* method = sky->GetType()->FindMethod(preset)) method->invoke(*sky, {});
-        return;
+    auto* sky = engine::FindObjectOfType<SceneChanger>();
+    if (!sky) return;
+    switch (weather) {
+        case 0: sky->SetNormal(); break;
+        case 1: sky->SetSmallSnow(); break;
+        case 2: sky->SetBigSnow(); break;
+        default: break;
     }
 }
 

@@ -11,6 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "levels/weather/scene_changer.h"
 #include "levels/world/road_map/map.h"
 #include "levels/world/road_map/road_map_creator.h"
 #include "tests/support/scene_fixture.h"
@@ -213,6 +216,27 @@ TEST_F(RoadMapCreatorTest, AShippedTileKnowsItsRenderersAndCanHideThem) {
     for (auto& renderer : map->list) EXPECT_FALSE(renderer->Enabled());
     map->SetVisibal();
     for (auto& renderer : map->list) EXPECT_TRUE(renderer->Enabled());
+}
+
+TEST_F(RoadMapCreatorTest, TheLevelsWeatherSetsTheSkysExposureAtStart) {
+    struct Case {
+        int weather;
+        float exposure;
+    };
+    for (const Case& c : {Case{0, 1.0f}, Case{1, 0.87f}, Case{2, 0.7f}, Case{3, 0.5f}}) {
+        SCOPED_TRACE("weather " + std::to_string(c.weather));
+        MakeWorld(testing_support::SourceDir() + "/content");
+        engine::Material sky;
+        sky.SetFloat("_Exposure", 0.5f);
+        engine::RenderSettings::SetSkybox(&sky);
+        auto* changer = Create("Weather")->AddComponent<SceneChanger>();
+        changer->sky = &sky;
+        RoadMapCreator* creator = Creator({Template("Straight", true, false, false)}, 1);
+        creator->weather = c.weather;
+        Step();
+        EXPECT_FLOAT_EQ(sky.GetFloat("_Exposure"), c.exposure);
+        engine::RenderSettings::SetSkybox(nullptr);
+    }
 }
 
 }  // namespace
