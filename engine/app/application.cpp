@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
+#include "engine/math/random.h"
 
 #include <csignal>
 
@@ -19,6 +20,8 @@ namespace {
 std::string dataPath;
 bool headless = true;
 const SettingDefault kProductName{"app.productName", "Missions", "the game's name as players see it"};
+const SettingDefault kRandomSeed{"app.randomSeed", 0,
+                                 "start of the random draws (traffic, weather, levels picked); 0: new ones every run"};
 
 std::vector<Application::StartHook>& StartHooks() {
     static std::vector<Application::StartHook> hooks;
@@ -53,6 +56,8 @@ int Application::Run(const AppOptions& options, Backend& backend) {
         Settings::Override(assignment.substr(0, equals), assignment.substr(equals + 1));
     }
     if (!dataPath.empty()) Settings::Load(dataPath);
+    // A fixed start replays a run exactly: a bug report's or a test's.
+    if (const auto seed = Settings::GetInt("app.randomSeed"); seed != 0) Random::InitState(static_cast<std::uint32_t>(seed));
     headless = backend.IsHeadless();
     if (!backend.Open(options)) {
         Log::Error("The game could not open its window");

@@ -44,6 +44,8 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     // The level scene's weather is drawn at random; runs look alike under the clear day unless a
     // test picks another preset.
     if (arguments.find("weather.forcePreset") == std::string::npos) defaults += " --set weather.forcePreset=1";
+    // Traffic, the crane's story level and other draws repeat from run to run.
+    if (arguments.find("app.randomSeed") == std::string::npos) defaults += " --set app.randomSeed=1";
     std::string command = (prefix.empty() ? "" : prefix + " ") + "'" + Game() + "' --data-dir '" +
                           (dataDir.empty() ? DataDir() : dataDir) + "' --log '" + logFile_ + "'" + defaults + " " +
                           arguments + " > '" + dir_ + "/console.txt' 2>&1";
