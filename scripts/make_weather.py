@@ -27,11 +27,26 @@ PRESETS = [
     ("#9A6FB0", "#262338", "#4A4A7A", "#FF9E6B", 0.5, False),
     ("#5B6470", "#23272D", "#3E4A55", "#A9B4C2", 0.4, True),
 ]
+# Linear fog per preset: colour, start, end (metres from the camera). The clear day keeps a faint
+# far haze (the scene's own fog); grey weather closes in, the rainstorm most; dusk is warm.
+FOG = [
+    ("#D4E0EC", 350, 1400),
+    ("#E8C9A0", 220, 1000),
+    ("#9BA2AA", 40, 320),
+    ("#A87C6E", 80, 520),
+    ("#6E7781", 15, 170),
+]
+
+
+def scene_fog():
+    colour, start, end = FOG[0]
+    return {"enabled": True, "mode": "linear", "color": colour, "start": start, "end": end}
 
 
 def weather_object():
-    presets = [{"skyBoxColor": s, "skyColor": a, "waterColor": w, "lightColor": l, "lightValue": v, "rain": r}
-               for s, a, w, l, v, r in PRESETS]
+    presets = [{"skyBoxColor": s, "skyColor": a, "waterColor": w, "lightColor": l, "lightValue": v, "rain": r,
+                "fog": True, "fogColor": fc, "fogStart": fs, "fogEnd": fe}
+               for (s, a, w, l, v, r), (fc, fs, fe) in zip(PRESETS, FOG)]
     rng = random.Random(5)
     streaks = [career.mesh("Drop%d" % i, "Cube", career.MAT + "RainStreak",
                            (rng.uniform(-14, 14), rng.uniform(-2, 10), rng.uniform(-6, 22)), (0.045, 1.3, 0.045),
@@ -64,6 +79,9 @@ def main():
     text = open(path).read()
     if '"id": "sun"' not in text:
         text = text.replace('"name": "Sun",', '"name": "Sun",\n      "id": "sun",', 1)
+    if '"renderSettings"' not in text:
+        settings = json.dumps({"fog": scene_fog()})
+        text = text.replace('  "name": "ingame",\n', '  "name": "ingame",\n  "renderSettings": %s,\n' % settings, 1)
     block = rings.indent_json(weather_object(), 4)
     if '"name": "Weather"' in text:
         start, end = rings.object_span(text, "Weather")

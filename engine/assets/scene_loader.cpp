@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/content_reader.h"
+#include "engine/assets/scene_render_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
@@ -136,7 +137,10 @@ void SceneLoader::Activate(Job& job) {
         for (Scene* scene : old) world_.UnloadScene(scene);
     }
     Scene* scene = world_.AddLoadedScene(std::move(job.scene));
-    if (job.mode == LoadSceneMode::Single || !world_.ActiveScene()) world_.SetActiveScene(scene);
+    if (job.mode == LoadSceneMode::Single || !world_.ActiveScene()) {
+        world_.SetActiveScene(scene);
+        ApplySceneRenderSettings(job.document, *job.reader);
+    }
     for (GameObject* root : scene->RootGameObjects()) {
         root->RefreshActiveInHierarchy();
         world_.ActivateTree(root);

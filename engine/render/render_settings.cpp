@@ -10,6 +10,7 @@ namespace {
 struct SceneLighting {
     Color ambient{0.212f, 0.227f, 0.259f, 1};
     Ref<Material> skybox;
+    FogSettings fog;
 };
 
 SceneLighting& Current() { return World::Current().Extension<SceneLighting>(); }
@@ -23,6 +24,11 @@ void RenderSettings::SetAmbientLight(Color color) {
 Material* RenderSettings::Skybox() { return World::Exists() ? Current().skybox.Get() : nullptr; }
 void RenderSettings::SetSkybox(Material* material) {
     if (World::Exists()) Current().skybox = material;
+}
+
+FogSettings RenderSettings::Fog() { return World::Exists() ? Current().fog : FogSettings{}; }
+void RenderSettings::SetFog(const FogSettings& fog) {
+    if (World::Exists()) Current().fog = fog;
 }
 
 }  // namespace engine

@@ -16,7 +16,11 @@ void WeatherData::Reflect(engine::RecordBuilder<WeatherData>& b) {
         .Field("waterColor", &WeatherData::waterColor)
         .Field("lightColor", &WeatherData::lightColor)
         .Field("lightValue", &WeatherData::lightValue)
-        .Field("rain", &WeatherData::rain);
+        .Field("rain", &WeatherData::rain)
+        .Field("fog", &WeatherData::fog)
+        .Field("fogColor", &WeatherData::fogColor)
+        .Field("fogStart", &WeatherData::fogStart)
+        .Field("fogEnd", &WeatherData::fogEnd);
 }
 
 ENGINE_REGISTER(SceneChanger)
@@ -90,6 +94,13 @@ void SceneChanger::SetWeatherData(int index) {
         light->intensity = preset.lightValue;
     }
     if (rain) rain->SetActive(preset.rain);
+    engine::FogSettings fog;
+    fog.enabled = preset.fog;
+    fog.color = preset.fogColor;
+    fog.mode = engine::FogMode::Linear;
+    fog.start = preset.fogStart;
+    fog.end = preset.fogEnd;
+    engine::RenderSettings::SetFog(fog);
 }
 
 void SceneChanger::GetWeatherData(int index) {
@@ -98,6 +109,11 @@ void SceneChanger::GetWeatherData(int index) {
     if (engine::Material* current = engine::RenderSettings::Skybox())
         preset.skyBoxColor = current->GetColor("_Tint");
     preset.skyColor = engine::RenderSettings::AmbientLight();
+    engine::FogSettings fog = engine::RenderSettings::Fog();
+    preset.fog = fog.enabled;
+    preset.fogColor = fog.color;
+    preset.fogStart = fog.start;
+    preset.fogEnd = fog.end;
     if (water) preset.waterColor = water->GetColor("_horizonColor");
     if (light) {
         preset.lightColor = light->color;

@@ -14,6 +14,10 @@ struct WeatherData {
     engine::Color lightColor = engine::Color::White();   // the main light's colour
     float lightValue = 1;                                // the main light's intensity
     bool rain = false;
+    bool fog = false;                                    // linear distance fog from fogStart to fogEnd
+    engine::Color fogColor = engine::Color::White();
+    float fogStart = 0;
+    float fogEnd = 300;
 
     static void Reflect(engine::RecordBuilder<WeatherData>& b);
 };

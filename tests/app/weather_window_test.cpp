@@ -1,8 +1,10 @@
 // The level scene in each of its five weather presets, in the game's window: the sky and the lit
-// yard change with them, from the bright clear day to the dark rainstorm with its falling streaks.
+// yard change with them, from the bright clear day to the dark rainstorm with its falling streaks, and
+// the far skyline fades into each preset's fog.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tests/support/game_run_fixture.h"
@@ -30,8 +32,8 @@ protected:
     }
 };
 
-TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyAndTheLight) {
-    std::array<Mean, 5> sky, yard;
+TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyTheLightAndTheFog) {
+    std::array<Mean, 5> sky, yard, skyline, bollard;
     for (int preset = 1; preset <= 5; ++preset) {
         std::string shot = Dir() + "/weather" + std::to_string(preset) + ".png";
         ASSERT_EQ(Run("--scene ingame --seconds 1.5 --set weather.forcePreset=" + std::to_string(preset) +
@@ -43,6 +45,9 @@ TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyAndTheLight) {
         // Open sky between the top buttons and the skyline; the yard beside the road.
         sky[preset - 1] = MeanOf(*picture, 960, 80, 1060, 120);
         yard[preset - 1] = MeanOf(*picture, 880, 480, 1000, 540);
+        // A tall building of the far skyline, and the nearest bollard right of the road.
+        skyline[preset - 1] = MeanOf(*picture, 1080, 150, 1110, 240);
+        bollard[preset - 1] = MeanOf(*picture, 826, 452, 836, 482);
     }
     // 1 clear day: the brightest sky and yard.
     for (int p = 1; p < 5; ++p) {
@@ -62,6 +67,17 @@ TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyAndTheLight) {
     float dark = yard[4].Brightness();
     auto streak = [dark](Color32 c) { return (c.r + c.g + c.b) / 3.0f > dark + 10 && c.b >= c.r; };
     EXPECT_GT(Count(*storm, 760, 300, 1100, 560, streak), 10);
+    // Fog: the far skyline fades towards each preset's fog colour while the near bollard keeps
+    // its own; the storm's dense grey fog hides the skyline almost entirely.
+    const std::array<Mean, 5> fogColour{{{212, 224, 236}, {232, 201, 160}, {155, 162, 170}, {168, 124, 110}, {110, 119, 129}}};
+    auto away = [](const Mean& a, const Mean& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (int p = 0; p < 5; ++p) {
+        EXPECT_LT(away(skyline[p], fogColour[p]), away(bollard[p], fogColour[p])) << "preset " << p + 1;
+    }
+    EXPECT_LT(away(skyline[4], fogColour[4]), 30) << "the storm's fog hides the skyline";
+    EXPECT_LT(away(skyline[4], fogColour[4]), away(skyline[0], fogColour[4]) - 40) << "clear day skyline stands out";
 }
 
 }  // namespace

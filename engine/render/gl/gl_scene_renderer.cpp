@@ -118,7 +118,16 @@ uniform int uLightMask;
 uniform int uDirectionalMask;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
 out vec4 fragColor;
+// The share of a surface's own colour left at its distance: linear (x 1) between start (y) and
+// end (z), or exponential (x 0) with density y.
+float FogClear() {
+    float distance = length(uCameraPosition - vWorld);
+    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    return exp(-uFogParams.y * distance);
+}
 void main() {
     vec4 base = uColor;
 #if TEXTURED
@@ -154,16 +163,21 @@ void main() {
     }
     fragColor = vec4(base.rgb * light + shine, base.a);
 #endif
+#if FOGGED
+    fragColor.rgb = mix(uFogColor, fragColor.rgb, FogClear());
+#endif
 }
 )";
 
-// Which surface program a draw takes: bits for a texture, the sun's shadow, lighting.
-constexpr int kTexturedBit = 1, kShadowedBit = 2, kLitBit = 4;
+// Which surface program a draw takes: bits for a texture, the sun's shadow, lighting, fog. Fog is
+// its own variant so scenes without it pay nothing per pixel.
+constexpr int kTexturedBit = 1, kShadowedBit = 2, kLitBit = 4, kFoggedBit = 8;
 
 std::string SurfaceFragmentSource(int variant) {
     return std::string("#version 330 core\n#define TEXTURED ") + ((variant & kTexturedBit) ? "1" : "0") +
            "\n#define SHADOWED " + ((variant & kShadowedBit) ? "1" : "0") + "\n#define LIT " +
-           ((variant & kLitBit) ? "1" : "0") + "\n" + kSurfaceFragment;
+           ((variant & kLitBit) ? "1" : "0") + "\n#define FOGGED " + ((variant & kFoggedBit) ? "1" : "0") + "\n" +
+           kSurfaceFragment;
 }
 
 const char* kSkyVertex = R"(#version 330 core
@@ -422,6 +436,8 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
 
     auto lights = GatherLights();
     Color ambient = RenderSettings::AmbientLight();
+    FogSettings fog = RenderSettings::Fog();
+    int fogBit = fog.enabled ? kFoggedBit : 0;
     int directionalMask = 0;
     for (size_t i = 0; i < lights.size(); ++i)
         if (lights[i].position.w == 0) directionalMask |= 1 << i;
@@ -447,6 +463,22 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         }
         glUniform1i(program.Uniform("uMainTex"), 0);
     }
+    // What additive draws add fades to nothing in fog, rather than towards the fog colour.
+    auto setFogColor = [&](Color c) {
+        for (int variant = kFoggedBit; variant < kSurfaceVariants; ++variant) {
+            surface_[variant].Use();
+            glUniform3f(surface_[variant].Uniform("uFogColor"), c.r, c.g, c.b);
+        }
+    };
+    if (fog.enabled) {
+        setFogColor(fog.color);
+        bool linear = fog.mode == FogMode::Linear;
+        for (int variant = kFoggedBit; variant < kSurfaceVariants; ++variant) {
+            surface_[variant].Use();
+            glUniform3f(surface_[variant].Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density,
+                        fog.end);
+        }
+    }
     if (sun) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
@@ -463,7 +495,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     auto drawAll = [&](const std::vector<DrawCall>& draws) {
         for (const DrawCall& d : draws) {
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
-            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) | (d.lit ? kLitBit : 0);
+            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) | (d.lit ? kLitBit : 0) | fogBit;
             if (variant != current) {
                 current = variant;
                 GlProgram& program = surface_[variant];
@@ -512,6 +544,10 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             if (d.blend == kind) these.push_back(d);
         if (kind == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        if (kind == Blend::Additive && fog.enabled && !these.empty()) {
+            setFogColor(Color(0, 0, 0, 1));
+            current = -1;
+        }
         drawAll(these);
     }
     glDepthMask(GL_TRUE);

@@ -34,8 +34,8 @@ private:
     GlMeshes& meshes_;
     GlTextures& textures_;
     GlShadowMap shadows_;
-    // One surface program per kind of draw: textured, shadowed, lit (bits 1, 2, 4).
-    static constexpr int kSurfaceVariants = 8;
+    // One surface program per kind of draw: textured, shadowed, lit, fogged (bits 1, 2, 4, 8).
+    static constexpr int kSurfaceVariants = 16;
     GlProgram surface_[kSurfaceVariants];
     GlProgram sky_;
     GLuint skyVertexArray_ = 0;

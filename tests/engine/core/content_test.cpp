@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
+#include "engine/render/render_settings.h"
 #include "tests/support/scene_fixture.h"
 
 using namespace engine;
@@ -102,6 +103,27 @@ TEST_F(ContentTest, SceneFile_UnknownTypesFieldsAndReferencesAreLoggedAndSkipped
     EXPECT_EQ(holder->count, 9);  // the rest of the object still loads
     EXPECT_TRUE(holder->other == nullptr);
     EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
+TEST_F(ContentTest, SceneFile_RenderSettingsSetTheFogAndASceneWithoutThemClearsIt) {
+    LoadScene("Foggy");
+    FogSettings fog = RenderSettings::Fog();
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_EQ(fog.mode, FogMode::Exponential);
+    EXPECT_FLOAT_EQ(fog.density, 0.02f);
+    EXPECT_NEAR(fog.color.b, 160 / 255.0f, 1e-4);
+    LoadScene("First");
+    EXPECT_FALSE(RenderSettings::Fog().enabled) << "the new scene has no fog";
+
+    // Bad values are logged and keep their defaults; the rest still applies.
+    LoadScene("FoggyFaulty");
+    fog = RenderSettings::Fog();
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_EQ(fog.mode, FogMode::Linear);
+    EXPECT_FLOAT_EQ(fog.start, FogSettings{}.start);
+    EXPECT_FLOAT_EQ(fog.end, 80);
+    EXPECT_TRUE(Logged().Contains("fog.mode must be \"linear\" or \"exponential\""));
+    EXPECT_NE(GameObject::Find("Post"), nullptr);
 }
 
 TEST_F(ContentTest, PrefabInstance_AppliesOverridesAndKeepsInternalReferences) {

@@ -107,6 +107,31 @@ TEST_F(SceneChangerTest, SetWeatherData_SetsSkyAmbientLightAndRainAndGetWeatherD
     EXPECT_TRUE(Logged().Contains("no weather preset 8"));
 }
 
+TEST_F(SceneChangerTest, SetWeatherData_SetsTheScenesFogAndGetWeatherDataReadsItBack) {
+    changer->gameObject->SetActive(true);
+    WeatherData& storm = changer->weatherList[4];
+    storm.fog = true;
+    storm.fogColor = engine::Color(0.4f, 0.45f, 0.5f, 1);
+    storm.fogStart = 15;
+    storm.fogEnd = 170;
+    changer->SetWeather5();
+    engine::FogSettings fog = engine::RenderSettings::Fog();
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_EQ(fog.mode, engine::FogMode::Linear);
+    EXPECT_EQ(fog.color, storm.fogColor);
+    EXPECT_FLOAT_EQ(fog.start, 15);
+    EXPECT_FLOAT_EQ(fog.end, 170);
+    changer->SetWeather1();
+    EXPECT_FALSE(engine::RenderSettings::Fog().enabled) << "a preset without fog clears it";
+
+    fog.end = 240;
+    engine::RenderSettings::SetFog(fog);
+    changer->GetWeather1();
+    EXPECT_TRUE(changer->weatherList[0].fog);
+    EXPECT_FLOAT_EQ(changer->weatherList[0].fogEnd, 240);
+    EXPECT_EQ(changer->weatherList[0].fogColor, storm.fogColor);
+}
+
 TEST_F(SceneChangerTest, CoveredArea_SwitchesTheRainOnlyWhenTheLevelsPresetHasRain) {
     changer->gameObject->SetActive(true);
     changer->rain->SetActive(true);
