@@ -69,13 +69,13 @@ TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyTheLightAndTheFog) {
     EXPECT_GT(Count(*storm, 760, 300, 1100, 560, streak), 10);
     // Fog: the far skyline fades towards each preset's fog colour while the near bollard keeps
     // its own; the storm's dense grey fog hides the skyline almost entirely.
-    const std::array<Mean, 5> fogColour{{{212, 224, 236}, {232, 201, 160}, {155, 162, 170}, {168, 124, 110}, {110, 119, 129}}};
+    const std::array<Mean, 5> fogColour{
+        {{212, 224, 236}, {232, 201, 160}, {155, 162, 170}, {168, 124, 110}, {110, 119, 129}}};
     auto away = [](const Mean& a, const Mean& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     };
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < 5; ++p)
         EXPECT_LT(away(skyline[p], fogColour[p]), away(bollard[p], fogColour[p])) << "preset " << p + 1;
-    }
     EXPECT_LT(away(skyline[4], fogColour[4]), 30) << "the storm's fog hides the skyline";
     EXPECT_LT(away(skyline[4], fogColour[4]), away(skyline[0], fogColour[4]) - 40) << "clear day skyline stands out";
 }

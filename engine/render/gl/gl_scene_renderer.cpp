@@ -441,8 +441,10 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     int directionalMask = 0;
     for (size_t i = 0; i < lights.size(); ++i)
         if (lights[i].position.w == 0) directionalMask |= 1 << i;
-    // What every surface program of this frame shares.
-    for (GlProgram& program : surface_) {
+    // What every surface program of this frame shares: only the fogged ones when there is fog,
+    // only the others when there is none.
+    for (int variant = fogBit; variant < fogBit + kFoggedBit; ++variant) {
+        GlProgram& program = surface_[variant];
         program.Use();
         glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
         glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
@@ -495,7 +497,8 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     auto drawAll = [&](const std::vector<DrawCall>& draws) {
         for (const DrawCall& d : draws) {
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
-            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) | (d.lit ? kLitBit : 0) | fogBit;
+            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) |
+                          (d.lit ? kLitBit : 0) | fogBit;
             if (variant != current) {
                 current = variant;
                 GlProgram& program = surface_[variant];
