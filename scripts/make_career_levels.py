@@ -323,6 +323,9 @@ def materials():
         "Deck": {"shader": "Standard", "properties": {"_Color": "#4A6FA5"}},
         "Stripe": {"shader": "Unlit", "properties": {"_Color": "#F2C230"}},
         "Arrow": {"shader": "Unlit", "properties": {"_Color": "#00FF00"}},
+        "BalloonRed": {"shader": "Standard", "properties": {"_Color": "#D8413A"}},
+        "BalloonYellow": {"shader": "Standard", "properties": {"_Color": "#F0C233"}},
+        "BalloonBlue": {"shader": "Standard", "properties": {"_Color": "#3A7BD8"}},
     }
 
 
@@ -448,6 +451,7 @@ def kind_straight(L):
         # A buffer wall at the end of the first bay: driving straight on until it stops the truck
         # leaves it standing in the bay.
         L.solid("Buffer", "Cube", MAT + "Stripe", 0, 0.6, d + 4.9, 6, 1.2, 0.8)
+        L.extras.append(fairground())
         return "Drive straight ahead to the buffer and stop in the yellow bay"
     return "Drive straight ahead and park in the yellow bay"
 
@@ -653,6 +657,38 @@ def kind_landing(L):
             L.props.append(mesh("StripLight", "Cube", BUS_MAT + "LampWhite", (strip_x + dx, 0.15, z),
                                 (0.4, 0.3, 0.4)))
     return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
+
+
+def fairground():
+    """The first level's onlookers and sky: a crowd beside the road to the right of the first bay
+    (no colliders, off the route), two hot-air balloons drifting between waypoints in the north
+    sky, in random paint, facing away from the camera and casting no shadow on the yard, and a
+    light over the crowd running through its colours."""
+    crowd = {"name": "Crowd", "transform": {"position": v3(24, 0, 30)},
+             "components": [{"type": "CrowdSpawner", "options": [{"asset": "Persons/Student%d" % k} for k in (1, 3, 5)]
+                             + [{"asset": "Persons/Teacher1"}],
+                             "optionsDesc": ["Students", "Students", "Students", "Teacher"],
+                             "sizeOfCrowd": 10, "selectedOption": 0}],
+             "children": [{"name": "CrowdAnchor", "transform": {"position": v3(-10, 0, -10)}}]}
+    light = {"name": "CrowdLight", "transform": {"position": v3(30, 6, 30)},
+             "components": [{"type": "Light", "lightType": 1, "intensity": 0.8, "range": 16},
+                            {"type": "LightChange"}]}
+    waypoints = [{"id": "balloonPoint%d" % k, "name": "BalloonPoint%d" % k,
+                  "transform": {"position": v3(x, y, z)}}
+                 for k, (x, y, z) in enumerate([(-70, 24, 140), (-10, 30, 150), (60, 22, 135), (20, 34, 120)])]
+    paints = [{"asset": MAT + name} for name in ("BalloonRed", "BalloonYellow", "BalloonBlue")]
+
+    def balloon(name, x, y, z):
+        return {"name": name, "transform": {"position": v3(x, y, z)},
+                "components": [{"type": "HotairBalloonAutoMove", "useAutoMove": True, "moveSpeed": 3,
+                                "minScale": 0.8, "maxScale": 1.4,
+                                "bolloonPositions": [{"ref": w["id"]} for w in waypoints]}],
+                "children": [mesh("Envelope", "Sphere", MAT + "BalloonRed", (0, 4, 0), (6, 7, 6),
+                                  extra=[{"type": "RandomMaterial", "colorfulMaterial": paints}]),
+                             mesh("Basket", "Cube", MAT + "Bark", (0, 0, 0), (1.4, 1.2, 1.4))]}
+    balloons = {"name": "Balloons", "components": [{"type": "SetDontCastShadow"}],
+                "children": waypoints + [balloon("Balloon1", -30, 26, 140), balloon("Balloon2", 40, 30, 130)]}
+    return {"name": "Fairground", "children": [crowd, light, balloons]}
 
 
 KINDS = {

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/texture.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/data/car_record.h"
@@ -22,6 +23,10 @@
 #include "levels/nodes/guide_point_node.h"
 #include "levels/nodes/park_car_node.h"
 #include "levels/nodes/park_vehicle_node.h"
+#include "levels/people/crowd_spawner.h"
+#include "levels/props/hotair_balloon_auto_move.h"
+#include "levels/props/light_change.h"
+#include "levels/props/random_material.h"
 #include "levels/success_node.h"
 #include "tests/levels/content/career_level_fixture.h"
 
@@ -196,6 +201,38 @@ TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
     EXPECT_GE(trees, 10);
     EXPECT_EQ(fences, 4);
     EXPECT_GE(skyline, 6);
+}
+
+TEST_F(CareerLevelContentTest, FirstLevel_HasOnlookersBesideTheRoadAndBalloonsInTheSky) {
+    // The crowd stands to the right of the road, clear of the truck's way (x -6..6); the balloons
+    // drift in the north sky, painted from their list, casting no shadow.
+    StartLevel(1);
+    ExpectNoContentFaults();
+    engine::GameObject* crowd = Find("Crowd");
+    ASSERT_NE(crowd, nullptr);
+    auto* spawner = crowd->GetComponent<CrowdSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->spawnedObjects.size(), 10u);
+    for (const auto& figure : spawner->spawnedObjects) {
+        ASSERT_NE(figure, nullptr);
+        EXPECT_GT(figure->transform->Position().x, 12) << "off the road";
+        EXPECT_EQ(figure->GetComponentInChildren<engine::Collider>(), nullptr) << "nothing to run into";
+    }
+    engine::GameObject* light = Find("CrowdLight");
+    ASSERT_NE(light, nullptr);
+    EXPECT_NE(light->GetComponent<LightChange>(), nullptr);
+    int balloons = 0;
+    for (auto* move : engine::FindObjectsOfType<HotairBalloonAutoMove>()) {
+        ++balloons;
+        EXPECT_GT(move->transform->Position().y, 15);
+        EXPECT_EQ(move->bolloonPositions.size(), 4u);
+        auto* paint = move->GetComponentInChildren<RandomMaterial>();
+        ASSERT_NE(paint, nullptr);
+        auto* envelope = paint->GetComponent<engine::MeshRenderer>();
+        EXPECT_EQ(envelope->SharedMaterial(), paint->colorfulMaterial[static_cast<size_t>(paint->id)].Get());
+        EXPECT_EQ(envelope->shadowCastingMode, engine::Renderer::ShadowCastingMode::Off);
+    }
+    EXPECT_EQ(balloons, 2);
 }
 
 }  // namespace
