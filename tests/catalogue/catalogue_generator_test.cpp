@@ -64,6 +64,11 @@ protected:
         Write("Resources/Icons.guiskin.json", "{}");
         Write("Resources/Icons/road 1.png", "png");
     }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(content_, error);
+        fs::remove_all(fs::path(out_).parent_path(), error);
+    }
     void Write(const std::string& file, const std::string& text) {
         fs::create_directories(fs::path(content_ + "/" + file).parent_path());
         std::ofstream(content_ + "/" + file) << text;

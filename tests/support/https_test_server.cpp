@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/world.h"
 #include "engine/net/http_client.h"
@@ -12,7 +13,9 @@
 namespace testing_support {
 
 HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder, int port)
-    : handler_(std::move(handler)), folder_(folder.empty() ? MakeTempDir("https_server") : folder) {
+    : handler_(std::move(handler)),
+      folder_(folder.empty() ? MakeTempDir("https_server") : folder),
+      ownsFolder_(folder.empty()) {
     TestCertificate certificate = MakeTestCertificate(folder_);
     caFile_ = certificate.certFile;
     server_ = std::make_unique<httplib::SSLServer>(certificate.certFile.c_str(), certificate.keyFile.c_str());
@@ -46,6 +49,8 @@ HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder, int
 HttpsTestServer::~HttpsTestServer() {
     if (server_) server_->stop();
     if (thread_.joinable()) thread_.join();
+    std::error_code error;
+    if (ownsFolder_) std::filesystem::remove_all(folder_, error);
 }
 
 bool HttpsTestServer::Running() const { return server_ && server_->is_running(); }

@@ -55,6 +55,7 @@ private:
     std::thread thread_;
     Handler handler_;
     std::string folder_;
+    bool ownsFolder_ = false;
     std::string caFile_;
     int port_ = -1;
     mutable std::mutex mutex_;

@@ -2,6 +2,7 @@
 // file, physics.json's gravity, trigger default and layer matrix, and a broken physics.json.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/layer_mask.h"
@@ -90,6 +91,8 @@ TEST_F(PhysicsContentTest, Content_BrokenPhysicsJsonLogsAndRunsOnDefaults) {
     MakeWorld(dir);
     EXPECT_NEAR(Physics::Gravity().y, -9.81f, 1e-5f);
     EXPECT_TRUE(Logged().Contains("content/physics.json is malformed"));
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
 }
 
 }  // namespace
