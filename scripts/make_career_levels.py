@@ -346,6 +346,7 @@ class Layout:
         self.hazards = 0     # props whose crash volume fails the run
         self.parks = 0
         self.extras = []     # further parts of the level root (a bus level's display)
+        self.clear = []      # (x, z, half_x, half_z) footprints of what stands off the road (crowds)
 
     # Steps
     def park(self, x, z, heading=0.0, tight=False):
@@ -358,11 +359,13 @@ class Layout:
         self.parks += 1
 
     def bus_stop(self, x, z, board, people):
-        """A boarding or alighting stop whose bay is at (x, z), facing north."""
+        """A boarding or alighting stop whose bay is at (x, z), facing north, with a crowd of
+        passengers beyond its shelter."""
         key = "waitPeopleCount" if board else "peopleNumber"
         self.steps.append(("BusBoard" if board else "BusAlight", (x, 0, z), 0.0, [triple(key, int, people)]))
         self.route.append((x, z))
         self.parks += 1
+        self.extras.append(stop_crowd(self, x, z))
 
     def via(self, x, z):
         """A point the driving line passes without a step of its own (a bend of the road)."""
@@ -659,6 +662,42 @@ def kind_landing(L):
     return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
 
 
+# Passers-by of the bus stops: the figures of Persons/ (scripts/make_bus_content.py).
+PERSONS = ["Student%d" % k for k in range(1, 7)] + ["Teacher1", "Teacher2"]
+# A stop's crowd: where its square (CrowdSpawner scatters over 20 x 20 from its anchor) begins
+# beyond the bay, to the right and ahead, so a driver at the stop sees it down the road; how many
+# stand in each of its two groups; the pavement line the passers-by pace (x beyond the bay).
+CROWD_X, CROWD_AHEAD, CROWD_SIZES, STROLL_X, STROLL_WAY = 12.2, 6.0, (5, 4), 10.6, 16.0
+
+
+def stop_crowd(L, x, z):
+    """Passengers about a bus stop: two groups standing on the square beyond its shelter, facing
+    it, and two passers-by pacing the pavement between the shelter and the square, in opposite
+    directions a step apart (Animations/Person/StrollLine). None has a collider; the square is kept clear of the
+    driving line."""
+    shelter = (x + 8.2, z)
+    anchor = v3(CROWD_X - 8.2, 0, CROWD_AHEAD)
+    groups = []
+    for k, (size, person) in enumerate(zip(CROWD_SIZES, L.rng.sample(PERSONS, 2))):
+        groups.append({"name": "StopCrowd%d" % (k + 1), "transform": {"position": v3(shelter[0], 0, shelter[1])},
+                       "components": [{"type": "CrowdSpawner", "options": [{"asset": "Persons/" + person}],
+                                       "optionsDesc": [person], "sizeOfCrowd": size, "selectedOption": 0}],
+                       "children": [{"name": "CrowdAnchor", "transform": {"position": anchor}}]})
+    L.clear.append((x + CROWD_X + 10, z + CROWD_AHEAD + 10, 10.0, 10.0))
+    centre = z + CROWD_AHEAD + 10
+    strollers = []
+    for k, (person, heading) in enumerate(zip(L.rng.sample(PERSONS, 2), (0, 180))):
+        strollers.append({"name": "Stroller%d" % (k + 1),
+                          "transform": {"position": v3(x + STROLL_X + 0.9 * k, 0, centre), "rotation": v3(0, heading, 0)},
+                          "components": [{"type": "Animator", "controller": {"asset": "Animations/Person/Stroll"},
+                                          "speed": 0.9 + 0.2 * k}],
+                          "children": [{"prefab": "Persons/" + person, "name": "Walker",
+                                        "overrides": {"": {"components": {"Animator": {
+                                            "controller": {"asset": "Animations/Person/Stroller"}}}}}}]})
+    L.clear.append((x + STROLL_X + 0.45, centre, 1.0, STROLL_WAY / 2 + 0.5))
+    return {"name": "StopPeople", "children": groups + strollers}
+
+
 def fairground():
     """The first level's onlookers and sky: a crowd beside the road to the right of the first bay
     (no colliders, off the route), two hot-air balloons drifting between waypoints in the north
@@ -776,6 +815,12 @@ def check_level(n, L):
     for x, z in L.route:
         if not (-PLAY_X + MARGIN <= x <= PLAY_X - MARGIN and PLAY_Z[0] + MARGIN <= z <= PLAY_Z[1] - MARGIN):
             fail("target (%g, %g) outside the play area" % (x, z))
+    for ox, oz, hx, hz in L.clear:
+        if not (-PLAY_X + hx <= ox <= PLAY_X - hx and PLAY_Z[0] + hz <= oz <= PLAY_Z[1] - hz):
+            fail("crowd at (%g, %g) outside the play area" % (ox, oz))
+        for (ax, az), (bx, bz) in zip(L.route, L.route[1:]):
+            if segment_hits_box(ax, az, bx, bz, ox, oz, hx + CORRIDOR, hz + CORRIDOR, trim=0.0):
+                fail("crowd at (%g, %g) stands in the way from (%g, %g) to (%g, %g)" % (ox, oz, ax, az, bx, bz))
     for ox, oz, hx, hz in L.obstacles:
         if not (-PLAY_X <= ox <= PLAY_X and PLAY_Z[0] <= oz <= PLAY_Z[1]):
             fail("prop at (%g, %g) outside the play area" % (ox, oz))

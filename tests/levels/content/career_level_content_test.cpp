@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/assets/resources.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -18,6 +19,7 @@
 #include "framework/data/item_record.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/bus/bus_stop_node.h"
 #include "levels/easy_template_node.h"
 #include "levels/node_start.h"
 #include "levels/nodes/guide_point_node.h"
@@ -233,6 +235,70 @@ TEST_F(CareerLevelContentTest, FirstLevel_HasOnlookersBesideTheRoadAndBalloonsIn
         EXPECT_EQ(envelope->shadowCastingMode, engine::Renderer::ShadowCastingMode::Off);
     }
     EXPECT_EQ(balloons, 2);
+}
+
+TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBesideEveryStop) {
+    // Beside each stop, beyond its shelter on the right (the road runs along z there): a standing
+    // crowd facing the stop and two passers-by pacing the pavement. None has a collider, and none
+    // stands on the road between the stops.
+    int busLevels = 0;
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        Logged().Clear();
+        StartLevel(n);
+        std::vector<engine::Vector3> stops;
+        for (engine::Transform* step : Mission()->Children())
+            if (step->gameObject->GetComponent<BusStopNode>())
+                stops.push_back(career_levels::BayOf(step->gameObject)->transform->Position());
+        if (stops.empty()) continue;
+        SCOPED_TRACE("Level" + std::to_string(n));
+        ++busLevels;
+        ExpectNoContentFaults();
+        auto nearestStop = [&](engine::Vector3 at) {
+            engine::Vector3 best = stops.front();
+            for (auto stop : stops)
+                if ((stop - at).Magnitude() < (best - at).Magnitude()) best = stop;
+            return best;
+        };
+        std::vector<CrowdSpawner*> crowds = engine::FindObjectsOfType<CrowdSpawner>();
+        EXPECT_EQ(crowds.size(), 2 * stops.size()) << "two groups a stop";
+        for (CrowdSpawner* crowd : crowds) {
+            ASSERT_GE(crowd->spawnedObjects.size(), 4u);
+            for (const auto& figure : crowd->spawnedObjects) {
+                ASSERT_NE(figure, nullptr);
+                engine::Vector3 at = figure->transform->Position();
+                engine::Vector3 stop = nearestStop(at);
+                EXPECT_GT(at.x - stop.x, 12) << "beyond the shelter, off the road";
+                EXPECT_LT((at - stop).Magnitude(), 45);
+                EXPECT_EQ(figure->GetComponentInChildren<engine::Collider>(), nullptr);
+                engine::Vector3 towards = crowd->transform->Position() - at;
+                EXPECT_GT(engine::Vector3::Dot(figure->transform->Forward(), towards.Normalized()), 0.99f)
+                    << "faces the stop";
+            }
+        }
+        std::vector<engine::Transform*> walkers;
+        std::vector<engine::Vector3> from;
+        for (engine::Transform* group : Rule()->levelRoot->transform->Children())
+            if (group->gameObject->Name() == "StopPeople")
+                for (engine::Transform* part : group->Children())
+                    if (engine::Transform* walker = part->Find("Walker")) {
+                        walkers.push_back(walker);
+                        from.push_back(walker->Position());
+                    }
+        ASSERT_EQ(walkers.size(), 2 * stops.size()) << "two passers-by a stop";
+        Step(150, 0.02);
+        for (size_t k = 0; k < walkers.size(); ++k) {
+            engine::Vector3 moved = walkers[k]->Position() - from[k];
+            engine::Vector3 stop = nearestStop(walkers[k]->Position());
+            EXPECT_GT(moved.Magnitude(), 2.5f) << "walks on at about a metre a second";
+            EXPECT_LT(std::fabs(moved.x), 0.01f) << "along the pavement";
+            EXPECT_GT(walkers[k]->Position().x - stop.x, 10) << "behind the shelter";
+            EXPECT_EQ(walkers[k]->GetComponentInChildren<engine::Collider>(), nullptr);
+            auto* legs = walkers[k]->gameObject->GetComponent<engine::Animator>();
+            ASSERT_NE(legs, nullptr);
+            EXPECT_TRUE(legs->IsInState("IdleWalk")) << legs->CurrentStateName();
+        }
+    }
+    EXPECT_GE(busLevels, 4);
 }
 
 }  // namespace
