@@ -10,6 +10,8 @@
 #include "engine/core/transform.h"
 #include "engine/assets/resources.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/assets/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -29,6 +31,9 @@
 #include "levels/props/hotair_balloon_auto_move.h"
 #include "levels/props/light_change.h"
 #include "levels/props/random_material.h"
+#include "levels/props/scene_sound_play.h"
+#include "levels/props/set_parent.h"
+#include "levels/props/trash_random.h"
 #include "levels/success_node.h"
 #include "tests/levels/content/career_level_fixture.h"
 
@@ -299,6 +304,68 @@ TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBe
         }
     }
     EXPECT_GE(busLevels, 4);
+}
+
+TEST_F(CareerLevelContentTest, RubbishBesideTheRoadsAndInTheDepotsAndAHarbourThatLapsWhileTheLevelRuns) {
+    // Rubbish piles as the level tool left them: in a depot ("...Factory") the chosen look itself
+    // shows; beside a road every look stays hidden and a loose copy of the chosen one stands at the
+    // scene's top level by the pile. The haul levels' harbour plays its water sound.
+    int roadside = 0, depot = 0, harbours = 0;
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        Logged().Clear();
+        StartLevel(n);
+        std::vector<TrashRandom*> piles = engine::FindObjectsOfType<TrashRandom>();
+        std::vector<SceneSoundPlay*> sounds = engine::FindObjectsOfType<SceneSoundPlay>();
+        if (piles.empty() && sounds.empty()) continue;
+        SCOPED_TRACE("Level" + std::to_string(n));
+        ExpectNoContentFaults();
+        for (TrashRandom* pile : piles) {
+            ASSERT_EQ(pile->trashTypes.size(), pile->transform->ChildCount()) << "its looks are its children";
+            ASSERT_GE(pile->randomIndex, 0);
+            ASSERT_LT(pile->randomIndex, static_cast<int>(pile->trashTypes.size()));
+            for (size_t k = 0; k < pile->trashTypes.size(); ++k)
+                EXPECT_EQ(pile->trashTypes[k].Get(), pile->transform->GetChild(static_cast<int>(k))->gameObject);
+            engine::GameObject* chosen = pile->trashTypes[static_cast<size_t>(pile->randomIndex)].Get();
+            EXPECT_EQ(pile->GetComponentInChildren<engine::Collider>(), nullptr) << "nothing to crash into";
+            if (pile->transform->Parent()->gameObject->Name().find("Factory") != std::string::npos) {
+                ++depot;
+                for (const auto& look : pile->trashTypes) EXPECT_EQ(look->ActiveSelf(), look.Get() == chosen);
+                continue;
+            }
+            ++roadside;
+            for (const auto& look : pile->trashTypes) EXPECT_FALSE(look->ActiveSelf());
+            EXPECT_GT(std::fabs(pile->transform->Position().x), 7) << "beside the road, off the truck's way";
+            int loose = 0;
+            for (SetParent* detached : engine::FindObjectsOfType<SetParent>())
+                if (detached->gameObject->Name() == chosen->Name() &&
+                    (detached->transform->Position() - pile->transform->Position()).Magnitude() < 0.01f) {
+                    ++loose;
+                    EXPECT_EQ(detached->transform->Parent(), nullptr) << "at the scene's top level";
+                    EXPECT_TRUE(detached->gameObject->ActiveInHierarchy());
+                    EXPECT_EQ(detached->transform->ChildCount(), chosen->transform->ChildCount());
+                }
+            EXPECT_EQ(loose, 1) << "the chosen look stands by the pile";
+        }
+        for (SceneSoundPlay* sound : sounds) {
+            ++harbours;
+            EXPECT_EQ(sound->soundName, "Water_OceanLoop");
+            EXPECT_NE(sound->transform->Find("Water"), nullptr) << "the sound plays by the water";
+        }
+        if (!sounds.empty()) {
+            std::vector<engine::AudioSource*> playing = engine::AudioManager::PlayingSourcesOf("Water_OceanLoop");
+            ASSERT_EQ(playing.size(), 1u);
+            EXPECT_TRUE(playing.front()->loop);
+            Step(100, 0.02);
+            EXPECT_EQ(engine::AudioManager::PlayingSourcesOf("Water_OceanLoop").size(), 1u) << "it keeps lapping";
+        }
+    }
+    EXPECT_GE(roadside, 6);
+    EXPECT_GE(depot, 4);
+    EXPECT_GE(harbours, 2);
+    // Leaving the level silences the water.
+    LoadScene("Garage");
+    Step(3, 0.02);
+    EXPECT_TRUE(engine::AudioManager::PlayingSourcesOf("Water_OceanLoop").empty());
 }
 
 }  // namespace
