@@ -197,7 +197,20 @@ uniform vec3 uTint;
 uniform float uExposure;
 uniform vec3 uSunDirection;
 uniform bool uHasSun;
+uniform bool uFogged;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
 out vec4 fragColor;
+// The fog fills the air up to a layer this high: a ray at elevation e crosses layer / sin(e) of
+// it, so the sky fades into the fog colour toward the horizon and is all fog below it, where the
+// far fogged ground meets it.
+const float kFogLayer = 50.0;
+float SkyFogClear(float up) {
+    if (up <= 1e-4) return 0.0;
+    float distance = kFogLayer / up;
+    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    return exp(-uFogParams.y * distance);
+}
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -210,7 +223,9 @@ void main() {
         float sun = max(dot(dir, uSunDirection), 0.0);
         sky += vec3(1.0, 0.95, 0.85) * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
     }
-    fragColor = vec4(sky * uTint * uExposure, 1.0);
+    sky *= uTint * uExposure;
+    if (uFogged) sky = mix(uFogColor, sky, SkyFogClear(dir.y));
+    fragColor = vec4(sky, 1.0);
 }
 )";
 
@@ -338,6 +353,13 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& inverseViewProjection) {
     if (sun) {
         Vector3 towards = -sun->transform->Forward();
         glUniform3f(sky_.Uniform("uSunDirection"), towards.x, towards.y, towards.z);
+    }
+    FogSettings fog = RenderSettings::Fog();
+    glUniform1i(sky_.Uniform("uFogged"), fog.enabled ? 1 : 0);
+    if (fog.enabled) {
+        bool linear = fog.mode == FogMode::Linear;
+        glUniform3f(sky_.Uniform("uFogColor"), fog.color.r, fog.color.g, fog.color.b);
+        glUniform3f(sky_.Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density, fog.end);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
