@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 namespace {
@@ -248,27 +249,7 @@ struct FrameLight {
     int cullingMask;
 };
 
-// The six planes of the view volume from a view-projection matrix, pointing inwards.
-struct Frustum {
-    Vector4 planes[6];
-    explicit Frustum(const Matrix4x4& vp) {
-        auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
-        Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-    }
-    bool Sees(const Bounds& box) const {
-        for (const Vector4& p : planes) {
-            float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y + std::fabs(p.z) * box.extents.z;
-            if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0) return false;
-        }
-        return true;
-    }
-};
+using Frustum = ViewFrustum;
 
 Blend BlendOf(const std::string& shader) {
     if (shader == "Transparent" || shader == "Unlit/Transparent") return Blend::Alpha;
