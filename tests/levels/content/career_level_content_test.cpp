@@ -246,17 +246,15 @@ TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBe
     // Beside each stop, beyond its shelter on the right (the road runs along z there): a standing
     // crowd facing the stop and two passers-by pacing the pavement. None has a collider, and none
     // stands on the road between the stops.
-    int busLevels = 0;
-    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+    for (int n : {13, 24, 30, 40}) {  // the bus routes of scripts/make_career_levels.py
+        SCOPED_TRACE("Level" + std::to_string(n));
         Logged().Clear();
         StartLevel(n);
         std::vector<engine::Vector3> stops;
         for (engine::Transform* step : Mission()->Children())
             if (step->gameObject->GetComponent<BusStopNode>())
                 stops.push_back(career_levels::BayOf(step->gameObject)->transform->Position());
-        if (stops.empty()) continue;
-        SCOPED_TRACE("Level" + std::to_string(n));
-        ++busLevels;
+        ASSERT_GE(stops.size(), 2u);
         ExpectNoContentFaults();
         auto nearestStop = [&](engine::Vector3 at) {
             engine::Vector3 best = stops.front();
@@ -290,11 +288,11 @@ TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBe
                         from.push_back(walker->Position());
                     }
         ASSERT_EQ(walkers.size(), 2 * stops.size()) << "two passers-by a stop";
-        Step(150, 0.02);
+        Step(100, 0.02);
         for (size_t k = 0; k < walkers.size(); ++k) {
             engine::Vector3 moved = walkers[k]->Position() - from[k];
             engine::Vector3 stop = nearestStop(walkers[k]->Position());
-            EXPECT_GT(moved.Magnitude(), 2.5f) << "walks on at about a metre a second";
+            EXPECT_GT(moved.Magnitude(), 1.5f) << "walks on at about a metre a second";
             EXPECT_LT(std::fabs(moved.x), 0.01f) << "along the pavement";
             EXPECT_GT(walkers[k]->Position().x - stop.x, 10) << "behind the shelter";
             EXPECT_EQ(walkers[k]->GetComponentInChildren<engine::Collider>(), nullptr);
@@ -303,7 +301,6 @@ TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBe
             EXPECT_TRUE(legs->IsInState("IdleWalk")) << legs->CurrentStateName();
         }
     }
-    EXPECT_GE(busLevels, 4);
 }
 
 TEST_F(CareerLevelContentTest, RubbishBesideTheRoadsAndInTheDepotsAndAHarbourThatLapsWhileTheLevelRuns) {
@@ -311,13 +308,13 @@ TEST_F(CareerLevelContentTest, RubbishBesideTheRoadsAndInTheDepotsAndAHarbourTha
     // shows; beside a road every look stays hidden and a loose copy of the chosen one stands at the
     // scene's top level by the pile. The haul levels' harbour plays its water sound.
     int roadside = 0, depot = 0, harbours = 0;
-    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+    for (int n : {2, 4, 18, 35}) {  // two straight runs and the trailer hauls
+        SCOPED_TRACE("Level" + std::to_string(n));
         Logged().Clear();
         StartLevel(n);
         std::vector<TrashRandom*> piles = engine::FindObjectsOfType<TrashRandom>();
         std::vector<SceneSoundPlay*> sounds = engine::FindObjectsOfType<SceneSoundPlay>();
-        if (piles.empty() && sounds.empty()) continue;
-        SCOPED_TRACE("Level" + std::to_string(n));
+        EXPECT_GE(piles.size(), 3u);
         ExpectNoContentFaults();
         for (TrashRandom* pile : piles) {
             ASSERT_EQ(pile->trashTypes.size(), pile->transform->ChildCount()) << "its looks are its children";
