@@ -20,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 namespace {
@@ -197,7 +198,20 @@ uniform vec3 uTint;
 uniform float uExposure;
 uniform vec3 uSunDirection;
 uniform bool uHasSun;
+uniform bool uFogged;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
 out vec4 fragColor;
+// The fog fills the air up to a layer this high: a ray at elevation e crosses layer / sin(e) of
+// it, so the sky fades into the fog colour toward the horizon and is all fog below it, where the
+// far fogged ground meets it.
+const float kFogLayer = 50.0;
+float SkyFogClear(float up) {
+    if (up <= 1e-4) return 0.0;
+    float distance = kFogLayer / up;
+    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    return exp(-uFogParams.y * distance);
+}
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -210,7 +224,9 @@ void main() {
         float sun = max(dot(dir, uSunDirection), 0.0);
         sky += vec3(1.0, 0.95, 0.85) * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
     }
-    fragColor = vec4(sky * uTint * uExposure, 1.0);
+    sky *= uTint * uExposure;
+    if (uFogged) sky = mix(uFogColor, sky, SkyFogClear(dir.y));
+    fragColor = vec4(sky, 1.0);
 }
 )";
 
@@ -234,27 +250,7 @@ struct FrameLight {
     int cullingMask;
 };
 
-// The six planes of the view volume from a view-projection matrix, pointing inwards.
-struct Frustum {
-    Vector4 planes[6];
-    explicit Frustum(const Matrix4x4& vp) {
-        auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
-        Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-    }
-    bool Sees(const Bounds& box) const {
-        for (const Vector4& p : planes) {
-            float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y + std::fabs(p.z) * box.extents.z;
-            if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0) return false;
-        }
-        return true;
-    }
-};
+using Frustum = ViewFrustum;
 
 Blend BlendOf(const std::string& shader) {
     if (shader == "Transparent" || shader == "Unlit/Transparent") return Blend::Alpha;
@@ -367,6 +363,13 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& inverseViewProjection) {
     if (sun) {
         Vector3 towards = -sun->transform->Forward();
         glUniform3f(sky_.Uniform("uSunDirection"), towards.x, towards.y, towards.z);
+    }
+    FogSettings fog = RenderSettings::Fog();
+    glUniform1i(sky_.Uniform("uFogged"), fog.enabled ? 1 : 0);
+    if (fog.enabled) {
+        bool linear = fog.mode == FogMode::Linear;
+        glUniform3f(sky_.Uniform("uFogColor"), fog.color.r, fog.color.g, fog.color.b);
+        glUniform3f(sky_.Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density, fog.end);
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
