@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/layer_mask.h"
+#include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_meshes.h"
@@ -266,6 +267,15 @@ void SetMatrix3(GLint location, const Matrix4x4& m) {
     glUniformMatrix3fv(location, 1, GL_FALSE, values);
 }
 
+// Segments around a round built-in shape that keep its outline within about a quarter of a pixel
+// (or texel) of the true one, for a shape `radius` pixels across the middle.
+int SegmentsFor(float radius) {
+    if (radius <= 3) return 8;
+    if (radius <= 7) return 12;
+    if (radius <= 12) return 16;
+    return Mesh::kPrimitiveSegments;
+}
+
 float Determinant3(const Matrix4x4& m) {
     return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[2][1] * m.m[1][2]) -
            m.m[1][0] * (m.m[0][1] * m.m[2][2] - m.m[2][1] * m.m[0][2]) +
@@ -388,28 +398,37 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
 
     const Vector3 eye = camera.transform->Position();
     const Frustum frustum(viewProjection);
+    // Pixels a world unit covers across the view, at unit distance for a perspective camera.
+    const float pixelsPerUnit =
+        camera.orthographic ? height * 0.5f / std::max(camera.orthographicSize, 1e-3f)
+                            : height * 0.5f / std::max(std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad), 1e-3f);
     std::vector<DrawCall> opaque, blended;
     static const Material kDefault;
     for (auto& entry : RenderRegistry::Current().renderers) {
         auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
         if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
         int layer = renderer->gameObject->Layer();
-        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
+        Mesh* source = renderer->DrawnMesh();
+        const GlMesh* mesh = meshes_.Get(source);
         if (!mesh) continue;
         const Material* material = renderer->SharedMaterial();
         if (!material) material = &kDefault;
         Blend blend = BlendOf(material->Shader());
         Bounds bounds = renderer->WorldBounds();
+        float size = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
         // Flat level surfaces (ground, roads, markings, up to 5 cm thick) would only shade what lies
         // under them, yet cover much of the shadow map.
         bool flat = bounds.extents.y < kFlatHalfHeight;
         if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
             LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
-            casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});
+            casters.push_back({renderer, meshes_.GetCoarse(source, SegmentsFor(size / shadows_.TexelSize())),
+                               &renderer->transform->LocalToWorldMatrix()});
         if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
         float distance = Vector3::Distance(eye, bounds.center);
         if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
-        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+        // Small on screen, a round shape needs far fewer triangles to look the same.
+        float pixels = size * pixelsPerUnit / (camera.orthographic ? 1.0f : std::max(distance, 1e-3f));
+        DrawCall draw{meshes_.GetCoarse(source, SegmentsFor(pixels)), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
                   blend, LitShader(material->Shader()), renderer->receiveShadows, bounds};
         (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
     }
