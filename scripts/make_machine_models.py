@@ -288,6 +288,19 @@ def crane_structure(model):
     return root, unfold, fold
 
 
+def without_bus_paths(cube):
+    """Drops the passengers' paths (BusRoadInfo and its points) from a park marker: a crane truck
+    carries no passengers."""
+    info = [c for c in cube.get("components", []) if c.get("type") == "BusRoadInfo"]
+    points = {r["ref"] for c in info for key in ("list", "getOffPointList") for r in c.get(key, [])}
+    cube["components"] = [c for c in cube.get("components", []) if c.get("type") != "BusRoadInfo"]
+    children = [c for c in cube.get("children", []) if c.get("id") not in points]
+    if children:
+        cube["children"] = children
+    else:
+        cube.pop("children", None)
+
+
 def crane_truck(number, model, truck):
     t = copy.deepcopy(truck)
     t["name"] = "ConstructionCrane%d" % number
@@ -345,6 +358,8 @@ def crane_truck(number, model, truck):
             child["children"].append(mesh("Stripe", (0, 0.82, -3.5), [2.3, 0.06, 0.1], "LampAmber"))
         if child.get("name") == "Connect":
             continue
+        if child.get("name") == "ParkCube":
+            without_bus_paths(child)
         kept.append(child)
     t["children"] = kept + [
         root,

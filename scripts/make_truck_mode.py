@@ -10,6 +10,10 @@ mode's root step runs both hitch steps and the drop step side by side (the hitch
 no trailer is hitched, the drop bay while one is). Reversing into either bay hitches that trailer;
 parking in the depot's drop bay far to the north leaves it there, and the trailer's rear doors
 open before the win. The bays are instances of the shared bay Level/Parts/ParkArea.
+
+Around the haul: street lamps (Level/Truck/StreetLamp: their light pools are on only while a lamp
+is in view), a beacon breathing over the drop bay, and the roads with their markings merged into
+a few meshes when the level starts.
 """
 import copy
 import os
@@ -20,6 +24,8 @@ import make_career_levels as career  # noqa: E402
 import make_ring_levels as rings  # noqa: E402
 
 LEVEL = os.path.join(career.LEVEL_DIR, "Truck", "Truck_Level1.prefab.json")
+STREET_LAMP = os.path.join(career.LEVEL_DIR, "Truck", "StreetLamp.prefab.json")
+BEACON_MATERIAL = os.path.join(career.LEVEL_DIR, "Truck", "Materials", "DepotBeacon.mat.json")
 HEADER = "// Written by scripts/make_truck_mode.py; edit the script and run it again.\n"
 SPAWN_Y = career.SPAWN_Y
 # From a truck's coupling point "Connect" (0, 0, -2.6) to its park marker (the truck's origin).
@@ -62,10 +68,48 @@ def drop_step():
             "children": [drop_bay]}
 
 
-def props():
+def street_lamp():
+    """A lamp post whose head overhangs the road on its +x side; its light pool points down."""
+    return {"name": "StreetLamp",
+            "components": [{"type": "BoxCollider", "center": [0, 3, 0], "size": [0.3, 6, 0.3]},
+                           {"type": "LampCull", "light": {"ref": "pool", "component": "Projector"}}],
+            "children": [
+                career.mesh("Pole", "Cylinder", career.BUS_MAT + "Grey", (0, 3, 0), (0.18, 3, 0.18)),
+                career.mesh("Arm", "Cube", career.BUS_MAT + "Grey", (1.4, 5.9, 0), (2.8, 0.1, 0.1)),
+                career.mesh("Head", "Cube", career.BUS_MAT + "LampWhite", (2.7, 5.8, 0), (0.7, 0.16, 0.36)),
+                {"id": "pool", "name": "LightPool", "transform": {"position": career.v3(2.7, 5.7, 0),
+                                                                   "rotation": career.v3(90, 0, 0)},
+                 "components": [{"type": "Projector", "fieldOfView": 80, "nearClipPlane": 0.1, "farClipPlane": 7}]}]}
+
+
+def lamps():
+    """Lamps down both sides of the haul road, outside the cones, heads over the road."""
+    out = []
+    for z in range(6, int(DROP_Z) - 10, 24):
+        for side, offset in ((-1, 0), (1, 12)):
+            lamp = {"prefab": "Level/Truck/StreetLamp", "name": "StreetLamp",
+                    "transform": {"position": career.v3(side * 8.5, 0, z + offset),
+                                  "rotation": career.v3(0, 0 if side < 0 else 180, 0)}}
+            out.append(lamp)
+    return out
+
+
+def beacon():
+    """A globe over the drop bay that breathes between amber and half grey."""
+    return career.mesh("DepotBeacon", "Sphere", "Level/Truck/Materials/DepotBeacon", (0, 8.5, DROP_Z), (2.4, 2.4, 2.4),
+                       extra=[{"type": "Pai"}, {"type": "SetDontCastShadow"}])
+
+
+def roads():
     L = career.Layout(0, career.random.Random(3))
     L.road(0, -30, 0, DROP_Z + 12, width=10)
     L.road(14, -30, 14, -6, width=6)
+    # Flat, static and many (each dash is a piece): drawn as one mesh per material.
+    return {"name": "Roads", "components": [{"type": "BatchScene"}], "children": L.props}
+
+
+def props():
+    L = career.Layout(0, career.random.Random(3))
     for z in range(-24, 96, 12):
         L.cone(-6.5, z)
         L.cone(6.5, z + 6)
@@ -74,7 +118,7 @@ def props():
         L.solid("Shed", "Cube", career.BUS_MAT + "Concrete", side * 14, 3, DROP_Z, 10, 6, 16, minimap=True)
         L.props.append(career.mesh("ShedRoof", "Cube", career.MAT + "Roof", (side * 14, 6.2, DROP_Z), (11, 0.4, 17)))
     L.wall(0, DROP_Z + 16, 18, along_z=False)
-    return L.props
+    return [roads()] + L.props + lamps() + [beacon()]
 
 
 def level():
@@ -121,6 +165,9 @@ def mode_root():
 
 
 def main():
+    career.write(STREET_LAMP, street_lamp(), HEADER + "// A street lamp of the truck yard; its light pool is on only while it is in view.\n")
+    career.write(BEACON_MATERIAL, {"shader": "Transparent", "properties": {"_Color": "#FFC83CE6"}},
+                 HEADER + "// The depot beacon: amber glass (Pai breathes it to half grey and back).\n")
     career.write(LEVEL, level(), HEADER + "// The truck mode's level: hitch a trailer, haul it to the depot, open its doors.\n")
     path = os.path.join(rings.CONTENT, "scenes", "ingame.scene.json")
     text = open(path).read()

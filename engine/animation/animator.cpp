@@ -12,6 +12,11 @@ ENGINE_REGISTER(Animator)
 void Animator::Reflect(TypeBuilder<Animator>& t) {
     t.Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
+        .Field("leftFoot", &Animator::leftFoot)
+        .Field("rightFoot", &Animator::rightFoot)
+        .Field("leftHand", &Animator::leftHand)
+        .Field("rightHand", &Animator::rightHand)
+        .Field("ikBones", &Animator::ikBones)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("Play", &Animator::Play);
@@ -166,16 +171,19 @@ float Animator::StateSpeed(const AnimatorController::State& state) const {
 
 void Animator::LateUpdate() {
     EnsureStarted();
-    if (!controller || !current_.state) return;
-    float dt = Time::deltaTime * speed;
-    current_.seconds += dt * StateSpeed(*current_.state);
-    if (IsInTransition()) {
-        fadeElapsed_ += dt;
-        previous_.seconds += dt * StateSpeed(*previous_.state);
+    const bool playing = controller && current_.state;
+    if (playing) {
+        float dt = Time::deltaTime * speed;
+        current_.seconds += dt * StateSpeed(*current_.state);
+        if (IsInTransition()) {
+            fadeElapsed_ += dt;
+            previous_.seconds += dt * StateSpeed(*previous_.state);
+        }
+        // The pose of this frame's state first: a state left on its exit time shows its last pose.
+        WritePose();
     }
-    // The pose of this frame's state first: a state left on its exit time shows its last pose.
-    WritePose();
-    TakeTransitions();
+    if (ik_.Active()) ik_.RunPass({leftFoot.Get(), rightFoot.Get(), leftHand.Get(), rightHand.Get()}, ikBones);
+    if (playing) TakeTransitions();
 }
 
 void Animator::WritePose() {

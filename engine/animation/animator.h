@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/animator_ik.h"
 #include "engine/animation/clip_pose.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -15,12 +16,19 @@ namespace engine {
 // that takes them) and exit times; game code can also cross-fade or play by state name. Parameters
 // can be set and read without a controller (an unset one reads 0 / false), so logic that only
 // drives parameters runs on bare figures too. Runs after Update, so a change made in Update shows in
-// the same frame.
+// the same frame. After the pose, while any handler is added, the inverse-kinematics pass runs
+// (see AnimatorIK) on the limb ends named by `leftFoot`, `rightFoot`, `leftHand`, `rightHand`,
+// each limb of `ikBones` bones (1 or 2); it runs on bare figures too.
 class Animator : public Behaviour {
     ENGINE_COMPONENT(Animator, Behaviour)
 public:
     Ref<AnimatorController> controller;
     float speed = 1;
+    Ref<Transform> leftFoot;
+    Ref<Transform> rightFoot;
+    Ref<Transform> leftHand;
+    Ref<Transform> rightHand;
+    int ikBones = 2;
 
     // Jumps to a state at once (no fade), at normalised time 0. An unknown state is logged and ignored.
     void Play(const std::string& state);
@@ -46,6 +54,18 @@ public:
     int GetInteger(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
+
+    // Limb goals; set them from a handler's OnAnimatorIK (each pass starts them at weight 0).
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { ik_.At(goal).position = position; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { ik_.At(goal).rotation = rotation; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight) { ik_.At(goal).positionWeight = weight; }
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight) { ik_.At(goal).rotationWeight = weight; }
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return ik_.At(goal).position; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return ik_.At(goal).rotation; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return ik_.At(goal).positionWeight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return ik_.At(goal).rotationWeight; }
+    void AddIKHandler(Behaviour* owner, AnimatorIKHandler* handler) { ik_.AddHandler(owner, handler); }
+    void RemoveIKHandler(const Behaviour* owner) { ik_.RemoveHandler(owner); }
 
     void Awake() override;
     void LateUpdate() override;
@@ -75,6 +95,7 @@ private:
     int stateChanges_ = 0;
     bool started_ = false;
     ClipPose pose_;
+    AnimatorIK ik_;
 };
 
 }  // namespace engine

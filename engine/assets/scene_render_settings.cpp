@@ -43,6 +43,8 @@ void ApplySceneRenderSettings(const nlohmann::json& document, ReadContext& conte
         else if (!settings.is_object()) context.Warn("renderSettings is not an object; ignored");
     }
     RenderSettings::SetFog(fog);
+    // Light maps belong to the scene that set them.
+    RenderSettings::SetLightmaps({});
 }
 
 }  // namespace engine

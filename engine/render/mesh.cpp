@@ -96,6 +96,18 @@ Mesh* Mesh::Primitive(PrimitiveType type) {
     return slot.get();
 }
 
+bool Mesh::IsPrimitive(const Mesh* mesh, PrimitiveType& type) {
+    if (!mesh || !World::Exists()) return false;
+    const auto& meshes = World::Current().Extension<PrimitiveMeshes>().meshes;
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        if (meshes[i].get() == mesh) {
+            type = static_cast<PrimitiveType>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Mesh::TryParsePrimitive(const std::string& name, PrimitiveType& out) {
     for (int i = 0; i < 6; ++i) {
         if (name == kPrimitiveNames[i]) {

@@ -39,8 +39,12 @@ public:
     static Mesh* Primitive(PrimitiveType type);
     // "Cube", "Sphere", "Capsule", "Cylinder", "Plane", "Quad".
     static bool TryParsePrimitive(const std::string& name, PrimitiveType& out);
-    // A new mesh of the shape, owned by the caller.
-    static std::unique_ptr<Mesh> Build(PrimitiveType type);
+    // Whether `mesh` is one of this world's built-in meshes, and which.
+    static bool IsPrimitive(const Mesh* mesh, PrimitiveType& type);
+    // A new mesh of the shape, owned by the caller; round shapes (sphere, capsule, cylinder) have
+    // `segments` around their axis, the built-in ones kPrimitiveSegments.
+    static constexpr int kPrimitiveSegments = 24;
+    static std::unique_ptr<Mesh> Build(PrimitiveType type, int segments = kPrimitiveSegments);
 
 private:
     void Changed() { ++version_; }

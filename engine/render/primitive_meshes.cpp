@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -6,11 +7,14 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;  // around the y axis
-constexpr int kRings = 16;     // pole to pole of a sphere
-
 class MeshBuilder {
 public:
+    // `segments` around the y axis of round shapes.
+    explicit MeshBuilder(int segments) : segments_(segments) {}
+    int Segments() const { return segments_; }
+    // Pole to pole of a sphere: even, about two thirds of the segments (16 for 24).
+    int Rings() const { return std::max(2, segments_ * 2 / 3 / 2 * 2); }
+
     int Add(Vector3 position, Vector3 normal, Vector2 uv) {
         vertices_.push_back(position);
         normals_.push_back(normal);
@@ -31,12 +35,12 @@ public:
         Triangle(a, c, d);
     }
 
-    // Rings of `kSegments + 1` vertices (the seam doubled for the texture), stitched in order.
+    // Rings of `Segments() + 1` vertices (the seam doubled for the texture), stitched in order.
     void StitchRings(int firstRing, int ringCount) {
-        const int stride = kSegments + 1;
+        const int stride = segments_ + 1;
         for (int r = 0; r + 1 < ringCount; ++r) {
             int lower = firstRing + r * stride, upper = lower + stride;
-            for (int s = 0; s < kSegments; ++s) Quad(lower + s, lower + s + 1, upper + s + 1, upper + s);
+            for (int s = 0; s < segments_; ++s) Quad(lower + s, lower + s + 1, upper + s + 1, upper + s);
         }
     }
 
@@ -52,6 +56,7 @@ public:
     int Count() const { return static_cast<int>(vertices_.size()); }
 
 private:
+    int segments_;
     std::vector<Vector3> vertices_, normals_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
@@ -62,28 +67,30 @@ Vector3 Around(float angle, float radius, float y) { return {std::cos(angle) * r
 // A ring of a surface of revolution: latitude `pitch` (radians) on a sphere of `radius` centred
 // at `centreY`, textured at height `v`.
 void Ring(MeshBuilder& b, float pitch, float radius, float centreY, float v) {
-    for (int s = 0; s <= kSegments; ++s) {
-        float angle = 2 * Mathf::PI * s / kSegments;
+    const int segments = b.Segments();
+    for (int s = 0; s <= segments; ++s) {
+        float angle = 2 * Mathf::PI * s / segments;
         Vector3 normal = Around(angle, std::cos(pitch), std::sin(pitch));
         b.Add({normal.x * radius, centreY + normal.y * radius, normal.z * radius}, normal,
-              {static_cast<float>(s) / kSegments, v});
+              {static_cast<float>(s) / segments, v});
     }
 }
 
-std::unique_ptr<Mesh> Sphere() {
-    MeshBuilder b;
-    for (int r = 0; r <= kRings; ++r) {
-        float v = static_cast<float>(r) / kRings;
+std::unique_ptr<Mesh> Sphere(int segments) {
+    MeshBuilder b(segments);
+    const int rings = b.Rings();
+    for (int r = 0; r <= rings; ++r) {
+        float v = static_cast<float>(r) / rings;
         Ring(b, Mathf::PI * (v - 0.5f), 0.5f, 0, v);
     }
-    b.StitchRings(0, kRings + 1);
+    b.StitchRings(0, rings + 1);
     return b.Finish();
 }
 
-std::unique_ptr<Mesh> Capsule() {
+std::unique_ptr<Mesh> Capsule(int segments) {
     // Two half spheres of radius 0.5 whose centres sit 1 apart; the band between them is the side.
-    MeshBuilder b;
-    const int half = kRings / 2;
+    MeshBuilder b(segments);
+    const int half = b.Rings() / 2;
     int rings = 0;
     for (int r = 0; r <= half; ++r, ++rings) {
         float pitch = -Mathf::PI / 2 + Mathf::PI / 2 * r / half;
@@ -101,20 +108,21 @@ void Cap(MeshBuilder& b, float y, float radius) {
     Vector3 normal{0, y > 0 ? 1.0f : -1.0f, 0};
     int centre = b.Add({0, y, 0}, normal, {0.5f, 0.5f});
     int first = b.Count();
-    for (int s = 0; s <= kSegments; ++s) {
-        float angle = 2 * Mathf::PI * s / kSegments;
+    const int segments = b.Segments();
+    for (int s = 0; s <= segments; ++s) {
+        float angle = 2 * Mathf::PI * s / segments;
         b.Add(Around(angle, radius, y), normal, {0.5f + std::cos(angle) * 0.5f, 0.5f + std::sin(angle) * 0.5f});
     }
-    for (int s = 0; s < kSegments; ++s) b.Triangle(centre, first + s, first + s + 1);
+    for (int s = 0; s < segments; ++s) b.Triangle(centre, first + s, first + s + 1);
 }
 
-std::unique_ptr<Mesh> Cylinder() {
-    MeshBuilder b;
+std::unique_ptr<Mesh> Cylinder(int segments) {
+    MeshBuilder b(segments);
     for (int r = 0; r < 2; ++r) {
         float y = r == 0 ? -1.0f : 1.0f;
-        for (int s = 0; s <= kSegments; ++s) {
-            float angle = 2 * Mathf::PI * s / kSegments;
-            b.Add(Around(angle, 0.5f, y), Around(angle, 1, 0), {static_cast<float>(s) / kSegments, static_cast<float>(r)});
+        for (int s = 0; s <= segments; ++s) {
+            float angle = 2 * Mathf::PI * s / segments;
+            b.Add(Around(angle, 0.5f, y), Around(angle, 1, 0), {static_cast<float>(s) / segments, static_cast<float>(r)});
         }
     }
     b.StitchRings(0, 2);
@@ -124,7 +132,7 @@ std::unique_ptr<Mesh> Cylinder() {
 }
 
 std::unique_ptr<Mesh> Cube() {
-    MeshBuilder b;
+    MeshBuilder b(4);
     const Vector3 faces[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(), Vector3::Down(),
                               Vector3::Forward(), Vector3::Back()};
     for (const Vector3& normal : faces) {
@@ -142,7 +150,7 @@ std::unique_ptr<Mesh> Cube() {
 }
 
 std::unique_ptr<Mesh> Plane() {
-    MeshBuilder b;
+    MeshBuilder b(4);
     const int cells = 10;
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x)
@@ -157,7 +165,7 @@ std::unique_ptr<Mesh> Plane() {
 }
 
 std::unique_ptr<Mesh> Quad() {
-    MeshBuilder b;
+    MeshBuilder b(4);
     Vector3 normal = Vector3::Back();
     int a = b.Add({-0.5f, -0.5f, 0}, normal, {0, 0});
     int c1 = b.Add({0.5f, -0.5f, 0}, normal, {1, 0});
@@ -169,11 +177,12 @@ std::unique_ptr<Mesh> Quad() {
 
 }  // namespace
 
-std::unique_ptr<Mesh> Mesh::Build(PrimitiveType type) {
+std::unique_ptr<Mesh> Mesh::Build(PrimitiveType type, int segments) {
+    segments = std::max(segments, 3);
     switch (type) {
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Capsule: return Capsule();
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Sphere: return Sphere(segments);
+        case PrimitiveType::Capsule: return Capsule(segments);
+        case PrimitiveType::Cylinder: return Cylinder(segments);
         case PrimitiveType::Cube: return Cube();
         case PrimitiveType::Plane: return Plane();
         case PrimitiveType::Quad: return Quad();

@@ -1,6 +1,6 @@
 // The level scene in each of its five weather presets, in the game's window: the sky and the lit
 // yard change with them, from the bright clear day to the dark rainstorm with its falling streaks, and
-// the far skyline fades into each preset's fog.
+// the far skyline and the sky over the horizon fade into each preset's fog.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyTheLightAndTheFog) {
-    std::array<Mean, 5> sky, yard, skyline, bollard;
+    std::array<Mean, 5> sky, lowSky, yard, skyline, bollard;
     for (int preset = 1; preset <= 5; ++preset) {
         std::string shot = Dir() + "/weather" + std::to_string(preset) + ".png";
         ASSERT_EQ(Run("--scene ingame --seconds 1.5 --set weather.forcePreset=" + std::to_string(preset) +
@@ -44,6 +44,8 @@ TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyTheLightAndTheFog) {
         ASSERT_NE(picture, nullptr) << Log();
         // Open sky between the top buttons and the skyline; the yard beside the road.
         sky[preset - 1] = MeanOf(*picture, 960, 80, 1060, 120);
+        // The sky just above a building of the skyline, a few degrees over the horizon.
+        lowSky[preset - 1] = MeanOf(*picture, 905, 132, 950, 150);
         yard[preset - 1] = MeanOf(*picture, 880, 480, 1000, 540);
         // A tall building of the far skyline, and the nearest bollard right of the road.
         skyline[preset - 1] = MeanOf(*picture, 1080, 150, 1110, 240);
@@ -78,6 +80,12 @@ TEST_F(WeatherWindowTest, EveryPresetChangesTheSkyTheLightAndTheFog) {
         EXPECT_LT(away(skyline[p], fogColour[p]), away(bollard[p], fogColour[p])) << "preset " << p + 1;
     EXPECT_LT(away(skyline[4], fogColour[4]), 30) << "the storm's fog hides the skyline";
     EXPECT_LT(away(skyline[4], fogColour[4]), away(skyline[0], fogColour[4]) - 40) << "clear day skyline stands out";
+    // The sky itself thickens into the fog toward the horizon, so no seam parts it from the fogged
+    // skyline: in the storm the low sky and the skyline are both the fog's grey.
+    for (int p = 0; p < 5; ++p)
+        EXPECT_LT(away(lowSky[p], fogColour[p]), away(sky[p], fogColour[p])) << "preset " << p + 1;
+    EXPECT_LT(away(lowSky[4], fogColour[4]), 30) << "the storm's sky is fog near the horizon";
+    EXPECT_LT(away(lowSky[4], skyline[4]), 30) << "no seam between the storm's sky and the skyline";
 }
 
 }  // namespace

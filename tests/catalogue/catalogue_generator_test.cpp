@@ -129,6 +129,7 @@ TEST_F(CatalogueGeneratorTest, ProblemsInTheSourcesFailTheGeneration) {
         {"input.json", "{ broken", "content/input.json is not a readable JSON object"},
     };
     for (const auto& c : cases) {
+        TearDown();
         SetUp();
         if (c.text) Write(c.file, c.text);
         else fs::remove(content_ + "/" + c.file);
@@ -168,6 +169,8 @@ TEST(ProjectManifest, EveryListedResourceHasItsFile) {
     std::ostringstream errors;
     std::string out = testing_support::MakeTempDir("catalogue-project");
     EXPECT_EQ(GenerateCatalogue(std::string(MISSIONS_SOURCE_DIR) + "/content", out, errors), 0) << errors.str();
+    std::error_code error;
+    fs::remove_all(out, error);
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ GlMesh* GlMeshes::Get(Mesh* mesh) {
     return &entry;
 }
 
+GlMesh* GlMeshes::GetCoarse(Mesh* mesh, int segments) {
+    PrimitiveType type{};
+    if (segments >= Mesh::kPrimitiveSegments || !Mesh::IsPrimitive(mesh, type) ||
+        (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder))
+        return Get(mesh);
+    auto& coarse = coarse_[{static_cast<int>(type), segments}];
+    if (!coarse) coarse = Mesh::Build(type, segments);
+    return Get(coarse.get());
+}
+
 void GlMeshes::Purge() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (!it->second.mesh) {

@@ -2,13 +2,14 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
-
-class Mesh;
 
 // A mesh on the graphics card: positions, normals and texture coordinates interleaved, and its
 // triangles.
@@ -31,12 +32,17 @@ public:
 
     // None for a mesh without triangles.
     GlMesh* Get(Mesh* mesh);
+    // A built-in round shape (sphere, capsule, cylinder) with `segments` around its axis instead of
+    // the usual count, for when it is drawn small; any other mesh as it is.
+    GlMesh* GetCoarse(Mesh* mesh, int segments);
     // Frees the copies of meshes that are gone.
     void Purge();
 
 private:
     static void Free(GlMesh& entry);
     std::unordered_map<const Mesh*, GlMesh> meshes_;
+    // The coarse shapes made so far, by shape and segment count.
+    std::map<std::pair<int, int>, std::unique_ptr<Mesh>> coarse_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/layer_mask.h"
+#include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_meshes.h"
@@ -19,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 namespace {
@@ -196,7 +198,20 @@ uniform vec3 uTint;
 uniform float uExposure;
 uniform vec3 uSunDirection;
 uniform bool uHasSun;
+uniform bool uFogged;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
 out vec4 fragColor;
+// The fog fills the air up to a layer this high: a ray at elevation e crosses layer / sin(e) of
+// it, so the sky fades into the fog colour toward the horizon and is all fog below it, where the
+// far fogged ground meets it.
+const float kFogLayer = 50.0;
+float SkyFogClear(float up) {
+    if (up <= 1e-4) return 0.0;
+    float distance = kFogLayer / up;
+    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    return exp(-uFogParams.y * distance);
+}
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -209,7 +224,9 @@ void main() {
         float sun = max(dot(dir, uSunDirection), 0.0);
         sky += vec3(1.0, 0.95, 0.85) * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
     }
-    fragColor = vec4(sky * uTint * uExposure, 1.0);
+    sky *= uTint * uExposure;
+    if (uFogged) sky = mix(uFogColor, sky, SkyFogClear(dir.y));
+    fragColor = vec4(sky, 1.0);
 }
 )";
 
@@ -233,27 +250,7 @@ struct FrameLight {
     int cullingMask;
 };
 
-// The six planes of the view volume from a view-projection matrix, pointing inwards.
-struct Frustum {
-    Vector4 planes[6];
-    explicit Frustum(const Matrix4x4& vp) {
-        auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
-        Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-    }
-    bool Sees(const Bounds& box) const {
-        for (const Vector4& p : planes) {
-            float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y + std::fabs(p.z) * box.extents.z;
-            if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0) return false;
-        }
-        return true;
-    }
-};
+using Frustum = ViewFrustum;
 
 Blend BlendOf(const std::string& shader) {
     if (shader == "Transparent" || shader == "Unlit/Transparent") return Blend::Alpha;
@@ -268,6 +265,15 @@ bool LitShader(const std::string& shader) {
 void SetMatrix3(GLint location, const Matrix4x4& m) {
     float values[9] = {m.m[0][0], m.m[0][1], m.m[0][2], m.m[1][0], m.m[1][1], m.m[1][2], m.m[2][0], m.m[2][1], m.m[2][2]};
     glUniformMatrix3fv(location, 1, GL_FALSE, values);
+}
+
+// Segments around a round built-in shape that keep its outline within about a quarter of a pixel
+// (or texel) of the true one, for a shape `radius` pixels across the middle.
+int SegmentsFor(float radius) {
+    if (radius <= 3) return 8;
+    if (radius <= 7) return 12;
+    if (radius <= 12) return 16;
+    return Mesh::kPrimitiveSegments;
 }
 
 float Determinant3(const Matrix4x4& m) {
@@ -358,6 +364,13 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& inverseViewProjection) {
         Vector3 towards = -sun->transform->Forward();
         glUniform3f(sky_.Uniform("uSunDirection"), towards.x, towards.y, towards.z);
     }
+    FogSettings fog = RenderSettings::Fog();
+    glUniform1i(sky_.Uniform("uFogged"), fog.enabled ? 1 : 0);
+    if (fog.enabled) {
+        bool linear = fog.mode == FogMode::Linear;
+        glUniform3f(sky_.Uniform("uFogColor"), fog.color.r, fog.color.g, fog.color.b);
+        glUniform3f(sky_.Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density, fog.end);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -385,28 +398,37 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
 
     const Vector3 eye = camera.transform->Position();
     const Frustum frustum(viewProjection);
+    // Pixels a world unit covers across the view, at unit distance for a perspective camera.
+    const float pixelsPerUnit =
+        camera.orthographic ? height * 0.5f / std::max(camera.orthographicSize, 1e-3f)
+                            : height * 0.5f / std::max(std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad), 1e-3f);
     std::vector<DrawCall> opaque, blended;
     static const Material kDefault;
     for (auto& entry : RenderRegistry::Current().renderers) {
         auto* renderer = dynamic_cast<MeshRenderer*>(entry.Get());
         if (!renderer || !renderer->gameObject->ActiveInHierarchy()) continue;
         int layer = renderer->gameObject->Layer();
-        const GlMesh* mesh = meshes_.Get(renderer->DrawnMesh());
+        Mesh* source = renderer->DrawnMesh();
+        const GlMesh* mesh = meshes_.Get(source);
         if (!mesh) continue;
         const Material* material = renderer->SharedMaterial();
         if (!material) material = &kDefault;
         Blend blend = BlendOf(material->Shader());
         Bounds bounds = renderer->WorldBounds();
+        float size = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
         // Flat level surfaces (ground, roads, markings, up to 5 cm thick) would only shade what lies
         // under them, yet cover much of the shadow map.
         bool flat = bounds.extents.y < kFlatHalfHeight;
         if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
             LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
-            casters.push_back({mesh, &renderer->transform->LocalToWorldMatrix()});
+            casters.push_back({renderer, meshes_.GetCoarse(source, SegmentsFor(size / shadows_.TexelSize())),
+                               &renderer->transform->LocalToWorldMatrix()});
         if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
         float distance = Vector3::Distance(eye, bounds.center);
         if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
-        DrawCall draw{mesh, material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+        // Small on screen, a round shape needs far fewer triangles to look the same.
+        float pixels = size * pixelsPerUnit / (camera.orthographic ? 1.0f : std::max(distance, 1e-3f));
+        DrawCall draw{meshes_.GetCoarse(source, SegmentsFor(pixels)), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
                   blend, LitShader(material->Shader()), renderer->receiveShadows, bounds};
         (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -33,25 +34,38 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+// Frames a caster keeps its place before it counts as still: what moves now and then (a door, a
+// barrier) is not drawn into the still map and out again every time.
+constexpr int kStillFrames = 30;
+// The square moves in this share of its side.
+constexpr int kSquareSteps = 16;
+
 }  // namespace
 
+bool GlShadowMap::Placed::operator==(const Placed& other) const {
+    return id == other.id && mesh == other.mesh && version == other.version && SameMatrix(model, other.model);
+}
+
 GlShadowMap::~GlShadowMap() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_) glDeleteTextures(1, &texture_);
+    Free(still_);
+    Free(moving_);
 }
 
 bool GlShadowMap::Init() { return depth_.Build("Shadow depth", kDepthVertex, kDepthFragment); }
 
 bool GlShadowMap::Enabled() { return Settings::GetBool("render.shadows"); }
 
-bool GlShadowMap::Allocate(int size) {
-    if (size == size_ && texture_) return true;
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_) glDeleteTextures(1, &texture_);
-    framebuffer_ = texture_ = 0;
-    size_ = size;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+void GlShadowMap::Free(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.texture) glDeleteTextures(1, &target.texture);
+    target = Target{};
+}
+
+bool GlShadowMap::AllocateTarget(Target& target, int size) {
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -63,20 +77,29 @@ bool GlShadowMap::Allocate(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        Log::Error("Shadow map of " + std::to_string(size) + " texels cannot be drawn into: shadows are off");
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteTextures(1, &texture_);
-        framebuffer_ = texture_ = 0;
-    }
     return complete;
+}
+
+bool GlShadowMap::Allocate(int size) {
+    if (size == size_ && still_.texture) return true;
+    Free(still_);
+    Free(moving_);
+    stillValid_ = false;
+    size_ = size;
+    if (!AllocateTarget(still_, size) || !AllocateTarget(moving_, size)) {
+        Log::Error("Shadow map of " + std::to_string(size) + " texels cannot be drawn into: shadows are off");
+        Free(still_);
+        Free(moving_);
+        return false;
+    }
+    return true;
 }
 
 void GlShadowMap::Place(const Light& sun, const Camera& camera) {
@@ -95,12 +118,16 @@ void GlShadowMap::Place(const Light& sun, const Camera& camera) {
     float radius = std::sqrt(distance * distance * 0.25f + halfSide * halfSide * 2);
     Matrix4x4 view = Matrix4x4::View({0, 0, 0}, sun.transform->Rotation());
     Vector3 at = view.MultiplyPoint3x4(centre);
-    texelSize_ = 2 * radius / static_cast<float>(size);
-    float x = std::round(at.x / texelSize_) * texelSize_, y = std::round(at.y / texelSize_) * texelSize_;
+    // The square's centre keeps to a grid of `step`, so it is half a step larger than the sphere.
+    float half = radius * kSquareSteps / (kSquareSteps - 1);
+    texelSize_ = 2 * half / static_cast<float>(size);
+    float step = texelSize_ * static_cast<float>(std::max(size / kSquareSteps, 1));
+    auto snap = [step](float v) { return std::round(v / step) * step; };
+    float x = snap(at.x), y = snap(at.y), z = snap(at.z);
+    float reach = radius + step * 0.5f;
     // Eye space looks down -z: the near plane is towards the sun.
     lightViewProjection_ =
-        Matrix4x4::Ortho(x - radius, x + radius, y - radius, y + radius, -at.z - radius - kCasterReach, -at.z + radius) *
-        view;
+        Matrix4x4::Ortho(x - half, x + half, y - half, y + half, -z - reach - kCasterReach, -z + reach) * view;
 }
 
 Matrix4x4 GlShadowMap::WorldToMap() const {
@@ -108,13 +135,36 @@ Matrix4x4 GlShadowMap::WorldToMap() const {
     return toUnit * lightViewProjection_;
 }
 
-void GlShadowMap::Render(const std::vector<Caster>& casters) {
-    if (!framebuffer_) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void GlShadowMap::SortByMovement(const std::vector<Caster>& casters) {
+    ++frame_;
+    stillCasters_.clear();
+    movingCasters_.clear();
+    stillNow_.clear();
+    for (const Caster& caster : casters) {
+        Placed now{caster.id, caster.mesh, caster.mesh->version, *caster.model};
+        auto [it, added] = watched_.try_emplace(caster.id, Watched{now, 0, frame_});
+        Watched& watched = it->second;
+        // Gone from the list for a frame (out of the square, switched off): it starts afresh.
+        if (!added && (watched.seenFrame != frame_ - 1 || !(watched.last == now))) watched = Watched{now, 0, frame_};
+        else if (!added) ++watched.stillFrames;
+        watched.seenFrame = frame_;
+        if (watched.stillFrames >= kStillFrames) {
+            stillCasters_.push_back(&caster);
+            stillNow_.push_back(now);
+        } else {
+            movingCasters_.push_back(&caster);
+        }
+    }
+    if (watched_.size() > casters.size() * 2 + 64)
+        std::erase_if(watched_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
+}
+
+void GlShadowMap::Begin(const Target& target, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -124,12 +174,37 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
     depth_.Use();
-    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection_.Data());
+}
+
+void GlShadowMap::DrawCasters(const std::vector<const Caster*>& casters) {
     const GLint model = depth_.Uniform("uModel");
-    for (const Caster& caster : casters) {
-        glUniformMatrix4fv(model, 1, GL_FALSE, caster.model->Data());
-        glBindVertexArray(caster.mesh->vertexArray);
-        glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection_.Data());
+    for (const Caster* caster : casters) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, caster->model->Data());
+        glBindVertexArray(caster->mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, caster->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void GlShadowMap::Render(const std::vector<Caster>& casters) {
+    if (!still_.framebuffer) return;
+    SortByMovement(casters);
+    bool stillChanged = !stillValid_ || !SameMatrix(stillLightViewProjection_, lightViewProjection_) ||
+                        stillPlaced_ != stillNow_;
+    if (stillChanged) {
+        Begin(still_, true);
+        DrawCasters(stillCasters_);
+        stillPlaced_.swap(stillNow_);
+        stillLightViewProjection_ = lightViewProjection_;
+        stillValid_ = true;
+        ++stillDraws_;
+    }
+    movingDrawn_ = !movingCasters_.empty();
+    if (movingDrawn_) {
+        glCopyImageSubData(still_.texture, GL_TEXTURE_2D, 0, 0, 0, 0, moving_.texture, GL_TEXTURE_2D, 0, 0, 0, 0,
+                           size_, size_, 1);
+        Begin(moving_, false);
+        DrawCasters(movingCasters_);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);

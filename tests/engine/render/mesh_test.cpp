@@ -27,28 +27,48 @@ TEST_F(MeshTest, Primitive_HasTheSizeContentExpectsAndFacesOutwards) {
     const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
                           {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Capsule, {1, 2, 1}},
                           {PrimitiveType::Plane, {10, 0, 10}},  {PrimitiveType::Quad, {1, 1, 0}}};
-    for (const Case& c : cases) {
-        Mesh* mesh = Mesh::Primitive(c.type);
-        ASSERT_NE(mesh, nullptr);
-        EXPECT_LT(Vector3::Distance(mesh->GetBounds().Size(), c.size), 1e-3f) << mesh->Name();
-        EXPECT_LT(mesh->GetBounds().center.Magnitude(), 1e-4f) << mesh->Name();
-        ASSERT_EQ(mesh->Normals().size(), mesh->Vertices().size()) << mesh->Name();
-        ASSERT_EQ(mesh->UV().size(), mesh->Vertices().size()) << mesh->Name();
-        const auto& v = mesh->Vertices();
-        const auto& t = mesh->Triangles();
-        ASSERT_FALSE(t.empty());
-        int inward = 0;
-        for (size_t i = 0; i < t.size(); i += 3) {
-            Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            Vector3 centroid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
-            // Flat shapes face their normal; solid ones away from their centre.
-            Vector3 outwards = c.type == PrimitiveType::Plane ? Vector3::Up()
-                               : c.type == PrimitiveType::Quad ? Vector3::Back()
-                                                                : centroid;
-            if (Vector3::Dot(face, outwards) <= 0) ++inward;
+    // The shared shape, and coarser round ones as drawn when small: the same size, faces outwards.
+    for (const Case& c : cases)
+        for (int segments : {Mesh::kPrimitiveSegments, 12, 8}) {
+            std::unique_ptr<Mesh> coarse;
+            Mesh* mesh = Mesh::Primitive(c.type);
+            ASSERT_NE(mesh, nullptr);
+            if (segments != Mesh::kPrimitiveSegments) {
+                coarse = Mesh::Build(c.type, segments);
+                coarse->SetName(mesh->Name() + " of " + std::to_string(segments));
+                bool round = c.type == PrimitiveType::Sphere || c.type == PrimitiveType::Cylinder ||
+                             c.type == PrimitiveType::Capsule;
+                if (round) {
+                    EXPECT_LT(coarse->Triangles().size(), mesh->Triangles().size() * segments / 20)
+                        << coarse->Name();
+                } else {
+                    EXPECT_EQ(coarse->Triangles().size(), mesh->Triangles().size()) << coarse->Name();
+                }
+                mesh = coarse.get();
+            }
+            EXPECT_LT(Vector3::Distance(mesh->GetBounds().Size(), c.size), 1e-3f) << mesh->Name();
+            EXPECT_LT(mesh->GetBounds().center.Magnitude(), 1e-4f) << mesh->Name();
+            ASSERT_EQ(mesh->Normals().size(), mesh->Vertices().size()) << mesh->Name();
+            ASSERT_EQ(mesh->UV().size(), mesh->Vertices().size()) << mesh->Name();
+            const auto& v = mesh->Vertices();
+            const auto& t = mesh->Triangles();
+            ASSERT_FALSE(t.empty());
+            int inward = 0;
+            for (size_t i = 0; i < t.size(); i += 3) {
+                Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+                Vector3 centroid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
+                // Flat shapes face their normal; solid ones away from their centre.
+                Vector3 outwards = c.type == PrimitiveType::Plane  ? Vector3::Up()
+                                   : c.type == PrimitiveType::Quad ? Vector3::Back()
+                                                                   : centroid;
+                if (Vector3::Dot(face, outwards) <= 0) ++inward;
+            }
+            EXPECT_EQ(inward, 0) << mesh->Name();
+            // Round shapes keep every corner on their surface.
+            if (c.type == PrimitiveType::Sphere) {
+                for (const Vector3& p : v) EXPECT_NEAR(p.Magnitude(), 0.5f, 1e-4f) << mesh->Name();
+            }
         }
-        EXPECT_EQ(inward, 0) << mesh->Name();
-    }
 }
 
 TEST_F(MeshTest, Primitive_IsSharedWithinAWorldAndNamedByContent) {
@@ -59,6 +79,12 @@ TEST_F(MeshTest, Primitive_IsSharedWithinAWorldAndNamedByContent) {
     ASSERT_TRUE(Mesh::TryParsePrimitive("Capsule", parsed));
     EXPECT_EQ(parsed, PrimitiveType::Capsule);
     EXPECT_FALSE(Mesh::TryParsePrimitive("cube", parsed));
+    PrimitiveType type;
+    ASSERT_TRUE(Mesh::IsPrimitive(Mesh::Primitive(PrimitiveType::Sphere), type));
+    EXPECT_EQ(type, PrimitiveType::Sphere);
+    auto copy = Mesh::Build(PrimitiveType::Sphere);
+    EXPECT_FALSE(Mesh::IsPrimitive(copy.get(), type)) << "a copy is the caller's own mesh";
+    EXPECT_FALSE(Mesh::IsPrimitive(nullptr, type));
 }
 
 TEST_F(MeshTest, SetTriangles_RefusesBrokenListsAndKeepsTheOldOnes) {

@@ -15,6 +15,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/settings.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gui.h"
@@ -380,6 +381,87 @@ TEST_F(WindowRenderTest, TheSunCastsAShadowUnlessSwitchedOff) {
     cube->transform->SetPosition({0, 3, 0});
     Frames(1);
     EXPECT_GT(Shot()->GetPixel(shadowX, shadowY).r, 180) << "the shadow stayed behind";
+}
+
+TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirSwitch) {
+    // As above: a cube before a white wall, its shadow to its left. Casters that stand still are
+    // drawn into the map once; whatever changes after that must still show at once.
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    // A second caster that never moves, away from the spots looked at.
+    MakeShape("Post", "Cube", {0, 2.2f, 0}, Color::Red(), "Standard");
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    auto brightness = [&](Vector3 world) {
+        Vector3 p = camera_->WorldToScreenPoint(world);
+        return Shot()->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y)).r;
+    };
+    const Vector3 left{-1.15f, 0, 1.9f}, right{1.15f, 0, 1.9f};
+    const int stillFrames = 40;
+    Frames(stillFrames);
+    ASSERT_LT(brightness(left), 100) << "no shadow to begin with";
+    EXPECT_GT(brightness(right), 180);
+
+    cube->transform->SetPosition({0, 5, 0});
+    Frames(1);
+    EXPECT_GT(brightness(left), 180) << "the shadow stayed behind when the cube rose";
+    Frames(stillFrames);
+    cube->transform->SetPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_LT(brightness(left), 100) << "no shadow when the cube came back";
+
+    Frames(stillFrames);
+    cube->gameObject->SetActive(false);
+    Frames(1);
+    EXPECT_GT(brightness(left), 180) << "a cube switched off still casts";
+    cube->gameObject->SetActive(true);
+    Frames(1);
+    EXPECT_LT(brightness(left), 100) << "no shadow when the cube came on again";
+
+    Frames(stillFrames);
+    sun->transform->SetEulerAngles({0, 30, 0});
+    Frames(1);
+    EXPECT_GT(brightness(left), 180) << "the shadow stayed where the old sun put it";
+    EXPECT_LT(brightness(right), 100) << "no shadow from the turned sun";
+}
+
+TEST_F(WindowRenderTest, SmallRoundShapesKeepTheirSizeAndPlace) {
+    // Flat-coloured spheres and an upright cylinder far down the view, drawn with fewer triangles
+    // the smaller they are: each still covers its disc (or rectangle) where it stands.
+    camera_->farClipPlane = 500;
+    struct Case {
+        const char* shape;
+        float x;  // pixels right of the middle
+        float distance;
+        float area;  // in pixels, of the true outline
+    };
+    const float pixelsPerUnit = 360 / std::tan(30 * Mathf::Deg2Rad);  // at one unit away
+    auto disc = [&](float distance) {
+        float r = 0.5f * pixelsPerUnit / distance;
+        return Mathf::PI * r * r;
+    };
+    const Case cases[] = {
+        {"Sphere", -300, 30, disc(30)},
+        {"Sphere", -100, 60, disc(60)},
+        {"Sphere", 100, 120, disc(120)},
+        {"Cylinder", 300, 30, (pixelsPerUnit / 30) * (2 * pixelsPerUnit / 30)},
+    };
+    const Color colors[] = {Color::Red(), Color::Green(), Color::Yellow(), Color(1, 0, 1, 1)};
+    auto place = [&](const Case& c) { return Vector3{c.x * c.distance / pixelsPerUnit, 0, c.distance - 5}; };
+    for (size_t i = 0; i < std::size(cases); ++i) MakeShape(cases[i].shape, cases[i].shape, place(cases[i]), colors[i]);
+    Frames(1);
+    auto shot = Shot();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Color32 want = Color32::From(colors[i]);
+        Vector3 at = camera_->WorldToScreenPoint(place(c));
+        Rect box(at.x - 40, 720 - at.y - 40, 80, 80);
+        int covered = Count(*shot, box, [&](Color32 p) { return Near(p, want, 8); });
+        EXPECT_NEAR(covered, c.area, c.area * 0.15f + 4) << c.shape << " at " << c.distance;
+        EXPECT_EQ(Count(*shot, Rect(0, 0, 1280, 720), [&](Color32 p) { return Near(p, want, 8); }), covered)
+            << c.shape << " at " << c.distance << " shows outside its place";
+    }
 }
 
 TEST_F(WindowRenderTest, PlainPanelsAndTheirLabelsShareFewDrawsAndLabelsFollowTheirText) {

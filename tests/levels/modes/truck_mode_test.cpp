@@ -11,12 +11,16 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
 #include "engine/ui/text.h"
 #include "framework/data/main.h"
 #include "levels/modes/truck_mode.h"
 #include "levels/nodes/get_body_node.h"
 #include "levels/nodes/unlock_body_node.h"
+#include "levels/props/lamp_cull.h"
 #include "levels/ui/truck_mode_in_game_ui.h"
 #include "tests/levels/modes/ring_mode_fixture.h"
 #include "tests/support/game_data_scene_fixture.h"
@@ -167,6 +171,30 @@ TEST_F(TruckModeTest, TruckMode_DisplayShowsTheRunDistanceAndTheTimeOutShowsItWi
     EXPECT_TRUE(Find("Mode3_Truck/HUD/FailPanel")->ActiveSelf());
     EXPECT_EQ(TextOf("Mode3_Truck/HUD/FailPanel/Body/RunOver"), TruckModeInGameUI::DistanceText(distance));
     EXPECT_EQ(TextOf("Mode3_Truck/HUD/FailPanel/Body/TotalOver"), "12.35 KM");
+}
+
+TEST_F(TruckModeTest, TruckYard_LampsLightWhileSeenTheBeaconBreathesAndTheRoadsAreMerged) {
+    auto lamps = engine::FindObjectsOfType<LampCull>();
+    ASSERT_GE(lamps.size(), 8u);
+    for (LampCull* lamp : lamps) EXPECT_TRUE(lamp->light->Enabled()) << "every lamp lies ahead of the driver";
+    lamps[0]->transform->SetPosition({-8.5f, 0, -80});
+    Run(kStep);
+    EXPECT_FALSE(lamps[0]->light->Enabled()) << "a lamp behind the camera has its light pool off";
+    EXPECT_TRUE(lamps[1]->light->Enabled());
+
+    engine::Material* glass = Find("DepotBeacon")->GetComponent<engine::MeshRenderer>()->GetMaterial();
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 80; ++frame) {  // 1.6 s: one whole breath
+        Run(kStep);
+        lowest = std::min(lowest, glass->GetMainColor().a);
+        highest = std::max(highest, glass->GetMainColor().a);
+    }
+    EXPECT_NEAR(lowest, 0.5f, 0.02f) << "the beacon fades to half";
+    EXPECT_NEAR(highest, 0.9f, 0.02f) << "and back to its amber glass";
+
+    auto roads = Find("Roads")->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_EQ(roads.size(), 2u) << "the road surfaces and their markings, one mesh each";
+    for (auto* road : roads) EXPECT_EQ(road->gameObject->Name().rfind("Combined Mesh", 0), 0u);
 }
 
 }  // namespace
