@@ -197,6 +197,7 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["objects drawn"] = draws;
     state.counters["interface draws"] = uiDraws;
     state.counters["drawing ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
+    // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
     state.counters["step ms"] = benchmark::Counter(stepSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The work of every thread (the rasteriser's included): steadier than the clock on a busy machine.
     state.counters["all threads cpu ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
