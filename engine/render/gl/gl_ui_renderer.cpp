@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 
+// Quads keep one colour (flat: no interpolation to set up per pixel) but for shaded bands.
 const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -26,7 +27,11 @@ uniform vec2 uScreenSize;
 #ifdef SAMPLED
 out vec2 vUv;
 #endif
+#ifdef SHADED
 out vec4 vColor;
+#else
+flat out vec4 vColor;
+#endif
 void main() {
 #ifdef SAMPLED
     vUv = aUv;
@@ -43,7 +48,11 @@ const char* kUiFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+#ifdef SHADED
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 out vec4 fragColor;
 void main() {
 #if defined(GLYPHS)
@@ -108,7 +117,7 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init() {
-    if (!BuildUiProgram(plainProgram_, "UI plain", "") ||
+    if (!BuildUiProgram(plainProgram_, "UI plain", "") || !BuildUiProgram(shadedProgram_, "UI shaded", "#define SHADED\n") ||
         !BuildUiProgram(pictureProgram_, "UI picture", "#define SAMPLED\n") ||
         !BuildUiProgram(glyphProgram_, "UI glyphs", "#define SAMPLED\n#define GLYPHS\n"))
         return false;
@@ -135,14 +144,14 @@ bool GlUiRenderer::Init() {
 }
 
 void GlUiRenderer::Use(Fill fill, GLuint texture, bool blend, const UIDrawItem& item, bool nearest) {
-    DrawState state{fill, fill == Fill::Plain ? 0u : texture, nearest && fill != Fill::Plain, blend, item.clipped,
-                    item.clipped ? item.clipRect : Rect()};
+    const bool sampled = fill == Fill::Picture || fill == Fill::Glyphs;
+    DrawState state{fill, sampled ? texture : 0u, nearest && sampled, blend, item.clipped, item.clipped ? item.clipRect : Rect()};
     if (!pieces_.empty() && pieces_.back().element == element_ && pieces_.back().state == state) return;
     pieces_.push_back({state, element_, static_cast<GLsizei>(vertices_.size()), 0, Rect()});
 }
 
-void GlUiRenderer::UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item) {
-    Use(Fill::Picture, texture.texture, !(texture.opaque && tint.a >= 1.0f), item);
+void GlUiRenderer::UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item, bool nearest) {
+    Use(Fill::Picture, texture.texture, !(texture.opaque && tint.a >= 1.0f), item, nearest);
 }
 
 void GlUiRenderer::UsePlain(Color color, const UIDrawItem& item) { Use(Fill::Plain, 0, color.a < 1.0f, item); }
@@ -273,10 +282,21 @@ void GlUiRenderer::DrawPicture(Rect rect, Uv uv, const GlTexture* texture, Color
         NoteCover(rect, item);
         return;
     }
-    if (texture) UsePicture(*texture, color, item);
+    if (texture) UsePicture(*texture, color, item, TexelForPixel(rect, uv, *texture));
     else UsePlain(color, item);
     Quad(rect, uv, color);
     NoteCover(rect, item);
+}
+
+bool GlUiRenderer::TexelForPixel(Rect rect, Uv uv, const GlTexture& texture) const {
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!same(frame_.axisX.x, 1) || !same(frame_.axisX.y, 0) || !same(frame_.axisY.x, 0) || !same(frame_.axisY.y, 1))
+        return false;
+    Vector2 corner = frame_.ToScreen({rect.XMin(), rect.YMin()});
+    const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    return whole(corner.x) && whole(corner.y) && same(std::fabs(uv.right - uv.left) * w, rect.width) &&
+           same(std::fabs(uv.top - uv.bottom) * h, rect.height) && whole(uv.left * w) && whole(uv.bottom * h);
 }
 
 void GlUiRenderer::NoteCover(Rect rect, const UIDrawItem& item) {
@@ -290,7 +310,7 @@ void GlUiRenderer::NoteCover(Rect rect, const UIDrawItem& item) {
 }
 
 void GlUiRenderer::DrawBands(Rect s, Uv uv, const GlTexture& texture, Color tint, const UIDrawItem& item) {
-    Use(Fill::Plain, 0, !(texture.opaque && tint.a >= 1.0f), item);
+    Use(Fill::Shaded, 0, !(texture.opaque && tint.a >= 1.0f), item);
     const auto& stops = texture.bands;
     const float texels = static_cast<float>(texture.bandTexels);
     auto centre = [&](size_t i) { return (static_cast<float>(stops[i].texel) + 0.5f) / texels; };
@@ -432,10 +452,10 @@ void GlUiRenderer::Flush(int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data(),
                  GL_STREAM_DRAW);
-    for (GlProgram* program : {&plainProgram_, &pictureProgram_, &glyphProgram_}) {
+    for (GlProgram* program : {&plainProgram_, &shadedProgram_, &pictureProgram_, &glyphProgram_}) {
         program->Use();
         glUniform2f(program->Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
-        if (program != &plainProgram_) glUniform1i(program->Uniform("uTexture"), 0);
+        if (program == &pictureProgram_ || program == &glyphProgram_) glUniform1i(program->Uniform("uTexture"), 0);
     }
     const GlProgram* current = &glyphProgram_;  // the last one set up
     bool blending = true;
@@ -451,6 +471,7 @@ void GlUiRenderer::Flush(int width, int height) {
             glDisable(GL_SCISSOR_TEST);
         }
         const GlProgram* program = state.fill == Fill::Plain    ? &plainProgram_
+                                   : state.fill == Fill::Shaded ? &shadedProgram_
                                    : state.fill == Fill::Glyphs ? &glyphProgram_
                                                                 : &pictureProgram_;
         if (program != current) {
@@ -462,7 +483,7 @@ void GlUiRenderer::Flush(int width, int height) {
             else glDisable(GL_BLEND);
             blending = state.blend;
         }
-        if (state.fill != Fill::Plain) {
+        if (state.fill == Fill::Picture || state.fill == Fill::Glyphs) {
             glBindTexture(GL_TEXTURE_2D, state.texture);
             glBindSampler(0, state.nearest ? nearestSampler_ : clampSampler_);
         }

@@ -64,13 +64,14 @@ private:
         Vector2 axisY{0, 1};
         Vector2 ToScreen(Vector2 p) const { return origin + axisX * p.x + axisY * p.y; }
     };
-    // Which program a quad needs: a colour alone, a picture tinted, or glyph coverage tinted.
-    enum class Fill { Plain, Picture, Glyphs };
+    // Which program a quad needs: a colour alone, colours shaded across it (bands), a picture
+    // tinted, or glyph coverage tinted.
+    enum class Fill { Plain, Shaded, Picture, Glyphs };
     struct DrawState {
         Fill fill = Fill::Plain;
         GLuint texture = 0;
-        // Sampled texel for pixel (glyphs drawn upright at their own size): the nearest texel
-        // then gives what filtering would, for less work.
+        // Sampled texel for pixel (glyphs drawn upright at their own size, pictures at theirs):
+        // the nearest texel then gives what filtering would, for less work.
         bool nearest = false;
         bool blend = true;
         bool clipped = false;
@@ -98,7 +99,9 @@ private:
     // Starts the current element's quads of this state (a piece), unless they are already going.
     void Use(Fill fill, GLuint texture, bool blend, const UIDrawItem& item, bool nearest = false);
     // A tinted picture, drawn without blending where both the tint and the picture are opaque.
-    void UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item);
+    void UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item, bool nearest = false);
+    // Whether the quad shows its texels one for one on whole pixels, upright.
+    bool TexelForPixel(Rect rect, Uv uv, const GlTexture& texture) const;
     void UsePlain(Color color, const UIDrawItem& item);
     // One quad of a picture (none: of the colour alone), as bands where the picture allows.
     void DrawPicture(Rect rect, Uv uv, const GlTexture* texture, Color color, const UIDrawItem& item);
@@ -125,7 +128,7 @@ private:
     GlTextures& textures_;
     FontLibrary& fonts_;
     GlGlyphAtlas& glyphs_;
-    GlProgram plainProgram_, pictureProgram_, glyphProgram_;
+    GlProgram plainProgram_, shadedProgram_, pictureProgram_, glyphProgram_;
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, clampSampler_ = 0, nearestSampler_ = 0;
     std::vector<Vertex> vertices_, ordered_;
     std::vector<Piece> pieces_;

@@ -600,6 +600,11 @@ TEST_F(WindowRenderTest, GradientsAndPicturesShowAsTheirTexturesSampled) {
     faded->sprite = horizontal.get();
     faded->color = Color(1, 1, 1, 0.5f);
     MakeImage("Checker", canvas->transform, {300, -150}, {200, 200})->sprite = checker.get();
+    // A picture shown at its own size, every texel its own pixel.
+    auto texels = Sprite::FromTexture(Picture(32, 16, [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 16), 200, 255};
+    }));
+    MakeImage("Texels", canvas->transform, {-100, -250}, {32, 16})->sprite = texels.get();
     Frames();
     auto shot = Shot();
     // The tent spans rows 104..616 of the screen (from the top), x 112..368.
@@ -618,6 +623,10 @@ TEST_F(WindowRenderTest, GradientsAndPicturesShowAsTheirTexturesSampled) {
     EXPECT_TRUE(Near(shot->GetPixel(890, 460), Color32{255, 0, 0, 255}, 2));
     EXPECT_TRUE(Near(shot->GetPixel(990, 460), Color32{0, 0, 255, 255}, 2));
     EXPECT_TRUE(Near(shot->GetPixel(890, 560), Color32{0, 0, 255, 255}, 2));
+    // The texels picture's top left is at (524, 602) on the screen, rows from the top.
+    for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 15}, {17, 9}, {31, 15}})
+        EXPECT_TRUE(Near(shot->GetPixel(524 + x, 602 + y), Color32{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 16), 200, 255}, 1))
+            << "texel " << x << ", " << y;
     Color32 between = shot->GetPixel(940, 460);
     EXPECT_NEAR(between.r, 128, 8);
     EXPECT_NEAR(between.b, 128, 8);
