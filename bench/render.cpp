@@ -166,7 +166,7 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         state.SkipWithError("no OpenGL 3.3 window");
         return;
     }
-    double drawSeconds = 0, cpuSeconds = 0;
+    double drawSeconds = 0, cpuSeconds = 0, stepSeconds = 0;
     int draws = 0, uiDraws = 0;
     {
         World world(options.contentDir);
@@ -174,8 +174,10 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         world.Loader().Advance();
         auto frame = [&](bool timed) {
             window.PollEvents();
+            auto stepStart = std::chrono::steady_clock::now();
             world.Step(window.NextFrameSeconds());
             auto start = std::chrono::steady_clock::now();
+            if (timed) stepSeconds += std::chrono::duration<double>(start - stepStart).count();
             window.Present();
             // Wait for the drawing itself, not only for it to be queued.
             glFinish();
@@ -195,6 +197,8 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["objects drawn"] = draws;
     state.counters["interface draws"] = uiDraws;
     state.counters["drawing ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
+    // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
+    state.counters["step ms"] = benchmark::Counter(stepSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The work of every thread (the rasteriser's included): steadier than the clock on a busy machine.
     state.counters["all threads cpu ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }

@@ -92,6 +92,31 @@ def person_clips():
                         {"from": "Any", "to": "Stand", "duration": 0.15, "conditions": [["Stand", "if"]]}]})
 
 
+def stroll_clips():
+    """A passer-by pacing the pavement: the stroll moves its child "Walker" 16 m along its own z at
+    1.25 m/s, turns about and walks back; the walker's own animator swings its legs
+    (Person/Stroller: whatever asks it to stand, it walks on)."""
+    way, speed, turn = 16.0, 1.25, 0.8
+    leg = way / speed
+    t1, t2, t3 = leg, leg + turn, 2 * leg + turn
+    length = round(t3 + turn, 3)
+    write("Person/StrollLine.anim.json", {"length": length, "loop": True, "curves": [
+        curve("Walker", "position", [(0, 0, 0, -way / 2), (round(t1, 3), 0, 0, way / 2), (round(t2, 3), 0, 0, way / 2),
+                                     (round(t3, 3), 0, 0, -way / 2), (length, 0, 0, -way / 2)]),
+        # Turns in quarter steps, so each key pair turns one way only.
+        curve("Walker", "rotation", [(0, 0, 0, 0), (round(t1, 3), 0, 0, 0), (round(t1 + turn / 2, 3), 0, 90, 0),
+                                     (round(t2, 3), 0, 180, 0), (round(t3, 3), 0, 180, 0),
+                                     (round(t3 + turn / 2, 3), 0, 270, 0), (length, 0, 360, 0)])]})
+    write("Person/Stroll.controller.json", {
+        "defaultState": "Stroll", "parameters": [],
+        "states": [{"name": "Stroll", "clip": "Animations/Person/StrollLine"}], "transitions": []})
+    write("Person/Stroller.controller.json", {
+        "defaultState": "IdleWalk", "parameters": [],
+        "states": [{"name": "IdleWalk", "clip": "Animations/Person/IdleWalk"},
+                   {"name": "IdleStand", "clip": "Animations/Person/IdleStand"}],
+        "transitions": [{"from": "IdleStand", "to": "IdleWalk", "duration": 0.2, "exitTime": 0}]})
+
+
 def driver_clips():
     # The vehicles' "Driver": a Torso and a Head at their rest places; leaning into the turn.
     write("Driver/IdleDrive.anim.json", {"length": 3, "loop": True, "curves": [
@@ -140,6 +165,7 @@ def plane_clips():
 
 if __name__ == "__main__":
     person_clips()
+    stroll_clips()
     driver_clips()
     plane_clips()
     print("wrote the clips and controllers under", os.path.normpath(ROOT))

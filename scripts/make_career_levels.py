@@ -11,7 +11,8 @@ Output (under content/Resources/Level/):
   Dressing.prefab.json         the yard's surroundings: pavement, fence, buildings, trees, skyline
   Career/Level1..40.prefab.json one level each: a "Mission" object whose stored node records
                                (EasyTemplateNode) build the step chain from the templates above, and
-                               the static "Props" of the layout (road, markings, walls, cones, crates)
+                               the static "Props" of the layout (road, markings, walls, cones, crates),
+                               and what dresses it: bus-stop crowds, rubbish piles, a harbour
   (the story levels STORYLINE/Level11..40 come from scripts/make_crane_levels.py)
 
 The level's shown folder "Career" is the shown name of the career mode record "Mode1".
@@ -326,6 +327,11 @@ def materials():
         "BalloonRed": {"shader": "Standard", "properties": {"_Color": "#D8413A"}},
         "BalloonYellow": {"shader": "Standard", "properties": {"_Color": "#F0C233"}},
         "BalloonBlue": {"shader": "Standard", "properties": {"_Color": "#3A7BD8"}},
+        "TrashBag": {"shader": "Standard", "properties": {"_Color": "#2A2D33"}},
+        "Bin": {"shader": "Standard", "properties": {"_Color": "#2F6B3A"}},
+        "BinLid": {"shader": "Standard", "properties": {"_Color": "#23502C"}},
+        "Cardboard": {"shader": "Standard", "properties": {"_Color": "#B08A5A"}},
+        "Water": {"shader": "Standard", "properties": {"_Color": "#2D6690"}},
     }
 
 
@@ -346,6 +352,7 @@ class Layout:
         self.hazards = 0     # props whose crash volume fails the run
         self.parks = 0
         self.extras = []     # further parts of the level root (a bus level's display)
+        self.clear = []      # (x, z, half_x, half_z) footprints of what stands off the road (crowds)
 
     # Steps
     def park(self, x, z, heading=0.0, tight=False):
@@ -358,11 +365,13 @@ class Layout:
         self.parks += 1
 
     def bus_stop(self, x, z, board, people):
-        """A boarding or alighting stop whose bay is at (x, z), facing north."""
+        """A boarding or alighting stop whose bay is at (x, z), facing north, with a crowd of
+        passengers beyond its shelter."""
         key = "waitPeopleCount" if board else "peopleNumber"
         self.steps.append(("BusBoard" if board else "BusAlight", (x, 0, z), 0.0, [triple(key, int, people)]))
         self.route.append((x, z))
         self.parks += 1
+        self.extras.append(stop_crowd(self, x, z))
 
     def via(self, x, z):
         """A point the driving line passes without a step of its own (a bend of the road)."""
@@ -453,6 +462,7 @@ def kind_straight(L):
         L.solid("Buffer", "Cube", MAT + "Stripe", 0, 0.6, d + 4.9, 6, 1.2, 0.8)
         L.extras.append(fairground())
         return "Drive straight ahead to the buffer and stop in the yellow bay"
+    roadside_trash(L, [(-7.4, 10, 0), (7.6, 18, 45), (7.4, d - 10, 0)])
     return "Drive straight ahead and park in the yellow bay"
 
 
@@ -633,6 +643,17 @@ def kind_haul(L):
         L.cone(6.5, z + 7)
     for side in (-1, 1):
         L.solid("Shed", "Cube", BUS_MAT + "Concrete", side * 13, 3, drop, 9, 6, 14, minimap=True)
+    # The depot's rubbish by its sheds (the looks its tool chose), the road's beside the kerb, and
+    # the harbour beyond the east shed.
+    tool = random.Random(2000 + n)
+    piles = []
+    for k, (x, z, heading) in enumerate([(-9.2, drop - 7.8, 0), (9.4, drop - 7.6, 30), (-16.5, drop + 8, 90)]):
+        pile, _ = trash_pile("depot%d" % k, x, z, heading, tool.randrange(3), True)
+        piles.append(pile)
+        L.clear.append((x, z, 1.0, 1.0))
+    L.extras.append({"name": "DepotFactory", "children": piles})
+    roadside_trash(L, [(-7.6, 12, 0), (7.8, 30, 60), (-7.8, 46, 20)])
+    harbour(L, 26, 60, drop - 26, drop + 22)
     return "Hitch the trailer behind you and haul it to the depot"
 
 
@@ -657,6 +678,112 @@ def kind_landing(L):
             L.props.append(mesh("StripLight", "Cube", BUS_MAT + "LampWhite", (strip_x + dx, 0.15, z),
                                 (0.4, 0.3, 0.4)))
     return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
+
+
+# Passers-by of the bus stops: the figures of Persons/ (scripts/make_bus_content.py).
+PERSONS = ["Student%d" % k for k in range(1, 7)] + ["Teacher1", "Teacher2"]
+# A stop's crowd: where its square (CrowdSpawner scatters over 20 x 20 from its anchor) begins
+# beyond the bay, to the right and ahead, so a driver at the stop sees it down the road; how many
+# stand in each of its two groups; the pavement line the passers-by pace (x beyond the bay).
+CROWD_X, CROWD_AHEAD, CROWD_SIZES, STROLL_X, STROLL_WAY = 12.2, 6.0, (5, 4), 10.6, 16.0
+
+
+def stop_crowd(L, x, z):
+    """Passengers about a bus stop: two groups standing on the square beyond its shelter, facing
+    it, and two passers-by pacing the pavement between the shelter and the square, in opposite
+    directions a step apart (Animations/Person/StrollLine). None has a collider; the square is kept clear of the
+    driving line."""
+    shelter = (x + 8.2, z)
+    anchor = v3(CROWD_X - 8.2, 0, CROWD_AHEAD)
+    groups = []
+    for k, (size, person) in enumerate(zip(CROWD_SIZES, L.rng.sample(PERSONS, 2))):
+        groups.append({"name": "StopCrowd%d" % (k + 1), "transform": {"position": v3(shelter[0], 0, shelter[1])},
+                       "components": [{"type": "CrowdSpawner", "options": [{"asset": "Persons/" + person}],
+                                       "optionsDesc": [person], "sizeOfCrowd": size, "selectedOption": 0}],
+                       "children": [{"name": "CrowdAnchor", "transform": {"position": anchor}}]})
+    L.clear.append((x + CROWD_X + 10, z + CROWD_AHEAD + 10, 10.0, 10.0))
+    centre = z + CROWD_AHEAD + 10
+    strollers = []
+    for k, (person, heading) in enumerate(zip(L.rng.sample(PERSONS, 2), (0, 180))):
+        strollers.append({"name": "Stroller%d" % (k + 1),
+                          "transform": {"position": v3(x + STROLL_X + 0.9 * k, 0, centre), "rotation": v3(0, heading, 0)},
+                          "components": [{"type": "Animator", "controller": {"asset": "Animations/Person/Stroll"},
+                                          "speed": 0.9 + 0.2 * k}],
+                          "children": [{"prefab": "Persons/" + person, "name": "Walker",
+                                        "overrides": {"": {"components": {"Animator": {
+                                            "controller": {"asset": "Animations/Person/Stroller"}}}}}}]})
+    L.clear.append((x + STROLL_X + 0.45, centre, 1.0, STROLL_WAY / 2 + 0.5))
+    return {"name": "StopPeople", "children": groups + strollers}
+
+
+# The looks of a rubbish pile (TrashRandom's children, in order): bin bags, a wheelie bin, boxes.
+def trash_variants(oid):
+    bags = {"name": "Bags", "id": oid + "_bags", "active": False, "children": [
+        mesh("Bag", "Sphere", MAT + "TrashBag", (0, 0.3, 0), (0.75, 0.6, 0.7)),
+        mesh("Bag", "Sphere", MAT + "TrashBag", (0.55, 0.25, 0.3), (0.6, 0.5, 0.6)),
+        mesh("Bag", "Sphere", MAT + "TrashBag", (0.2, 0.22, -0.5), (0.55, 0.45, 0.55))]}
+    bin_ = {"name": "Bin", "id": oid + "_bin", "active": False, "children": [
+        mesh("Body", "Cube", MAT + "Bin", (0, 0.55, 0), (0.7, 1.1, 0.75)),
+        mesh("Lid", "Cube", MAT + "BinLid", (0, 1.14, -0.04), (0.74, 0.08, 0.82)),
+        mesh("Wheel", "Cylinder", BUS_MAT + "Tyre", (0, 0.1, -0.35), (0.2, 0.4, 0.2), (0, 0, 90))]}
+    boxes = {"name": "Boxes", "id": oid + "_boxes", "active": False, "children": [
+        mesh("Box", "Cube", MAT + "Cardboard", (0, 0.25, 0), (0.8, 0.5, 0.6), (0, 15, 0)),
+        mesh("Box", "Cube", MAT + "Cardboard", (0.1, 0.7, 0.05), (0.55, 0.4, 0.45), (0, -10, 0)),
+        mesh("Flat", "Cube", MAT + "Cardboard", (0.7, 0.02, 0.4), (0.9, 0.04, 0.7), (0, 35, 0))]}
+    return [bags, bin_, boxes]
+
+
+def trash_pile(oid, x, z, heading, index, in_factory):
+    """A rubbish pile as the level tool leaves it after choosing look `index` (TrashRandom's
+    AddTrashTypes, then SetTrashType): inside a factory the chosen child itself is shown; beside a
+    road the children stay hidden and a loose copy of the chosen one stands beside the pile, which
+    goes to the scene's top level at start (SetParent), as the tool detaches it. Returns the pile
+    and the loose copy (or None). No colliders: the truck drives through rubbish unharmed."""
+    variants = trash_variants(oid)
+    pile = {"name": "TrashPile", "transform": {"position": v3(x, 0, z), "rotation": v3(0, heading, 0)},
+            "components": [{"type": "TrashRandom", "randomIndex": index,
+                            "trashTypes": [{"ref": v["id"]} for v in variants]}],
+            "children": variants}
+    if in_factory:
+        variants[index]["active"] = True
+        return pile, None
+    loose = json.loads(json.dumps(variants[index]))
+    del loose["id"], loose["active"]
+    loose["transform"] = {"position": v3(x, 0, z), "rotation": v3(0, heading, 0)}
+    loose["components"] = [{"type": "SetParent"}]
+    return pile, loose
+
+
+def roadside_trash(L, spots):
+    """Rubbish piles beside the road at `spots` ((x, z, heading)), their looks drawn by the level's
+    own tool seed (not the layout's, so the rest of the level stays as it was)."""
+    tool = random.Random(3000 + L.n)
+    parts = []
+    for k, (x, z, heading) in enumerate(spots):
+        pile, loose = trash_pile("trash%d" % k, x, z, heading, tool.randrange(3), False)
+        parts += [pile, loose]
+        L.clear.append((x, z, 1.0, 1.0))
+    L.extras.append({"name": "Roadside", "children": parts})
+
+
+def harbour(L, x0, x1, z0, z1):
+    """A harbour basin beside the depot: water in a stone quay with bollards on its road side, and
+    the sea's lapping playing while the level runs (SceneSoundPlay, "Water_OceanLoop"). Clear of
+    the driving line; no colliders (the quay edge is low)."""
+    cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+    rim = BUS_MAT + "Concrete"
+    parts = [mesh("Water", "Cube", MAT + "Water", (cx, 0.04, cz), (w, 0.02, d)),
+             mesh("QuayWest", "Cube", rim, (x0 - 0.4, 0.15, cz), (0.8, 0.3, d + 1.6)),
+             mesh("QuayEast", "Cube", rim, (x1 + 0.4, 0.15, cz), (0.8, 0.3, d + 1.6)),
+             mesh("QuaySouth", "Cube", rim, (cx, 0.15, z0 - 0.4), (w, 0.3, 0.8)),
+             mesh("QuayNorth", "Cube", rim, (cx, 0.15, z1 + 0.4), (w, 0.3, 0.8))]
+    z = z0 + 4
+    while z < z1 - 2:
+        parts.append(mesh("Bollard", "Cylinder", BUS_MAT + "Grey", (x0 - 0.4, 0.5, z), (0.35, 0.25, 0.35)))
+        z += 8
+    L.clear.append((cx, cz, w / 2 + 1, d / 2 + 1))
+    L.extras.append({"name": "Harbour", "components": [{"type": "SceneSoundPlay", "soundName": "Water_OceanLoop"}],
+                     "children": parts})
 
 
 def fairground():
@@ -776,6 +903,12 @@ def check_level(n, L):
     for x, z in L.route:
         if not (-PLAY_X + MARGIN <= x <= PLAY_X - MARGIN and PLAY_Z[0] + MARGIN <= z <= PLAY_Z[1] - MARGIN):
             fail("target (%g, %g) outside the play area" % (x, z))
+    for ox, oz, hx, hz in L.clear:
+        if not (-PLAY_X + hx <= ox <= PLAY_X - hx and PLAY_Z[0] + hz <= oz <= PLAY_Z[1] - hz):
+            fail("crowd at (%g, %g) outside the play area" % (ox, oz))
+        for (ax, az), (bx, bz) in zip(L.route, L.route[1:]):
+            if segment_hits_box(ax, az, bx, bz, ox, oz, hx + CORRIDOR, hz + CORRIDOR, trim=0.0):
+                fail("crowd at (%g, %g) stands in the way from (%g, %g) to (%g, %g)" % (ox, oz, ax, az, bx, bz))
     for ox, oz, hx, hz in L.obstacles:
         if not (-PLAY_X <= ox <= PLAY_X and PLAY_Z[0] <= oz <= PLAY_Z[1]):
             fail("prop at (%g, %g) outside the play area" % (ox, oz))

@@ -99,7 +99,15 @@ struct BulletWorld {
         // Static scenery does not move by itself: the sync updates the boxes of what it moves.
         world.setForceUpdateAllAabbs(false);
     }
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's pools start at 4096 contacts and pair algorithms (about 4 MB) and fall back to the
+    // heap when full; the game's scenes hold a few hundred touching pairs at most.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

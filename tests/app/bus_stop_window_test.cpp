@@ -1,8 +1,10 @@
 // A bus level in the game's window, driven by its recorded script: the truck stands at the first
-// stop, the passengers wait under the shelter and the first of them walks to the cab; the
-// passenger counter and the door signs are on the screen.
+// stop, the passengers wait under the shelter and the first of them walks to the cab, a crowd
+// stands beyond the stop with passers-by pacing the pavement; the passenger counter and the door
+// signs are on the screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +39,14 @@ TEST_F(BusStopWindowTest, Bus_StandsAtTheStopWhilePassengersWalkIn) {
                 Count(*shot, 760, 420, 1280, 720, Color32{198, 142, 99, 255}, 30) +
                 Count(*shot, 760, 420, 1280, 720, Color32{141, 90, 59, 255}, 30);
     EXPECT_GT(faces, 10);
+    // The crowd on the yard ahead, right of the road: figures and their shadows stand out from the
+    // plain grey ground.
+    Color32 ground = shot->GetPixel(800, 440);
+    auto figure = [ground](Color32 c) {
+        return std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
+    };
+    int crowd = Count(*shot, 820, 330, 1110, 400, figure);
+    EXPECT_GT(crowd, 300);
     // The counter beside the clock, and the front door's sign folded away while they board.
     EXPECT_GT(Count(*shot, 760, 95, 930, 145, Color32{255, 178, 30, 255}, 50), 100);
     EXPECT_GT(Count(*shot, 325, 115, 525, 148, Color32{46, 158, 91, 255}, 40), 1500)

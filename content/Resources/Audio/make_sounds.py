@@ -65,6 +65,20 @@ def rain_loop(rate, seconds=2.0):
     return out
 
 
+def water_loop(rate, seconds=4.0):
+    """Deep, slowly swelling noise: harbour water lapping at the quay, two swells a loop, so the
+    envelope's end meets its start."""
+    rng = random.Random(23)
+    n = int(rate * seconds)
+    out, low, lower = [], 0.0, 0.0
+    for i in range(n):
+        low = 0.9 * low + 0.1 * rng.uniform(-1, 1)
+        lower = 0.97 * lower + 0.03 * low
+        swell = 0.45 + 0.55 * math.sin(2 * math.pi * i / n) ** 2
+        out.append(2.2 * (lower + 0.25 * low) * swell)
+    return out
+
+
 def main():
     rate = 22050
     write("click_01", rate, click(rate, 2200))
@@ -75,6 +89,7 @@ def main():
     write("engine_loop", rate, engine_loop(rate))
     write("music_loop", 11025, music_loop(11025))
     write("rain_loop", 11025, rain_loop(11025))
+    write("water_loop", 11025, water_loop(11025))
 
 
 if __name__ == "__main__":

@@ -64,9 +64,9 @@ bool SdlWindowBackend::Open(const AppOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Frames are drawn into the renderer's own buffer and copied onto the window, which so needs
-    // no depth buffer of its own.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Frames drawn into the renderer's own buffer and copied onto the window need no depth buffer
+    // in the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, GlRenderer::DrawsIntoWindow() ? 24 : 0);
     window_ = SDL_CreateWindow("Missions", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);

@@ -20,20 +20,10 @@ void GlGlyphAtlas::AddPage() {
     glGenTextures(1, &fresh.texture);
     glBindTexture(GL_TEXTURE_2D, fresh.texture);
     std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    for (int y = 0; y < kWhiteBlock; ++y)
-        std::fill_n(clear.begin() + static_cast<long>(y) * kPageSize, kWhiteBlock, std::uint8_t{255});
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    // The first shelf starts beside the white block.
-    fresh.cursorX = kWhiteBlock + 1;
-    fresh.shelfHeight = kWhiteBlock;
     pages_.push_back(fresh);
-}
-
-GLuint GlGlyphAtlas::WhiteTexture() {
-    if (pages_.empty()) AddPage();
-    return pages_.back().texture;
 }
 
 bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {

@@ -20,13 +20,10 @@ struct GlGlyph {
 };
 
 // Glyphs drawn once with SDL_ttf and kept in single-channel textures of 1024x1024 (a new page
-// when one is full), packed in shelves. Every page also holds a small white block at kWhiteU,
-// kWhiteV, so plain quads can be drawn from the same texture as the text around them.
+// when one is full), packed in shelves.
 class GlGlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
-    static constexpr float kWhiteU = 2.0f / kPageSize;
-    static constexpr float kWhiteV = 2.0f / kPageSize;
 
     explicit GlGlyphAtlas(FontLibrary& fonts) : fonts_(fonts) {}
     ~GlGlyphAtlas();
@@ -34,11 +31,8 @@ public:
     GlGlyphAtlas& operator=(const GlGlyphAtlas&) = delete;
 
     const GlGlyph& Get(const FontKey& font, std::uint32_t codepoint);
-    // The newest page (made when there is none yet), for plain quads.
-    GLuint WhiteTexture();
 
 private:
-    static constexpr int kWhiteBlock = 4;
     struct Page {
         GLuint texture = 0;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/render/camera.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kFrameTargetSetting = "render.frameTarget";
+const SettingDefault kFrameTarget{kFrameTargetSetting, false,
+                                  "Frames are drawn into a buffer of the renderer's own and copied onto the window "
+                                  "(for drivers that do not keep the window's last frame); false draws straight into the window"};
+
+}  // namespace
+
+bool GlRenderer::DrawsIntoWindow() { return !Settings::GetBool(kFrameTargetSetting); }
 
 GlRenderer::GlRenderer()
     : contextAlive_(std::make_shared<bool>(true)),
@@ -23,22 +34,23 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(int width, int height) {
     if (!scene_.Init() || !ui_.Init()) return false;
+    intoWindow_ = DrawsIntoWindow();
     Resize(width, height);
     return true;
 }
 
 void GlRenderer::Resize(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (frame_ && frame_->Width() == width && frame_->Height() == height) return;
+    frameWidth_ = width = std::max(width, 1);
+    frameHeight_ = height = std::max(height, 1);
+    if (intoWindow_ || (frame_ && frame_->Width() == width && frame_->Height() == height)) return;
     frame_ = std::make_unique<RenderTexture>(width, height, 24);
     frame_->SetName("Frame");
     textures_.Target(*frame_);
 }
 
 void GlRenderer::BindFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, textures_.Target(*frame_)->framebuffer);
-    glViewport(0, 0, frame_->Width(), frame_->Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+    glViewport(0, 0, frameWidth_, frameHeight_);
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
@@ -47,7 +59,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
         scene_.Draw(camera, target->Width(), target->Height());
     } else {
         BindFrame();
-        scene_.Draw(camera, frame_->Width(), frame_->Height());
+        scene_.Draw(camera, frameWidth_, frameHeight_);
     }
     drawCount_ += scene_.LastDrawCount();
 }
@@ -55,15 +67,20 @@ void GlRenderer::DrawCamera(Camera& camera) {
 void GlRenderer::DrawFrame(int width, int height) {
     Resize(width, height);
     drawCount_ = 0;
+    ui_.Prepare(frameWidth_, frameHeight_);
+    // An opaque interface over the whole frame hides the frame's clear and cameras (cameras into
+    // textures still draw: the interface may show those).
+    const bool hidden = ui_.CoversScreen();
     BindFrame();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::AllCameras()) DrawCamera(*camera);
+    if (!hidden) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : Camera::AllCameras())
+        if (!hidden || camera->targetTexture.Get()) DrawCamera(*camera);
     BindFrame();
     glDisable(GL_SCISSOR_TEST);
-    ui_.Draw(frame_->Width(), frame_->Height());
+    ui_.Draw(frameWidth_, frameHeight_);
     if (++framesSincePurge_ >= 120) {
         framesSincePurge_ = 0;
         meshes_.Purge();
@@ -71,12 +88,17 @@ void GlRenderer::DrawFrame(int width, int height) {
 }
 
 void GlRenderer::PresentTo(GLuint framebuffer, int width, int height) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, textures_.Target(*frame_)->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, frame_->Width(), frame_->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Drawn into the window already: nothing to copy there.
+    if (!(intoWindow_ && framebuffer == 0)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, FrameBuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
+
+GLuint GlRenderer::FrameBuffer() { return intoWindow_ ? 0 : textures_.Target(*frame_)->framebuffer; }
 
 void GlRenderer::RenderCamera(Camera& camera) {
     GLint previous = 0;
@@ -87,13 +109,12 @@ void GlRenderer::RenderCamera(Camera& camera) {
 
 bool GlRenderer::ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0) return false;
-    RenderTexture* from = source ? source : frame_.get();
-    if (!from) return false;
+    if (!source && frameWidth_ == 0) return false;
     while (glGetError() != GL_NO_ERROR) {
     }
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, textures_.Target(*from)->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? textures_.Target(*source)->framebuffer : FrameBuffer());
     std::vector<std::uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

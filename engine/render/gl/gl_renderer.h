@@ -16,14 +16,20 @@ namespace engine {
 
 // The OpenGL 3.3 renderer of the window: each frame it draws the world's cameras in depth order
 // (each into its target texture or its part of the frame), the user interface over them and the
-// overlay last, into a frame buffer of its own that stays readable after the frame (screen
-// captures, screenshots) and is copied onto the window to show it. Needs a current GL context.
+// overlay last. The frame stays readable after it is shown (screen captures, screenshots). By
+// default it is drawn straight into the window's back buffer, which Mesa's drivers keep after the
+// swap; with `render.frameTarget` it goes into a frame buffer of the renderer's own that is copied
+// onto the window, for drivers that do not keep it. Needs a current GL context.
 class GlRenderer : public RenderDevice {
 public:
     GlRenderer();
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Whether frames go straight into the window (then the window needs a depth buffer of its
+    // own), as the settings say; read before the window is made.
+    static bool DrawsIntoWindow();
 
     // False (and a log line) when the shaders do not build.
     bool Init(int width, int height);
@@ -33,8 +39,8 @@ public:
     // Copies the last frame onto `framebuffer` (the window's is 0) of `width` x `height`.
     void PresentTo(GLuint framebuffer, int width, int height);
     void BindFrame();
-    int FrameWidth() const { return frame_ ? frame_->Width() : 0; }
-    int FrameHeight() const { return frame_ ? frame_->Height() : 0; }
+    int FrameWidth() const { return frameWidth_; }
+    int FrameHeight() const { return frameHeight_; }
     FontLibrary& Fonts() { return fonts_; }
     int LastDrawCount() const { return drawCount_; }
     int LastUiDrawCalls() const { return ui_.LastDrawCalls(); }
@@ -44,6 +50,8 @@ public:
 
 private:
     void Resize(int width, int height);
+    // The frame buffer object the frame is drawn into (the window's is 0).
+    GLuint FrameBuffer();
     // Binds the camera's target (or the frame) and draws it.
     void DrawCamera(Camera& camera);
 
@@ -54,7 +62,10 @@ private:
     GlGlyphAtlas glyphs_;
     GlSceneRenderer scene_;
     GlUiRenderer ui_;
+    bool intoWindow_ = true;
+    // The frame's own buffer, when frames do not go straight into the window.
     std::unique_ptr<RenderTexture> frame_;
+    int frameWidth_ = 0, frameHeight_ = 0;
     int drawCount_ = 0;
     int framesSincePurge_ = 0;
 };

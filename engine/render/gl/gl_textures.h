@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -19,6 +22,19 @@ struct GlTexture {
     int height = 0;
     std::uint64_t version = 0;
     bool bottomUp = false;  // rows as OpenGL draws them; uploaded pictures keep theirs from the top
+    // Uploaded pictures only: every pixel fully opaque.
+    bool opaque = false;
+    // Uploaded pictures of one colour per row (or, when `bandsAcross`, per column), such as
+    // gradients, so the interface can shade them from the vertices instead of sampling the
+    // picture: the colours at some texel centres (in upload order, out of `bandTexels`), between
+    // which the rest lie on straight lines to within a level. Empty for any other picture.
+    struct BandStop {
+        int texel;
+        Color32 color;
+    };
+    std::vector<BandStop> bands;
+    int bandTexels = 0;
+    bool bandsAcross = false;
 };
 
 // Uploads textures when they are first drawn and whenever their pixels changed (Apply()).

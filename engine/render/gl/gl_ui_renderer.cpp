@@ -8,6 +8,7 @@
 #include "engine/render/gl/font_library.h"
 #include "engine/render/gl/gl_glyph_atlas.h"
 #include "engine/render/gl/gl_textures.h"
+#include "engine/render/gl/ui_batch_order.h"
 #include "engine/ui/image.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/raw_image.h"
@@ -22,26 +23,48 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
+#ifdef SAMPLED
 out vec2 vUv;
+#endif
 out vec4 vColor;
 void main() {
+#ifdef SAMPLED
     vUv = aUv;
+#endif
     vColor = aColor;
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
+// One fragment shader per kind of fill: a software rasteriser runs every branch of a shader, so
+// plain colours must not pay for a texture fetch.
 const char* kUiFragment = R"(#version 330 core
+#ifdef SAMPLED
 in vec2 vUv;
-in vec4 vColor;
 uniform sampler2D uTexture;
-uniform bool uAlphaOnly;
+#endif
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    fragColor = uAlphaOnly ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+#if defined(GLYPHS)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#elif defined(SAMPLED)
+    fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
+
+bool BuildUiProgram(GlProgram& program, const std::string& label, const std::string& defines) {
+    auto withDefines = [&](const char* source) {
+        std::string text = source;
+        size_t line = text.find('\n') + 1;
+        return text.insert(line, defines);
+    };
+    std::string vertex = withDefines(kUiVertex), fragment = withDefines(kUiFragment);
+    return program.Build(label, vertex.c_str(), fragment.c_str());
+}
 
 // Texture coordinates (0..1 from the bottom left of the picture) as OpenGL samples them: uploaded
 // pictures keep their rows from the top.
@@ -54,6 +77,12 @@ GlUiRenderer::Uv ToGl(Rect r, const GlTexture* texture) {
 GlUiRenderer::Uv Within(GlUiRenderer::Uv uv, float x0, float x1, float y0, float y1) {
     return {Mathf::LerpUnclamped(uv.left, uv.right, x0), Mathf::LerpUnclamped(uv.left, uv.right, x1),
             Mathf::LerpUnclamped(uv.bottom, uv.top, y0), Mathf::LerpUnclamped(uv.bottom, uv.top, y1)};
+}
+
+// The whole pixels a clipping rect lets through.
+Rect ScissorOf(Rect clip) {
+    float x = std::floor(clip.XMin()), y = std::floor(clip.YMin());
+    return Rect(x, y, std::max(0.0f, std::ceil(clip.XMax()) - x), std::max(0.0f, std::ceil(clip.YMax()) - y));
 }
 
 // Where a ray from `from` at `degrees` leaves the rect (`from` lies inside or on it).
@@ -75,10 +104,14 @@ GlUiRenderer::~GlUiRenderer() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (clampSampler_) glDeleteSamplers(1, &clampSampler_);
+    if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
 }
 
 bool GlUiRenderer::Init() {
-    if (!program_.Build("UI", kUiVertex, kUiFragment)) return false;
+    if (!BuildUiProgram(plainProgram_, "UI plain", "") ||
+        !BuildUiProgram(pictureProgram_, "UI picture", "#define SAMPLED\n") ||
+        !BuildUiProgram(glyphProgram_, "UI glyphs", "#define SAMPLED\n#define GLYPHS\n"))
+        return false;
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -91,43 +124,47 @@ bool GlUiRenderer::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-    glGenSamplers(1, &clampSampler_);
-    glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(clampSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(clampSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(clampSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (auto [sampler, filter] : {std::pair{&clampSampler_, GL_LINEAR}, std::pair{&nearestSampler_, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+    }
     return true;
 }
 
-void GlUiRenderer::Use(GLuint texture, bool alphaOnly, const UIDrawItem& item) {
-    if (!batches_.empty()) {
-        const Batch& last = batches_.back();
-        bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clipRect);
-        if (last.texture == texture && last.alphaOnly == alphaOnly && sameClip) return;
-    }
-    batches_.push_back({texture, alphaOnly, item.clipped, item.clipRect, static_cast<GLsizei>(vertices_.size()), 0});
+void GlUiRenderer::Use(Fill fill, GLuint texture, bool blend, const UIDrawItem& item, bool nearest) {
+    DrawState state{fill, fill == Fill::Plain ? 0u : texture, nearest && fill != Fill::Plain, blend, item.clipped,
+                    item.clipped ? item.clipRect : Rect()};
+    if (!pieces_.empty() && pieces_.back().element == element_ && pieces_.back().state == state) return;
+    pieces_.push_back({state, element_, static_cast<GLsizei>(vertices_.size()), 0, Rect()});
 }
 
-void GlUiRenderer::UsePlain(const UIDrawItem& item) {
-    // Text batches draw from glyph pages, and every page has the white block.
-    if (!batches_.empty() && batches_.back().alphaOnly) Use(batches_.back().texture, true, item);
-    else Use(glyphs_.WhiteTexture(), true, item);
+void GlUiRenderer::UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item) {
+    Use(Fill::Picture, texture.texture, !(texture.opaque && tint.a >= 1.0f), item);
 }
 
-GlUiRenderer::Uv GlUiRenderer::PlainUv() {
-    return {GlGlyphAtlas::kWhiteU, GlGlyphAtlas::kWhiteU, GlGlyphAtlas::kWhiteV, GlGlyphAtlas::kWhiteV};
+void GlUiRenderer::UsePlain(Color color, const UIDrawItem& item) { Use(Fill::Plain, 0, color.a < 1.0f, item); }
+
+void GlUiRenderer::Add(const Vertex& v) {
+    Piece& piece = pieces_.back();
+    piece.bounds = piece.count == 0 ? Rect(v.x, v.y, 0, 0)
+                                    : Rect::MinMax(std::min(piece.bounds.XMin(), v.x), std::min(piece.bounds.YMin(), v.y),
+                                                   std::max(piece.bounds.XMax(), v.x), std::max(piece.bounds.YMax(), v.y));
+    vertices_.push_back(v);
+    ++piece.count;
 }
 
-void GlUiRenderer::Quad(Rect s, Uv uv, Color c) {
+void GlUiRenderer::Quad(Rect s, Uv uv, Color cbl, Color cbr, Color ctr, Color ctl) {
     if (s.width <= 0 || s.height <= 0) return;
     Vector2 p0 = frame_.ToScreen({s.XMin(), s.YMin()}), p1 = frame_.ToScreen({s.XMax(), s.YMin()});
     Vector2 p2 = frame_.ToScreen({s.XMax(), s.YMax()}), p3 = frame_.ToScreen({s.XMin(), s.YMax()});
-    Vertex bl{p0.x, p0.y, uv.left, uv.bottom, c.r, c.g, c.b, c.a};
-    Vertex br{p1.x, p1.y, uv.right, uv.bottom, c.r, c.g, c.b, c.a};
-    Vertex tr{p2.x, p2.y, uv.right, uv.top, c.r, c.g, c.b, c.a};
-    Vertex tl{p3.x, p3.y, uv.left, uv.top, c.r, c.g, c.b, c.a};
-    vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
-    batches_.back().count += 6;
+    Vertex bl{p0.x, p0.y, uv.left, uv.bottom, cbl.r, cbl.g, cbl.b, cbl.a};
+    Vertex br{p1.x, p1.y, uv.right, uv.bottom, cbr.r, cbr.g, cbr.b, cbr.a};
+    Vertex tr{p2.x, p2.y, uv.right, uv.top, ctr.r, ctr.g, ctr.b, ctr.a};
+    Vertex tl{p3.x, p3.y, uv.left, uv.top, ctl.r, ctl.g, ctl.b, ctl.a};
+    for (const Vertex& v : {bl, br, tr, bl, tr, tl}) Add(v);
 }
 
 void GlUiRenderer::Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect s, Uv uv, Color c) {
@@ -138,8 +175,9 @@ void GlUiRenderer::Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect s, 
                       c.r, c.g, c.b, c.a};
     };
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
-        vertices_.insert(vertices_.end(), {vertex(centre), vertex(rim[i]), vertex(rim[i + 1])});
-        batches_.back().count += 3;
+        Add(vertex(centre));
+        Add(vertex(rim[i]));
+        Add(vertex(rim[i + 1]));
     }
 }
 
@@ -229,48 +267,96 @@ void GlUiRenderer::DrawRadial(Image& image, Rect s, Uv uv, Color c) {
     Fan(centre, points, s, uv, c);
 }
 
+void GlUiRenderer::DrawPicture(Rect rect, Uv uv, const GlTexture* texture, Color color, const UIDrawItem& item) {
+    if (texture && !texture->bands.empty()) {
+        DrawBands(rect, uv, *texture, color, item);
+        NoteCover(rect, item);
+        return;
+    }
+    if (texture) UsePicture(*texture, color, item);
+    else UsePlain(color, item);
+    Quad(rect, uv, color);
+    NoteCover(rect, item);
+}
+
+void GlUiRenderer::NoteCover(Rect rect, const UIDrawItem& item) {
+    if (pieces_.back().state.blend || item.clipped) return;
+    // Only a quad upright on the screen can be known to cover all of it.
+    if (std::fabs(frame_.axisX.y) > 1e-6f || std::fabs(frame_.axisY.x) > 1e-6f) return;
+    Vector2 a = frame_.ToScreen({rect.XMin(), rect.YMin()}), b = frame_.ToScreen({rect.XMax(), rect.YMax()});
+    if (std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= static_cast<float>(screenWidth_) &&
+        std::max(a.y, b.y) >= static_cast<float>(screenHeight_))
+        coverPiece_ = static_cast<int>(pieces_.size()) - 1;
+}
+
+void GlUiRenderer::DrawBands(Rect s, Uv uv, const GlTexture& texture, Color tint, const UIDrawItem& item) {
+    Use(Fill::Plain, 0, !(texture.opaque && tint.a >= 1.0f), item);
+    const auto& stops = texture.bands;
+    const float texels = static_cast<float>(texture.bandTexels);
+    auto centre = [&](size_t i) { return (static_cast<float>(stops[i].texel) + 0.5f) / texels; };
+    // The colour linear filtering gives at texture coordinate t (clamped at the edges).
+    auto sample = [&](float t) {
+        size_t i = 0;
+        while (i + 1 < stops.size() && centre(i + 1) < t) ++i;
+        if (i + 1 == stops.size() || t <= centre(i)) return tint * stops[i].color.ToColor();
+        float f = (t - centre(i)) / (centre(i + 1) - centre(i));
+        Color a = stops[i].color.ToColor(), b = stops[i + 1].color.ToColor();
+        return tint * (a + (b - a) * f);
+    };
+    const bool across = texture.bandsAcross;
+    const float t0 = across ? uv.left : uv.bottom, t1 = across ? uv.right : uv.top;
+    // Between two stops the filtered colour is linear, as vertex colours are: cut the quad at
+    // every stop it spans.
+    cuts_.assign({0.0f, 1.0f});
+    if (t1 != t0)
+        for (size_t i = 0; i < stops.size(); ++i) {
+            float f = (centre(i) - t0) / (t1 - t0);
+            if (f > 0 && f < 1) cuts_.push_back(f);
+        }
+    std::sort(cuts_.begin(), cuts_.end());
+    for (size_t i = 0; i + 1 < cuts_.size(); ++i) {
+        float fa = cuts_[i], fb = cuts_[i + 1];
+        Color a = sample(Mathf::LerpUnclamped(t0, t1, fa)), b = sample(Mathf::LerpUnclamped(t0, t1, fb));
+        auto along = [&](float from, float to, float f) { return Mathf::LerpUnclamped(from, to, f); };
+        if (across)
+            Quad(Rect::MinMax(along(s.XMin(), s.XMax(), fa), s.YMin(), along(s.XMin(), s.XMax(), fb), s.YMax()), {}, a, b, b, a);
+        else
+            Quad(Rect::MinMax(s.XMin(), along(s.YMin(), s.YMax(), fa), s.XMax(), along(s.YMin(), s.YMax(), fb)), {}, a, a, b, b);
+    }
+}
+
 void GlUiRenderer::DrawImage(Image& image, const UIDrawItem& item) {
     Sprite* sprite = image.sprite.Get();
     const GlTexture* texture = sprite ? textures_.Get(sprite->texture.Get()) : nullptr;
-    if (texture) Use(texture->texture, false, item);
-    else UsePlain(item);
-    Uv uv = texture ? ToGl(sprite->UvRect(), texture) : PlainUv();
+    Uv uv = texture ? ToGl(sprite->UvRect(), texture) : Uv{};
     Color c = item.color;
     // Drawn in the element's own rect; the frame carries it to the screen. Sprite pixels are
     // local units.
     Rect local = image.DrawRect(item.localRect);
-    switch (image.type) {
-        case Image::Type::Sliced:
-            if (sprite && sprite->HasBorder()) {
-                DrawSliced(local, uv, sprite->border, sprite->rect.Size(), c);
-                return;
-            }
-            break;
-        case Image::Type::Tiled:
-            if (sprite) {
-                DrawTiled(local, uv, sprite->rect.Size(), c);
-                return;
-            }
-            break;
-        case Image::Type::Filled:
-            if (image.fillMethod != Image::FillMethod::Horizontal && image.fillMethod != Image::FillMethod::Vertical) {
-                DrawRadial(image, local, uv, c);
-            } else {
-                Rect part;
-                Rect filled = image.FilledRect(item.localRect, part);
-                Quad(filled, Within(uv, part.XMin(), part.XMax(), part.YMin(), part.YMax()), c);
-            }
-            return;
-        case Image::Type::Simple: break;
+    const bool sliced = image.type == Image::Type::Sliced && sprite && sprite->HasBorder();
+    const bool tiled = image.type == Image::Type::Tiled && sprite;
+    const bool filled = image.type == Image::Type::Filled;
+    const bool radial = filled && image.fillMethod != Image::FillMethod::Horizontal &&
+                        image.fillMethod != Image::FillMethod::Vertical;
+    if (!sliced && !tiled && !radial) {
+        if (filled) {
+            Rect part;
+            local = image.FilledRect(item.localRect, part);
+            uv = Within(uv, part.XMin(), part.XMax(), part.YMin(), part.YMax());
+        }
+        DrawPicture(local, uv, texture, c, item);
+        return;
     }
-    Quad(local, uv, c);
+    if (texture) UsePicture(*texture, c, item);
+    else UsePlain(c, item);
+    if (sliced) DrawSliced(local, uv, sprite->border, sprite->rect.Size(), c);
+    else if (tiled) DrawTiled(local, uv, sprite->rect.Size(), c);
+    else DrawRadial(image, local, uv, c);
 }
 
 void GlUiRenderer::DrawRawImage(RawImage& image, const UIDrawItem& item) {
     const GlTexture* texture = textures_.Get(image.texture.Get());
-    if (texture) Use(texture->texture, false, item);
-    else UsePlain(item);
-    Quad(item.localRect, texture ? ToGl(image.uvRect, texture) : PlainUv(), item.color);
+    DrawPicture(item.localRect, texture ? ToGl(image.uvRect, texture) : Uv{}, texture, item.color, item);
 }
 
 void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
@@ -297,7 +383,7 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     for (const PlacedGlyph& placed : glyphs) {
         const GlGlyph& glyph = glyphs_.Get(placed.font, placed.codepoint);
         if (!glyph.texture) continue;
-        Use(glyph.texture, true, item);
+        Use(Fill::Glyphs, glyph.texture, true, item, upright);
         float x = placed.pen.x + glyph.box.x;
         float y = -(placed.pen.y + glyph.box.y);
         Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height), {glyph.u0, glyph.u1, glyph.v1, glyph.v0},
@@ -305,35 +391,86 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     }
 }
 
+void GlUiRenderer::Gather() {
+    // Pieces that draw alike get one number, counted in order of first use.
+    std::vector<DrawState>& states = states_;
+    states.clear();
+    orderPieces_.clear();
+    orderSource_.clear();
+    for (const Piece& piece : pieces_) {
+        // Under an opaque cover of the whole screen nothing shows.
+        if (piece.count == 0 || &piece - pieces_.data() < coverPiece_) continue;
+        auto found = std::find(states.begin(), states.end(), piece.state);
+        int state = static_cast<int>(found - states.begin());
+        if (found == states.end()) states.push_back(piece.state);
+        Rect bounds = piece.bounds;
+        if (piece.state.clipped) {
+            const Rect clip = ScissorOf(piece.state.clip);
+            bounds = Rect::MinMax(std::max(bounds.XMin(), clip.XMin()), std::max(bounds.YMin(), clip.YMin()),
+                                  std::min(bounds.XMax(), clip.XMax()), std::min(bounds.YMax(), clip.YMax()));
+        }
+        orderPieces_.push_back({state, bounds});
+        orderSource_.push_back(&piece - pieces_.data());
+    }
+    ordered_.clear();
+    batches_.clear();
+    for (int index : OrderUiPieces(orderPieces_)) {
+        const Piece& piece = pieces_[orderSource_[static_cast<size_t>(index)]];
+        if (batches_.empty() || !(batches_.back().state == piece.state))
+            batches_.push_back({piece.state, static_cast<GLsizei>(ordered_.size()), 0});
+        ordered_.insert(ordered_.end(), vertices_.begin() + piece.first, vertices_.begin() + piece.first + piece.count);
+        batches_.back().count += piece.count;
+    }
+}
+
 void GlUiRenderer::Flush(int width, int height) {
     lastDrawCalls_ = 0;
-    if (vertices_.empty()) return;
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(program_.Uniform("uTexture"), 0);
-    const GLint alphaOnly = program_.Uniform("uAlphaOnly");
+    if (ordered_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, clampSampler_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data(),
                  GL_STREAM_DRAW);
+    for (GlProgram* program : {&plainProgram_, &pictureProgram_, &glyphProgram_}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreenSize"), static_cast<float>(width), static_cast<float>(height));
+        if (program != &plainProgram_) glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    const GlProgram* current = &glyphProgram_;  // the last one set up
+    bool blending = true;
+    glEnable(GL_BLEND);
     for (const Batch& batch : batches_) {
-        if (batch.count == 0) continue;
-        if (batch.clipped) {
+        const DrawState& state = batch.state;
+        if (state.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            int x = static_cast<int>(std::floor(batch.clip.XMin())), y = static_cast<int>(std::floor(batch.clip.YMin()));
-            int x1 = static_cast<int>(std::ceil(batch.clip.XMax())), y1 = static_cast<int>(std::ceil(batch.clip.YMax()));
-            glScissor(x, y, std::max(0, x1 - x), std::max(0, y1 - y));
+            const Rect scissor = ScissorOf(state.clip);
+            glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(scissor.y), static_cast<GLsizei>(scissor.width),
+                      static_cast<GLsizei>(scissor.height));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glUniform1i(alphaOnly, batch.alphaOnly ? 1 : 0);
+        const GlProgram* program = state.fill == Fill::Plain    ? &plainProgram_
+                                   : state.fill == Fill::Glyphs ? &glyphProgram_
+                                                                : &pictureProgram_;
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        if (state.blend != blending) {
+            if (state.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = state.blend;
+        }
+        if (state.fill != Fill::Plain) {
+            glBindTexture(GL_TEXTURE_2D, state.texture);
+            glBindSampler(0, state.nearest ? nearestSampler_ : clampSampler_);
+        }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++lastDrawCalls_;
     }
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     glBindSampler(0, 0);
     glBindVertexArray(0);
 }
@@ -370,12 +507,16 @@ bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {
     return !item.clipped || (item.clipRect.width > 0 && item.clipRect.height > 0 && overlaps(bounds, item.clipRect));
 }
 
-void GlUiRenderer::Draw(int width, int height) {
+void GlUiRenderer::Prepare(int width, int height) {
     vertices_.clear();
-    batches_.clear();
+    pieces_.clear();
+    screenWidth_ = width;
+    screenHeight_ = height;
+    coverPiece_ = -1;
     ++drawNumber_;
     for (const UIDrawItem& item : CollectUIDrawList()) {
         if (!Shows(item, width, height)) continue;
+        ++element_;
         frame_ = {item.origin, item.axisX, item.axisY};
         if (auto* image = dynamic_cast<Image*>(item.graphic)) DrawImage(*image, item);
         else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) DrawRawImage(*raw, item);
@@ -387,11 +528,14 @@ void GlUiRenderer::Draw(int width, int height) {
     frame_ = {};
     for (const OverlayCommand& command : Overlay::Commands()) {
         if (command.color.a <= 0) continue;
+        ++element_;
         const GlTexture* texture = command.texture ? textures_.Get(command.texture.Get()) : nullptr;
-        if (texture) Use(texture->texture, false, screen);
-        else UsePlain(screen);
-        Quad(command.screenRect, texture ? ToGl(Rect(0, 0, 1, 1), texture) : PlainUv(), command.color);
+        DrawPicture(command.screenRect, texture ? ToGl(Rect(0, 0, 1, 1), texture) : Uv{}, texture, command.color, screen);
     }
+    Gather();
+}
+
+void GlUiRenderer::Draw(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

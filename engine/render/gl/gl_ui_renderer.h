@@ -9,11 +9,13 @@
 #include "engine/math/rect.h"
 #include "engine/render/gl/font_library.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/ui_batch_order.h"
 
 namespace engine {
 
 class GlGlyphAtlas;
 class GlTextures;
+struct GlTexture;
 class Image;
 class RawImage;
 class Text;
@@ -22,7 +24,11 @@ struct UIDrawItem;
 // Draws the user interface over the frame in canvas order (images: simple, sliced, tiled and
 // filled; raw images; texts with their colour runs), then the immediate-mode overlay. Each graphic
 // is built in its element's own rect and carried to the screen by the element's whole-hierarchy
-// scale and rotation, texts included; what would not show is skipped. Quads are gathered into one buffer and drawn in as few calls as texture and clipping changes allow.
+// scale and rotation, texts included; what would not show is skipped. A software rasteriser pays
+// for every pixel of every layer, so each quad asks for no more than it needs: plain colours draw
+// without a texture, opaque quads without blending, and pictures of one colour per row or column
+// (gradients) as shaded bands. Quads are gathered into one buffer, and pieces that share no pixel
+// may change places so that those of one state draw together in few calls.
 class GlUiRenderer {
 public:
     GlUiRenderer(GlTextures& textures, FontLibrary& fonts, GlGlyphAtlas& glyphs)
@@ -32,7 +38,11 @@ public:
     GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
     bool Init();
-    // Into the bound framebuffer of `width` x `height` pixels.
+    // Gathers the frame's interface for a screen of `width` x `height` pixels...
+    void Prepare(int width, int height);
+    // ... whether an opaque part of it covers the whole screen (what lies beneath never shows) ...
+    bool CoversScreen() const { return coverPiece_ >= 0; }
+    // ... and draws it into the bound framebuffer.
     void Draw(int width, int height);
     // Draw calls the last Draw made, for tests and figures.
     int LastDrawCalls() const { return lastDrawCalls_; }
@@ -54,28 +64,58 @@ private:
         Vector2 axisY{0, 1};
         Vector2 ToScreen(Vector2 p) const { return origin + axisX * p.x + axisY * p.y; }
     };
-    struct Batch {
-        GLuint texture;
-        bool alphaOnly;
-        bool clipped;
+    // Which program a quad needs: a colour alone, a picture tinted, or glyph coverage tinted.
+    enum class Fill { Plain, Picture, Glyphs };
+    struct DrawState {
+        Fill fill = Fill::Plain;
+        GLuint texture = 0;
+        // Sampled texel for pixel (glyphs drawn upright at their own size): the nearest texel
+        // then gives what filtering would, for less work.
+        bool nearest = false;
+        bool blend = true;
+        bool clipped = false;
         Rect clip;
+        bool operator==(const DrawState&) const = default;
+    };
+    // One element's quads of one state, with the screen bounds they cover.
+    struct Piece {
+        DrawState state;
+        int element;
+        GLsizei first, count;
+        Rect bounds;
+    };
+    struct Batch {
+        DrawState state;
         GLsizei first, count;
     };
 
-    // Quads and fans are given in the current frame's units.
-    void Quad(Rect rect, Uv uv, Color color);
+    // Quads and fans are given in the current frame's units. A quad's colours are at its
+    // bottom-left, bottom-right, top-right and top-left corners.
+    void Quad(Rect rect, Uv uv, Color color) { Quad(rect, uv, color, color, color, color); }
+    void Quad(Rect rect, Uv uv, Color bl, Color br, Color tr, Color tl);
     void Fan(Vector2 centre, const std::vector<Vector2>& rim, Rect rect, Uv uv, Color color);
-    void Use(GLuint texture, bool alphaOnly, const UIDrawItem& item);
+    void Add(const Vertex& v);
+    // Starts the current element's quads of this state (a piece), unless they are already going.
+    void Use(Fill fill, GLuint texture, bool blend, const UIDrawItem& item, bool nearest = false);
+    // A tinted picture, drawn without blending where both the tint and the picture are opaque.
+    void UsePicture(const GlTexture& texture, Color tint, const UIDrawItem& item);
+    void UsePlain(Color color, const UIDrawItem& item);
+    // One quad of a picture (none: of the colour alone), as bands where the picture allows.
+    void DrawPicture(Rect rect, Uv uv, const GlTexture* texture, Color color, const UIDrawItem& item);
+    // Notes the quad just drawn as the screen's cover when it is opaque and spans the screen.
+    void NoteCover(Rect rect, const UIDrawItem& item);
+    // A picture of one colour per row or column over `rect`, as colour bands that interpolate
+    // exactly as the texture's linear filtering would.
+    void DrawBands(Rect rect, Uv uv, const GlTexture& texture, Color tint, const UIDrawItem& item);
     void DrawImage(Image& image, const UIDrawItem& item);
     void DrawSliced(Rect rect, Uv uv, Vector4 border, Vector2 texturePixels, Color color);
     void DrawTiled(Rect rect, Uv uv, Vector2 tile, Color color);
     void DrawRadial(Image& image, Rect rect, Uv uv, Color color);
     void DrawRawImage(RawImage& image, const UIDrawItem& item);
     void DrawText(Text& text, const UIDrawItem& item);
+    // Orders the pieces into batches (OrderUiPieces) and draws them.
     void Flush(int width, int height);
-    // Plain quads draw from a glyph page's white block: they then share draws with the text.
-    void UsePlain(const UIDrawItem& item);
-    static Uv PlainUv();
+    void Gather();
     // The label's glyphs, kept from the last frame while nothing that places them changed.
     const std::vector<PlacedGlyph>& LaidOut(Text& text, Color color, int pixelSize, Vector2 box);
     // Whether anything of the item would show: not transparent, not shrunk away, on screen and
@@ -85,10 +125,18 @@ private:
     GlTextures& textures_;
     FontLibrary& fonts_;
     GlGlyphAtlas& glyphs_;
-    GlProgram program_;
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, clampSampler_ = 0;
-    std::vector<Vertex> vertices_;
+    GlProgram plainProgram_, pictureProgram_, glyphProgram_;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0, clampSampler_ = 0, nearestSampler_ = 0;
+    std::vector<Vertex> vertices_, ordered_;
+    std::vector<Piece> pieces_;
     std::vector<Batch> batches_;
+    std::vector<DrawState> states_;
+    std::vector<UiPiece> orderPieces_;
+    std::vector<size_t> orderSource_;
+    std::vector<float> cuts_;
+    int element_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    int coverPiece_ = -1;  // the last piece that covers the screen
     Frame frame_;
     struct TextLayout {
         std::string text;

@@ -3,7 +3,8 @@
 // render textures shown in the interface, canvas-group fades, radial fills, labels that follow
 // their element's scale, rotation and fade, rotated needles, the sun's shadows and what switches
 // them off, the overlay over everything,
-// developer windows, and captures at the end of a frame.
+// developer windows, captures at the end of a frame, gradients and pictures as sampled, an opaque
+// interface hiding the cameras beneath it, and frames drawn into a buffer of their own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/overlay.h"
 #include "engine/ui/raw_image.h"
+#include "engine/assets/sprite.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -599,6 +601,146 @@ TEST_F(WindowRenderTest, EndOfFrameCaptureHoldsTheFinishedFrame) {
     EXPECT_TRUE(Near(grabber->last->GetPixel(10, 10), Color32::From(kBackground)));
     EXPECT_EQ(Screen::width, 1280);
     EXPECT_EQ(Screen::height, 720);
+}
+
+// A picture of `width` x `height` whose pixel (x, y from the top) is `colour(x, y)`.
+template <typename Colour>
+std::unique_ptr<Texture2D> Picture(int width, int height, Colour colour) {
+    auto texture = std::make_unique<Texture2D>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Color32 c = colour(x, y);
+            std::uint8_t* p = texture->Pixels().data() + (static_cast<size_t>(y) * width + x) * 4;
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    texture->Apply();
+    return texture;
+}
+
+// What linear filtering with clamped edges gives at `t` (0..1) along `count` texels of `value`.
+template <typename Value>
+float Filtered(float t, int count, Value value) {
+    float x = std::clamp(t * static_cast<float>(count) - 0.5f, 0.0f, static_cast<float>(count - 1));
+    int k = std::min(static_cast<int>(x), count - 2);
+    return value(k) + (value(k + 1) - value(k)) * (x - static_cast<float>(k));
+}
+
+TEST_F(WindowRenderTest, GradientsAndPicturesShowAsTheirTexturesSampled) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    // A vertical tent of red (steeply up over the top quarter of the rows, down over the rest), a
+    // horizontal ramp of green faded to half by its tint, and a 2 x 2 checker that is no gradient.
+    auto tent = [](int row) { return static_cast<float>(row < 16 ? row * 16 : 240 - (row - 16) * 5); };
+    auto ramp = [](int column) { return static_cast<float>(column * 4); };
+    auto vertical = Sprite::FromTexture(Picture(2, 64, [&](int, int y) {
+        return Color32{static_cast<std::uint8_t>(tent(y)), 100, 0, 255};
+    }));
+    auto horizontal = Sprite::FromTexture(Picture(64, 1, [&](int x, int) {
+        return Color32{0, static_cast<std::uint8_t>(ramp(x)), 0, 255};
+    }));
+    auto checker = Sprite::FromTexture(Picture(2, 2, [](int x, int y) {
+        return (x + y) % 2 ? Color32{0, 0, 255, 255} : Color32{255, 0, 0, 255};
+    }));
+    MakeImage("Tent", canvas->transform, {-400, 0}, {256, 512})->sprite = vertical.get();
+    Image* faded = MakeImage("Ramp", canvas->transform, {100, 200}, {512, 100});
+    faded->sprite = horizontal.get();
+    faded->color = Color(1, 1, 1, 0.5f);
+    MakeImage("Checker", canvas->transform, {300, -150}, {200, 200})->sprite = checker.get();
+    Frames();
+    auto shot = Shot();
+    // The tent spans rows 104..616 of the screen (from the top), x 112..368.
+    for (int y : {104, 110, 200, 355, 360, 365, 500, 610, 615}) {
+        float expected = Filtered((static_cast<float>(y) + 0.5f - 104) / 512, 64, tent);
+        Color32 pixel = shot->GetPixel(240, y);
+        EXPECT_NEAR(pixel.r, expected, 2) << "tent row " << y;
+        EXPECT_NEAR(pixel.g, 100, 1) << "tent row " << y;
+    }
+    // The ramp spans x 484..996, rows 110..210, over black at half strength.
+    for (int x : {484, 490, 600, 740, 900, 995}) {
+        float expected = 0.5f * Filtered((static_cast<float>(x) + 0.5f - 484) / 512, 64, ramp);
+        EXPECT_NEAR(shot->GetPixel(x, 160).g, expected, 2) << "ramp column " << x;
+    }
+    // The checker's texel centres are 50 pixels in from its corners (x 840..1040, rows 410..610).
+    EXPECT_TRUE(Near(shot->GetPixel(890, 460), Color32{255, 0, 0, 255}, 2));
+    EXPECT_TRUE(Near(shot->GetPixel(990, 460), Color32{0, 0, 255, 255}, 2));
+    EXPECT_TRUE(Near(shot->GetPixel(890, 560), Color32{0, 0, 255, 255}, 2));
+    Color32 between = shot->GetPixel(940, 460);
+    EXPECT_NEAR(between.r, 128, 8);
+    EXPECT_NEAR(between.b, 128, 8);
+}
+
+TEST_F(WindowRenderTest, AnOpaqueInterfaceOverTheWholeScreenHidesTheCamerasBeneath) {
+    MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
+    Canvas* canvas = MakeCanvas();
+    Image* cover = MakeImage("Cover", canvas->transform, {}, {1280, 720});
+    cover->color = Color::Blue();
+    Frames();
+    EXPECT_EQ(window_.Renderer()->LastDrawCount(), 0);
+    EXPECT_TRUE(Near(Shot()->GetPixel(640, 360), Color32{0, 0, 255, 255}));
+    // See-through, or short of an edge, it hides nothing.
+    struct Case {
+        const char* what;
+        Color color;
+        Vector2 size;
+        Color32 middle;
+    };
+    const Case cases[] = {{"half see-through", Color(0, 0, 1, 0.5f), {1280, 720}, Color32{128, 0, 128, 255}},
+                          {"a pixel short", Color::Blue(), {1280, 719}, Color32{0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        cover->color = c.color;
+        cover->GetRectTransform()->sizeDelta = c.size;
+        Frames(1);
+        EXPECT_EQ(window_.Renderer()->LastDrawCount(), 1) << c.what;
+        EXPECT_TRUE(Near(Shot()->GetPixel(640, 360), c.middle, 2)) << c.what;
+    }
+    // Cameras into textures still draw under a cover: the interface over it may show them.
+    cover->color = Color::Blue();
+    cover->GetRectTransform()->sizeDelta = {1280, 720};
+    MakeShape("Ball", "Sphere", {100, 0, 0}, Color::Green());
+    RenderTexture target(256, 256, 24);
+    Camera* side = MakeCamera("Side Camera", {100, 0, -2}, Color::Black());
+    side->targetTexture = &target;
+    side->depth = -1;
+    MakeRect("Preview", canvas->transform, {-540, -260}, {200, 200})->gameObject->AddComponent<RawImage>()->texture = &target;
+    Frames();
+    EXPECT_EQ(window_.Renderer()->LastDrawCount(), 1);
+    EXPECT_TRUE(Near(Shot()->GetPixel(100, 620), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Shot()->GetPixel(640, 360), Color32{0, 0, 255, 255}));
+}
+
+TEST_F(WindowRenderTest, FramesDrawnIntoTheirOwnBufferLookTheSame) {
+    MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    Create("Sun")->AddComponent<Light>();
+    Canvas* canvas = MakeCanvas();
+    MakeText(canvas->transform, "HELLO <color=#00FF00>GREEN</color>", {0, 250}, {800, 120}, 64);
+    MakeImage("Panel", canvas->transform, {-400, -200}, {300, 200})->color = Color(1, 1, 0, 0.5f);
+    std::string folder = testing_support::MakeTempDir("missions-frame-target");
+    auto frame = [&](const std::string& name) {
+        Frames();
+        std::string file = folder + "/" + name + ".png";
+        EXPECT_TRUE(window_.SaveScreenshot(file));
+        return ImageConversion::LoadFile(file);
+    };
+    auto direct = frame("window");
+    window_.Close();
+    Settings::Set("render.frameTarget", true);
+    AppOptions options;
+    options.contentDir = testing_support::SourceDir() + "/content";
+    ASSERT_TRUE(window_.Open(options));
+    auto own = frame("own");
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->Width(), direct->Width());
+    ASSERT_EQ(own->Height(), direct->Height());
+    int differing = 0;
+    for (int y = 0; y < own->Height(); ++y)
+        for (int x = 0; x < own->Width(); ++x)
+            if (!Near(own->GetPixel(x, y), direct->GetPixel(x, y), 1)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(Near(own->GetPixel(640, 360), direct->GetPixel(640, 360), 0));
+    EXPECT_GT(Count(*own, Rect(0, 0, 1280, 720), [](Color32 c) { return c.r > 200 && c.g < 90; }), 1000);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/assets/resources.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/assets/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -18,6 +21,7 @@
 #include "framework/data/item_record.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
+#include "levels/bus/bus_stop_node.h"
 #include "levels/easy_template_node.h"
 #include "levels/node_start.h"
 #include "levels/nodes/guide_point_node.h"
@@ -27,6 +31,9 @@
 #include "levels/props/hotair_balloon_auto_move.h"
 #include "levels/props/light_change.h"
 #include "levels/props/random_material.h"
+#include "levels/props/scene_sound_play.h"
+#include "levels/props/set_parent.h"
+#include "levels/props/trash_random.h"
 #include "levels/success_node.h"
 #include "tests/levels/content/career_level_fixture.h"
 
@@ -233,6 +240,129 @@ TEST_F(CareerLevelContentTest, FirstLevel_HasOnlookersBesideTheRoadAndBalloonsIn
         EXPECT_EQ(envelope->shadowCastingMode, engine::Renderer::ShadowCastingMode::Off);
     }
     EXPECT_EQ(balloons, 2);
+}
+
+TEST_F(CareerLevelContentTest, BusLevels_HaveCrowdsStandingAndPassersByWalkingBesideEveryStop) {
+    // Beside each stop, beyond its shelter on the right (the road runs along z there): a standing
+    // crowd facing the stop and two passers-by pacing the pavement. None has a collider, and none
+    // stands on the road between the stops.
+    for (int n : {13, 24, 30, 40}) {  // the bus routes of scripts/make_career_levels.py
+        SCOPED_TRACE("Level" + std::to_string(n));
+        Logged().Clear();
+        StartLevel(n);
+        std::vector<engine::Vector3> stops;
+        for (engine::Transform* step : Mission()->Children())
+            if (step->gameObject->GetComponent<BusStopNode>())
+                stops.push_back(career_levels::BayOf(step->gameObject)->transform->Position());
+        ASSERT_GE(stops.size(), 2u);
+        ExpectNoContentFaults();
+        auto nearestStop = [&](engine::Vector3 at) {
+            engine::Vector3 best = stops.front();
+            for (auto stop : stops)
+                if ((stop - at).Magnitude() < (best - at).Magnitude()) best = stop;
+            return best;
+        };
+        std::vector<CrowdSpawner*> crowds = engine::FindObjectsOfType<CrowdSpawner>();
+        EXPECT_EQ(crowds.size(), 2 * stops.size()) << "two groups a stop";
+        for (CrowdSpawner* crowd : crowds) {
+            ASSERT_GE(crowd->spawnedObjects.size(), 4u);
+            for (const auto& figure : crowd->spawnedObjects) {
+                ASSERT_NE(figure, nullptr);
+                engine::Vector3 at = figure->transform->Position();
+                engine::Vector3 stop = nearestStop(at);
+                EXPECT_GT(at.x - stop.x, 12) << "beyond the shelter, off the road";
+                EXPECT_LT((at - stop).Magnitude(), 45);
+                EXPECT_EQ(figure->GetComponentInChildren<engine::Collider>(), nullptr);
+                engine::Vector3 towards = crowd->transform->Position() - at;
+                EXPECT_GT(engine::Vector3::Dot(figure->transform->Forward(), towards.Normalized()), 0.99f)
+                    << "faces the stop";
+            }
+        }
+        std::vector<engine::Transform*> walkers;
+        std::vector<engine::Vector3> from;
+        for (engine::Transform* group : Rule()->levelRoot->transform->Children())
+            if (group->gameObject->Name() == "StopPeople")
+                for (engine::Transform* part : group->Children())
+                    if (engine::Transform* walker = part->Find("Walker")) {
+                        walkers.push_back(walker);
+                        from.push_back(walker->Position());
+                    }
+        ASSERT_EQ(walkers.size(), 2 * stops.size()) << "two passers-by a stop";
+        Step(100, 0.02);
+        for (size_t k = 0; k < walkers.size(); ++k) {
+            engine::Vector3 moved = walkers[k]->Position() - from[k];
+            engine::Vector3 stop = nearestStop(walkers[k]->Position());
+            EXPECT_GT(moved.Magnitude(), 1.5f) << "walks on at about a metre a second";
+            EXPECT_LT(std::fabs(moved.x), 0.01f) << "along the pavement";
+            EXPECT_GT(walkers[k]->Position().x - stop.x, 10) << "behind the shelter";
+            EXPECT_EQ(walkers[k]->GetComponentInChildren<engine::Collider>(), nullptr);
+            auto* legs = walkers[k]->gameObject->GetComponent<engine::Animator>();
+            ASSERT_NE(legs, nullptr);
+            EXPECT_TRUE(legs->IsInState("IdleWalk")) << legs->CurrentStateName();
+        }
+    }
+}
+
+TEST_F(CareerLevelContentTest, RubbishBesideTheRoadsAndInTheDepotsAndAHarbourThatLapsWhileTheLevelRuns) {
+    // Rubbish piles as the level tool left them: in a depot ("...Factory") the chosen look itself
+    // shows; beside a road every look stays hidden and a loose copy of the chosen one stands at the
+    // scene's top level by the pile. The haul levels' harbour plays its water sound.
+    int roadside = 0, depot = 0, harbours = 0;
+    for (int n : {2, 4, 18, 35}) {  // two straight runs and the trailer hauls
+        SCOPED_TRACE("Level" + std::to_string(n));
+        Logged().Clear();
+        StartLevel(n);
+        std::vector<TrashRandom*> piles = engine::FindObjectsOfType<TrashRandom>();
+        std::vector<SceneSoundPlay*> sounds = engine::FindObjectsOfType<SceneSoundPlay>();
+        EXPECT_GE(piles.size(), 3u);
+        ExpectNoContentFaults();
+        for (TrashRandom* pile : piles) {
+            ASSERT_EQ(pile->trashTypes.size(), pile->transform->ChildCount()) << "its looks are its children";
+            ASSERT_GE(pile->randomIndex, 0);
+            ASSERT_LT(pile->randomIndex, static_cast<int>(pile->trashTypes.size()));
+            for (size_t k = 0; k < pile->trashTypes.size(); ++k)
+                EXPECT_EQ(pile->trashTypes[k].Get(), pile->transform->GetChild(static_cast<int>(k))->gameObject);
+            engine::GameObject* chosen = pile->trashTypes[static_cast<size_t>(pile->randomIndex)].Get();
+            EXPECT_EQ(pile->GetComponentInChildren<engine::Collider>(), nullptr) << "nothing to crash into";
+            if (pile->transform->Parent()->gameObject->Name().find("Factory") != std::string::npos) {
+                ++depot;
+                for (const auto& look : pile->trashTypes) EXPECT_EQ(look->ActiveSelf(), look.Get() == chosen);
+                continue;
+            }
+            ++roadside;
+            for (const auto& look : pile->trashTypes) EXPECT_FALSE(look->ActiveSelf());
+            EXPECT_GT(std::fabs(pile->transform->Position().x), 7) << "beside the road, off the truck's way";
+            int loose = 0;
+            for (SetParent* detached : engine::FindObjectsOfType<SetParent>())
+                if (detached->gameObject->Name() == chosen->Name() &&
+                    (detached->transform->Position() - pile->transform->Position()).Magnitude() < 0.01f) {
+                    ++loose;
+                    EXPECT_EQ(detached->transform->Parent(), nullptr) << "at the scene's top level";
+                    EXPECT_TRUE(detached->gameObject->ActiveInHierarchy());
+                    EXPECT_EQ(detached->transform->ChildCount(), chosen->transform->ChildCount());
+                }
+            EXPECT_EQ(loose, 1) << "the chosen look stands by the pile";
+        }
+        for (SceneSoundPlay* sound : sounds) {
+            ++harbours;
+            EXPECT_EQ(sound->soundName, "Water_OceanLoop");
+            EXPECT_NE(sound->transform->Find("Water"), nullptr) << "the sound plays by the water";
+        }
+        if (!sounds.empty()) {
+            std::vector<engine::AudioSource*> playing = engine::AudioManager::PlayingSourcesOf("Water_OceanLoop");
+            ASSERT_EQ(playing.size(), 1u);
+            EXPECT_TRUE(playing.front()->loop);
+            Step(100, 0.02);
+            EXPECT_EQ(engine::AudioManager::PlayingSourcesOf("Water_OceanLoop").size(), 1u) << "it keeps lapping";
+        }
+    }
+    EXPECT_GE(roadside, 6);
+    EXPECT_GE(depot, 4);
+    EXPECT_GE(harbours, 2);
+    // Leaving the level silences the water.
+    LoadScene("Garage");
+    Step(3, 0.02);
+    EXPECT_TRUE(engine::AudioManager::PlayingSourcesOf("Water_OceanLoop").empty());
 }
 
 }  // namespace
