@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_meshes.h"
 #include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_surface_programs.h"
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -25,175 +26,28 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxLights = 8;
+constexpr int kMaxLights = GlSurfacePrograms::kMaxLights;
 
-// Lights: xyz is the direction towards a directional light (w 0) or a point light's position
-// (w 1); colour rgb is colour times intensity, a the range. `uLightMask` holds the lights that
-// reach the object, `uDirectionalMask` those that are directional. When shadows are on, light 0 is
-// the sun that casts them.
-//
-// The game's surfaces are mostly flat-faced and plain-coloured, so directional light (and its
-// highlight) is worked out per corner and only blended across a face; point lights, whose fall-off
-// changes over a face, are worked out per pixel, and only for objects within their range.
 // Half the height below which a level surface counts as flat and casts no shadow.
 constexpr float kFlatHalfHeight = 0.025f;
 
-const char* kSurfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uMainTexST;
-uniform mat4 uShadowMatrix;
-uniform float uShadowNormalOffset;
-uniform bool uShadowOn;
-uniform bool uLit;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform int uLightMask;
-uniform int uDirectionalMask;
-uniform vec4 uLightPosition[8];
-uniform vec4 uLightColor[8];
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vShadow;
-out vec3 vLight;
-out vec3 vShine;
-out vec3 vSunLight;
-out vec3 vSunShine;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
-    float normalLength = length(vNormal);
-    vec3 n = normalLength > 0.0 ? vNormal / normalLength : vec3(0.0, 1.0, 0.0);
-    // Looked up a little off the surface, so a lit face does not shadow itself.
-    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
-    vLight = uAmbient;
-    vShine = vec3(0.0);
-    vSunLight = vec3(0.0);
-    vSunShine = vec3(0.0);
-    if (uLit) {
-        vec3 toEye = normalize(uCameraPosition - world.xyz);
-        int m = uLightMask & uDirectionalMask;
-        for (int i = 0; i < 8 && (m >> i) != 0; ++i) {
-            if (((m >> i) & 1) == 0) continue;
-            vec3 l = uLightPosition[i].xyz;
-            float facing = max(dot(n, l), 0.0);
-            vec3 diffuse = uLightColor[i].rgb * facing;
-            vec3 shine = facing > 0.0 ? uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2
-                                      : vec3(0.0);
-            if (i == 0 && uShadowOn) {
-                vSunLight = diffuse;
-                vSunShine = shine;
-            } else {
-                vLight += diffuse;
-                vShine += shine;
-            }
-        }
-    }
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Built once per kind of surface (textured, shadowed, lit: see kTexturedBit), so that plain
-// materials carry no texture or shadow lookups at all: the software rasteriser runs every branch.
-const char* kSurfaceFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vShadow;
-in vec3 vLight;
-in vec3 vShine;
-in vec3 vSunLight;
-in vec3 vSunShine;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
-uniform sampler2D uMainTex;
-uniform bool uFlipV;
-uniform vec3 uCameraPosition;
-uniform int uLightMask;
-uniform int uDirectionalMask;
-uniform vec4 uLightPosition[8];
-uniform vec4 uLightColor[8];
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-out vec4 fragColor;
-// The share of a surface's own colour left at its distance: linear (x 1) between start (y) and
-// end (z), or exponential (x 0) with density y.
-float FogClear() {
-    float distance = length(uCameraPosition - vWorld);
-    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-    return exp(-uFogParams.y * distance);
-}
-void main() {
-    vec4 base = uColor;
-#if TEXTURED
-    base *= texture(uMainTex, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
-#endif
-#if !LIT
-    fragColor = base;
-#else
-#if SHADOWED
-    float sunLit = texture(uShadowMap, vShadow);
-#else
-    float sunLit = 1.0;
-#endif
-    vec3 light = vLight + vSunLight * sunLit;
-    vec3 shine = vShine + vSunShine * sunLit;
-    int points = uLightMask & ~uDirectionalMask;
-    if (points != 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        for (int i = 0; i < 8 && (points >> i) != 0; ++i) {
-            if (((points >> i) & 1) == 0) continue;
-            vec3 d = uLightPosition[i].xyz - vWorld;
-            float distance = length(d);
-            vec3 l = d / max(distance, 1e-4);
-            float r = distance / max(uLightColor[i].a, 1e-4);
-            float fade = clamp(1.0 - r * r, 0.0, 1.0);
-            fade *= fade;
-            float facing = max(dot(n, l), 0.0);
-            light += uLightColor[i].rgb * facing * fade;
-            if (facing > 0.0) shine += uLightColor[i].rgb * pow(max(dot(n, normalize(l + toEye)), 0.0), 32.0) * 0.2 * fade;
-        }
-    }
-    fragColor = vec4(base.rgb * light + shine, base.a);
-#endif
-#if FOGGED
-    fragColor.rgb = mix(uFogColor, fragColor.rgb, FogClear());
-#endif
-}
-)";
-
-// Which surface program a draw takes: bits for a texture, the sun's shadow, lighting, fog. Fog is
-// its own variant so scenes without it pay nothing per pixel.
-constexpr int kTexturedBit = 1, kShadowedBit = 2, kLitBit = 4, kFoggedBit = 8;
-
-std::string SurfaceFragmentSource(int variant) {
-    return std::string("#version 330 core\n#define TEXTURED ") + ((variant & kTexturedBit) ? "1" : "0") +
-           "\n#define SHADOWED " + ((variant & kShadowedBit) ? "1" : "0") + "\n#define LIT " +
-           ((variant & kLitBit) ? "1" : "0") + "\n#define FOGGED " + ((variant & kFoggedBit) ? "1" : "0") + "\n" +
-           kSurfaceFragment;
-}
-
+// The view ray through each corner of a triangle over the screen: for any lens the ray (far point
+// less near point) changes linearly across the screen, so it is worked out per corner and only
+// normalised per pixel.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+noperspective out vec3 vRay;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = corner;
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+noperspective in vec3 vRay;
 uniform vec3 uTint;
 uniform float uExposure;
 uniform vec3 uSunDirection;
@@ -213,16 +67,18 @@ float SkyFogClear(float up) {
     return exp(-uFogParams.y * distance);
 }
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vRay);
     vec3 zenith = vec3(0.32, 0.52, 0.86);
     vec3 horizon = vec3(0.78, 0.86, 0.95);
     vec3 ground = vec3(0.37, 0.35, 0.33);
-    vec3 sky = dir.y >= 0.0 ? mix(horizon, zenith, pow(dir.y, 0.6)) : mix(horizon, ground, pow(-dir.y, 0.4));
+    bool up = dir.y >= 0.0;
+    vec3 sky = mix(horizon, up ? zenith : ground, pow(abs(dir.y), up ? 0.6 : 0.4));
     if (uHasSun) {
+        // sun^800 and sun^12 by squaring, far cheaper than pow() on the software rasteriser.
         float sun = max(dot(dir, uSunDirection), 0.0);
-        sky += vec3(1.0, 0.95, 0.85) * (pow(sun, 800.0) * 2.0 + pow(sun, 12.0) * 0.15);
+        float s2 = sun * sun, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+        float s64 = s32 * s32, s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
+        sky += vec3(1.0, 0.95, 0.85) * (s512 * s256 * s32 * 2.0 + s8 * s4 * 0.15);
     }
     sky *= uTint * uExposure;
     if (uFogged) sky = mix(uFogColor, sky, SkyFogClear(dir.y));
@@ -330,11 +186,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init() {
-    if (!shadows_.Init()) return false;
-    for (int variant = 0; variant < kSurfaceVariants; ++variant)
-        if (!surface_[variant].Build("Surface" + std::to_string(variant), kSurfaceVertex,
-                                     SurfaceFragmentSource(variant).c_str()))
-            return false;
+    if (!shadows_.Init() || !surfaces_.Init()) return false;
     if (!sky_.Build("Sky", kSkyVertex, kSkyFragment)) return false;
     glGenVertexArrays(1, &skyVertexArray_);
     glGenSamplers(1, &repeatSampler_);
@@ -429,7 +281,9 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         // Small on screen, a round shape needs far fewer triangles to look the same.
         float pixels = size * pixelsPerUnit / (camera.orthographic ? 1.0f : std::max(distance, 1e-3f));
         DrawCall draw{meshes_.GetCoarse(source, SegmentsFor(pixels)), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
-                  blend, LitShader(material->Shader()), renderer->receiveShadows, bounds};
+                  blend, LitShader(material->Shader()),
+                      // Outside the shadow map's box, the lookup would always find light.
+                      renderer->receiveShadows && sun && lightBox.Sees(bounds), bounds};
         (draw.blend == Blend::Opaque ? opaque : blended).push_back(draw);
     }
     // Near opaque objects first, so that what they hide is never shaded; blended ones far to near.
@@ -457,61 +311,31 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     }
 
     auto lights = GatherLights();
-    Color ambient = RenderSettings::AmbientLight();
     FogSettings fog = RenderSettings::Fog();
-    int fogBit = fog.enabled ? kFoggedBit : 0;
-    int directionalMask = 0;
+    frame_.viewProjection = viewProjection;
+    frame_.eye = eye;
+    frame_.ambient = RenderSettings::AmbientLight();
+    frame_.lights.clear();
+    for (const FrameLight& light : lights) frame_.lights.push_back({light.position, light.color});
+    frame_.shadows = sun != nullptr;
+    if (sun) {
+        frame_.worldToShadowMap = shadows_.WorldToMap();
+        frame_.shadowNormalOffset = shadows_.TexelSize() * 1.5f;
+    }
+    frame_.fogged = fog.enabled;
+    frame_.fogColor = fog.color;
+    bool linearFog = fog.mode == FogMode::Linear;
+    frame_.fogParams = {linearFog ? 1.0f : 0.0f, linearFog ? fog.start : fog.density, fog.end};
+    surfaces_.BeginFrame(frame_);
+    int pointMask = 0;
     for (size_t i = 0; i < lights.size(); ++i)
-        if (lights[i].position.w == 0) directionalMask |= 1 << i;
-    // What every surface program of this frame shares: only the fogged ones when there is fog,
-    // only the others when there is none.
-    for (int variant = fogBit; variant < fogBit + kFoggedBit; ++variant) {
-        GlProgram& program = surface_[variant];
-        program.Use();
-        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
-        glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-        glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-        glUniform1i(program.Uniform("uDirectionalMask"), directionalMask);
-        for (size_t i = 0; i < lights.size(); ++i) {
-            std::string index = "[" + std::to_string(i) + "]";
-            glUniform4f(program.Uniform(("uLightPosition" + index).c_str()), lights[i].position.x,
-                        lights[i].position.y, lights[i].position.z, lights[i].position.w);
-            glUniform4f(program.Uniform(("uLightColor" + index).c_str()), lights[i].color.x, lights[i].color.y,
-                        lights[i].color.z, lights[i].color.w);
-        }
-        glUniform1i(program.Uniform("uShadowOn"), sun ? 1 : 0);
-        glUniform1i(program.Uniform("uShadowMap"), 1);
-        if (sun) {
-            glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.WorldToMap().Data());
-            glUniform1f(program.Uniform("uShadowNormalOffset"), shadows_.TexelSize() * 1.5f);
-        }
-        glUniform1i(program.Uniform("uMainTex"), 0);
-    }
-    // What additive draws add fades to nothing in fog, rather than towards the fog colour.
-    auto setFogColor = [&](Color c) {
-        for (int variant = kFoggedBit; variant < kSurfaceVariants; ++variant) {
-            surface_[variant].Use();
-            glUniform3f(surface_[variant].Uniform("uFogColor"), c.r, c.g, c.b);
-        }
-    };
-    if (fog.enabled) {
-        setFogColor(fog.color);
-        bool linear = fog.mode == FogMode::Linear;
-        for (int variant = kFoggedBit; variant < kSurfaceVariants; ++variant) {
-            surface_[variant].Use();
-            glUniform3f(surface_[variant].Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density,
-                        fog.end);
-        }
-    }
+        if (lights[i].position.w != 0) pointMask |= 1 << i;
     if (sun) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
     }
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
-    int current = -1;
-    GLint model = -1, normalMatrix = -1, color = -1, st = -1, flip = -1, lit = -1, lightMask = -1;
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -519,31 +343,22 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     auto drawAll = [&](const std::vector<DrawCall>& draws) {
         for (const DrawCall& d : draws) {
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
-            int variant = (texture ? kTexturedBit : 0) | (sun && d.receiveShadows ? kShadowedBit : 0) |
-                          (d.lit ? kLitBit : 0) | fogBit;
-            if (variant != current) {
-                current = variant;
-                GlProgram& program = surface_[variant];
-                program.Use();
-                model = program.Uniform("uModel");
-                normalMatrix = program.Uniform("uNormalMatrix");
-                color = program.Uniform("uColor");
-                st = program.Uniform("uMainTexST");
-                flip = program.Uniform("uFlipV");
-                lit = program.Uniform("uLit");
-                lightMask = program.Uniform("uLightMask");
-            }
-            glUniformMatrix4fv(model, 1, GL_FALSE, d.model.Data());
+            int reaching = LightsReaching(lights, d);
+            bool pointLit = (reaching & pointMask) != 0;
+            const auto* program = surfaces_.Use({texture != nullptr, d.receiveShadows, d.lit, fog.enabled, pointLit});
+            if (!program) continue;
+            glUniformMatrix4fv(program->model, 1, GL_FALSE, d.model.Data());
             Matrix4x4 inverse = d.model.Inverse();
-            SetMatrix3(normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
+            SetMatrix3(program->normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
             Color c = d.material->GetColor("_Color") * d.material->GetColor("_TintColor");
-            glUniform4f(color, c.r, c.g, c.b, c.a);
-            Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
-            glUniform4f(st, scale.x, scale.y, offset.x, offset.y);
-            glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : textures_.White());
-            glUniform1i(flip, texture && !texture->bottomUp ? 1 : 0);
-            glUniform1i(lit, d.lit ? 1 : 0);
-            glUniform1i(lightMask, LightsReaching(lights, d));
+            glUniform4f(program->color, c.r, c.g, c.b, c.a);
+            if (texture) {
+                Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
+                glUniform4f(program->textureST, scale.x, scale.y, offset.x, offset.y);
+                glBindTexture(GL_TEXTURE_2D, texture->texture);
+                glUniform1i(program->flipV, texture->bottomUp ? 0 : 1);
+            }
+            glUniform1i(program->lightMask, reaching);
             // A mirrored object turns its faces around.
             glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
             glBindVertexArray(d.mesh->vertexArray);
@@ -557,7 +372,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     // The sky goes behind what is drawn, only where nothing opaque is.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         DrawSky(viewProjection.Inverse());
-        current = -1;
+        surfaces_.OtherProgramUsed();
         glEnable(GL_CULL_FACE);
     }
     glEnable(GL_DEPTH_TEST);
@@ -569,10 +384,8 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
             if (d.blend == kind) these.push_back(d);
         if (kind == Blend::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        if (kind == Blend::Additive && fog.enabled && !these.empty()) {
-            setFogColor(Color(0, 0, 0, 1));
-            current = -1;
-        }
+        // What additive draws add fades to nothing in fog, rather than towards the fog colour.
+        if (kind == Blend::Additive && fog.enabled && !these.empty()) surfaces_.SetFogColor(Color(0, 0, 0, 1));
         drawAll(these);
     }
     glDepthMask(GL_TRUE);

@@ -3,6 +3,7 @@
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_surface_programs.h"
 
 namespace engine {
 
@@ -34,9 +35,8 @@ private:
     GlMeshes& meshes_;
     GlTextures& textures_;
     GlShadowMap shadows_;
-    // One surface program per kind of draw: textured, shadowed, lit, fogged (bits 1, 2, 4, 8).
-    static constexpr int kSurfaceVariants = 16;
-    GlProgram surface_[kSurfaceVariants];
+    GlSurfacePrograms surfaces_;
+    GlSurfacePrograms::Frame frame_;
     GlProgram sky_;
     GLuint skyVertexArray_ = 0;
     GLuint repeatSampler_ = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
+#include "engine/assets/texture.h"
 #include "engine/core/reflection.h"
 #include "engine/core/settings.h"
 #include "engine/core/transform.h"
@@ -23,6 +24,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_capture.h"
 #include "engine/ui/canvas_group.h"
@@ -381,6 +383,50 @@ TEST_F(WindowRenderTest, TheSunCastsAShadowUnlessSwitchedOff) {
     cube->transform->SetPosition({0, 3, 0});
     Frames(1);
     EXPECT_GT(Shot()->GetPixel(shadowX, shadowY).r, 180) << "the shadow stayed behind";
+}
+
+TEST_F(WindowRenderTest, LitSurfacesShowTheirTextureTheSunAndOnlyThePointLightsThatReachThem) {
+    // Three white cubes in a row under a dim sun from behind the camera: a green lamp just in front
+    // of the left one (too far from the others to reach them), and the middle one textured with a
+    // red left half and a blue right half.
+    RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->intensity = 0.6f;
+    MeshRenderer* left = MakeShape("Left", "Cube", {-2, 0, 0}, Color::White(), "Standard");
+    MeshRenderer* middle = MakeShape("Middle", "Cube", {0, 0, 0}, Color::White(), "Standard");
+    MeshRenderer* right = MakeShape("Right", "Cube", {2, 0, 0}, Color::White(), "Standard");
+    Texture2D halves(2, 1);
+    halves.SetPixel(0, 0, Color32{255, 0, 0, 255});
+    halves.SetPixel(1, 0, Color32{0, 0, 255, 255});
+    halves.Apply();
+    middle->GetMaterial()->SetMainTexture(&halves);
+    auto* lamp = Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color::Green();
+    lamp->range = 1.5f;
+    lamp->transform->SetPosition({-2, 0, -1.2f});
+    Frames();
+    auto shot = Shot();
+    if (getenv("LITSHOT")) window_.SaveScreenshot(getenv("LITSHOT"));
+    auto at = [&](Vector3 world) {
+        Vector3 p = camera_->WorldToScreenPoint(world);
+        return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y));
+    };
+    // The sun alone: ambient plus 0.6 of white on a face turned to it.
+    Color32 plain = at(right->transform->Position() + Vector3{0, 0, -0.5f});
+    // Ambient 0.1 and 0.6 of the sun, with some of its highlight.
+    EXPECT_GT(plain.r, 0.7f * 255 - 6);
+    EXPECT_LT(plain.r, 0.9f * 255);
+    EXPECT_TRUE(Near(plain, Color32{plain.r, plain.r, plain.r, 255}, 2)) << "the far cube took the lamp's green";
+    Color32 lamped = at(left->transform->Position() + Vector3{0, 0, -0.5f});
+    EXPECT_GT(lamped.g, plain.g + 60) << "the lamp does not light the cube it reaches";
+    EXPECT_NEAR(lamped.r, plain.r, 4);
+    Color32 red = at({-0.25f, 0, -0.5f}), blue = at({0.25f, 0, -0.5f});
+    EXPECT_GT(red.r, 150);
+    EXPECT_LT(red.b, 30);
+    EXPECT_GT(blue.b, 150);
+    EXPECT_LT(blue.r, 30);
+    middle->GetMaterial()->SetMainTexture(nullptr);
 }
 
 TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirSwitch) {
