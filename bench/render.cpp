@@ -26,6 +26,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
@@ -158,6 +159,9 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     Prefs::Open(dataDir);
     Settings::Load(dataDir);
     Settings::Set("render.shadows", shadows);
+    // The same world every run: one weather, one draw of crowds and traffic, so runs compare.
+    Settings::Set("weather.forcePreset", 1);
+    Random::InitState(1);
     SdlWindowBackend window;
     AppOptions options;
     options.contentDir = MISSIONS_SOURCE_DIR "/content";
