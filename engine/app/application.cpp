@@ -75,15 +75,21 @@ int Application::Run(const AppOptions& options, Backend& backend) {
             Log::Error("The first scene '" + first + "' could not be started");
             exitCode = 1;
         }
+        bool shotTaken = false;
+        auto takeScreenshot = [&] {
+            shotTaken = true;
+            if (!backend.SaveScreenshot(options.screenshot)) Log::Error("Screenshot could not be saved to " + options.screenshot);
+        };
         while (exitCode == 0 && !world.QuitRequested()) {
             if (!backend.PollEvents()) break;
             world.Step(backend.NextFrameSeconds());
+            const bool last = options.seconds >= 0 && Time::realtimeSinceStartup >= options.seconds - 1e-9;
+            // Read before the swap: a window's back buffer is undefined once presented on most drivers.
+            if (last && !options.screenshot.empty()) takeScreenshot();
             backend.Present();
-            if (options.seconds >= 0 && Time::realtimeSinceStartup >= options.seconds - 1e-9) break;
+            if (last) break;
         }
-        if (!options.screenshot.empty() && !backend.SaveScreenshot(options.screenshot)) {
-            Log::Error("Screenshot could not be saved to " + options.screenshot);
-        }
+        if (!options.screenshot.empty() && !shotTaken) takeScreenshot();
         world.SendApplicationQuit();
     }
     backend.Close();
