@@ -434,7 +434,7 @@ void GlUiRenderer::Gather() {
     }
     ordered_.clear();
     batches_.clear();
-    for (int index : OrderUiPieces(orderPieces_)) {
+    for (int index : orderer_.Order(orderPieces_)) {
         const Piece& piece = pieces_[orderSource_[static_cast<size_t>(index)]];
         if (batches_.empty() || !(batches_.back().state == piece.state))
             batches_.push_back({piece.state, static_cast<GLsizei>(ordered_.size()), 0});

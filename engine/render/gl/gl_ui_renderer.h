@@ -135,6 +135,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<DrawState> states_;
     std::vector<UiPiece> orderPieces_;
+    UiBatchOrderer orderer_;
     std::vector<size_t> orderSource_;
     std::vector<float> cuts_;
     int element_ = 0;

@@ -18,4 +18,19 @@ struct UiPiece {
 // moves ahead of an earlier one only where they share no pixel, so the picture is unchanged.
 std::vector<int> OrderUiPieces(const std::vector<UiPiece>& pieces);
 
+// The same ordering with its working lists kept between calls, for the renderer's every frame.
+class UiBatchOrderer {
+public:
+    const std::vector<int>& Order(const std::vector<UiPiece>& pieces);
+
+private:
+    static constexpr int kCells = 16;
+    int Cell(float at, float start, float size) const;
+
+    Rect area_;
+    // Earlier pieces by coarse screen cell, so long lists of small widgets do not compare every pair.
+    std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(kCells * kCells);
+    std::vector<int> level_, seen_, order_;
+};
+
 }  // namespace engine
