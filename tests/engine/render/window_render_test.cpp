@@ -472,6 +472,44 @@ TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirS
     EXPECT_LT(brightness(right), 100) << "no shadow from the turned sun";
 }
 
+TEST_F(WindowRenderTest, ShadowsKeepUpWithCastersThatMoveStopAndTurnBack) {
+    // As above: a cube before a white wall, its shadow to its left. A frame's map is drawn a frame
+    // ahead, where the casters were foreseen to be: what they really do must show all the same.
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    auto brightness = [&](const std::unique_ptr<Texture2D>& shot, float x) {
+        Vector3 p = camera_->WorldToScreenPoint({x, 0, 1.9f});
+        return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y)).r;
+    };
+    // The shadow's left edge lies 1.8 m left of the cube: look just inside it and just outside (a
+    // frame's step away, where a shadow a frame late would be).
+    auto expectShadowAt = [&](float x, const std::string& when) {
+        auto shot = Shot();
+        EXPECT_LT(brightness(shot, x - 1.6f), 100) << when << ": no shadow where the cube is";
+        EXPECT_GT(brightness(shot, x - 2.05f), 180) << when << ": a shadow where the cube is not";
+    };
+    Frames(3);
+    expectShadowAt(0, "standing");
+    float x = 0;
+    for (int i = 1; i <= 8; ++i) {
+        x += 0.4f;
+        cube->transform->SetPosition({x, 0, 0});
+        Frames(1);
+        expectShadowAt(x, "moving right, frame " + std::to_string(i));
+    }
+    Frames(1);
+    expectShadowAt(x, "stopped");
+    for (int i = 1; i <= 4; ++i) {
+        x -= 0.4f;
+        cube->transform->SetPosition({x, 0, 0});
+        Frames(1);
+        expectShadowAt(x, "moving back, frame " + std::to_string(i));
+    }
+}
+
 TEST_F(WindowRenderTest, SmallRoundShapesKeepTheirSizeAndPlace) {
     // Flat-coloured spheres and an upright cylinder far down the view, drawn with fewer triangles
     // the smaller they are: each still covers its disc (or rectangle) where it stands.
