@@ -429,6 +429,51 @@ TEST_F(WindowRenderTest, LitSurfacesShowTheirTextureTheSunAndOnlyThePointLightsT
     middle->GetMaterial()->SetMainTexture(nullptr);
 }
 
+TEST_F(WindowRenderTest, APointLightOverPartOfABigFloorLightsItAsItLightsASmallTile) {
+    // A big floor (20 m) and a small tile (1 m) side by side, meeting under a green lamp: the big
+    // floor takes the lamp's light in a pass of its own over just the part it reaches, the tile in
+    // its one draw. At points either side of the lamp, alike, they must look alike, fogged or not;
+    // far from the lamp the floor has none of its green.
+    RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->intensity = 0.5f;
+    sun->transform->SetEulerAngles({60, 0, 0});
+    MeshRenderer* floor = MakeShape("Floor", "Plane", {-10, 0, 5}, Color::White(), "Standard");
+    floor->transform->SetLocalScale({2, 1, 2});
+    MeshRenderer* tile = MakeShape("Tile", "Plane", {0.5f, 0, 5}, Color::White(), "Standard");
+    tile->transform->SetLocalScale({0.1f, 1, 0.1f});
+    auto* lamp = Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color::Green();
+    lamp->range = 2;
+    lamp->transform->SetPosition({0, 0.6f, 5});
+    camera_->transform->SetPosition({0, 3, 1});
+    camera_->transform->SetEulerAngles({35, 0, 0});
+    for (bool fogged : {false, true}) {
+        FogSettings fog;
+        fog.enabled = fogged;
+        fog.color = Color(0.6f, 0.3f, 0.3f, 1);
+        fog.start = 2;
+        fog.end = 12;
+        RenderSettings::SetFog(fog);
+        Frames();
+        auto shot = Shot();
+        auto at = [&](Vector3 world) {
+            Vector3 p = camera_->WorldToScreenPoint(world);
+            return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y));
+        };
+        const char* what = fogged ? "fogged" : "clear";
+        for (float dz : {-0.3f, 0.0f, 0.3f}) {
+            Color32 onFloor = at({-0.4f, 0, 5 + dz}), onTile = at({0.4f, 0, 5 + dz});
+            EXPECT_TRUE(Near(onFloor, onTile, 2)) << what << " at " << dz << ": floor " << int(onFloor.g) << " tile " << int(onTile.g);
+        }
+        Color32 lit = at({-0.4f, 0, 5}), far = at({-6, 0, 5}), farther = at({-8, 0, 5});
+        EXPECT_GT(lit.g, far.g + 40) << what << ": the lamp does not light the floor";
+        EXPECT_TRUE(Near(far, farther, 2)) << what << ": the lamp's green reaches past its range";
+    }
+    RenderSettings::SetFog(FogSettings{});
+}
+
 TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirSwitch) {
     // As above: a cube before a white wall, its shadow to its left. Casters that stand still are
     // drawn into the map once; whatever changes after that must still show at once.
