@@ -27,6 +27,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     if (RenderDevice::Current() == this) RenderDevice::SetCurrent(nullptr);
+    if (frameInFlight_) glDeleteSync(frameInFlight_);
     frame_.reset();
     // Textures that outlive the renderer must not reach for a context that is about to go.
     *contextAlive_ = false;
@@ -96,6 +97,17 @@ void GlRenderer::PresentTo(GLuint framebuffer, int width, int height) {
         glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void GlRenderer::FrameHandedOver() {
+    GLsync handed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (frameInFlight_) {
+        // A second at most: a wedged driver must not hang the game.
+        glClientWaitSync(frameInFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(frameInFlight_);
+    }
+    frameInFlight_ = handed;
 }
 
 GLuint GlRenderer::FrameBuffer() { return intoWindow_ ? 0 : textures_.Target(*frame_)->framebuffer; }
