@@ -65,6 +65,22 @@ void GlRenderer::DrawCamera(Camera& camera) {
     drawCount_ += scene_.LastDrawCount();
 }
 
+namespace {
+
+// Whether the first camera into the frame fills it and clears all of it itself: then clearing
+// the frame first would only be done twice (on a software rasteriser, a pass over every pixel).
+bool FirstCameraClearsTheFrame(const std::vector<Camera*>& cameras, int width, int height) {
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture.Get()) continue;
+        Rect pixels = camera->PixelRect();
+        bool fills = pixels.x <= 0.5f && pixels.y <= 0.5f && pixels.XMax() >= width - 0.5f && pixels.YMax() >= height - 0.5f;
+        return fills && (camera->clearFlags == CameraClearFlags::Skybox || camera->clearFlags == CameraClearFlags::SolidColor);
+    }
+    return false;
+}
+
+}  // namespace
+
 void GlRenderer::DrawFrame(int width, int height) {
     Resize(width, height);
     drawCount_ = 0;
@@ -76,8 +92,10 @@ void GlRenderer::DrawFrame(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    if (!hidden) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::AllCameras())
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (!hidden && !FirstCameraClearsTheFrame(cameras, frameWidth_, frameHeight_))
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : cameras)
         if (!hidden || camera->targetTexture.Get()) DrawCamera(*camera);
     BindFrame();
     glDisable(GL_SCISSOR_TEST);

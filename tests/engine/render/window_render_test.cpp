@@ -555,6 +555,37 @@ TEST_F(WindowRenderTest, ShadowsKeepUpWithCastersThatMoveStopAndTurnBack) {
     }
 }
 
+TEST_F(WindowRenderTest, WhatNoCameraClearsIsClearedToBlackEachFrame) {
+    // The first frames fill the whole screen with red; then the camera leaves part of it: that part
+    // must be black, not what an earlier frame left there.
+    struct Case {
+        const char* what;
+        Rect rect;
+        CameraClearFlags clear;
+        std::pair<int, int> looked;  // from the top left
+    };
+    const Case cases[] = {
+        {"a camera over the left half", {0, 0, 0.5f, 1}, CameraClearFlags::SolidColor, {1000, 360}},
+        {"a camera that clears only depth", {0, 0, 1, 1}, CameraClearFlags::Depth, {640, 360}},
+        {"a camera that clears nothing", {0, 0, 1, 1}, CameraClearFlags::Nothing, {640, 360}},
+    };
+    for (const Case& c : cases) {
+        camera_->rect = {0, 0, 1, 1};
+        camera_->clearFlags = CameraClearFlags::SolidColor;
+        camera_->backgroundColor = Color::Red();
+        Frames(3);
+        ASSERT_GT(Shot()->GetPixel(c.looked.first, c.looked.second).r, 200) << c.what;
+        camera_->rect = c.rect;
+        camera_->clearFlags = c.clear;
+        camera_->backgroundColor = Color::Blue();
+        Frames(2);
+        EXPECT_TRUE(Near(Shot()->GetPixel(c.looked.first, c.looked.second), Color32{0, 0, 0, 255})) << c.what;
+    }
+    camera_->rect = {0, 0, 1, 1};
+    camera_->clearFlags = CameraClearFlags::SolidColor;
+    camera_->backgroundColor = kBackground;
+}
+
 TEST_F(WindowRenderTest, SmallRoundShapesKeepTheirSizeAndPlace) {
     // Flat-coloured spheres and an upright cylinder far down the view, drawn with fewer triangles
     // the smaller they are: each still covers its disc (or rectangle) where it stands.
