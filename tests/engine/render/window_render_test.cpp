@@ -650,6 +650,38 @@ TEST_F(WindowRenderTest, PlainPanelsAndTheirLabelsShareFewDrawsAndLabelsFollowTh
     EXPECT_GT(Count(*Shot(), firstCard, [](Color32 c) { return c.r > 200 && c.g < 60; }), 3 * narrow);
 }
 
+TEST_F(WindowRenderTest, GlyphsAndPicturesThatArriveOrChangeMidRunShowTheirNewPixels) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    MakeText(canvas->transform, "HI", {-400, 250}, {300, 120}, 60);
+    auto picture = std::make_unique<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color32{255, 0, 0, 255});
+    picture->Apply();
+    auto* shown = MakeRect("Picture", canvas->transform, {400, 250}, {100, 100})->gameObject->AddComponent<RawImage>();
+    shown->texture = picture.get();
+    Frames();
+    auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const Rect early(640 - 400 - 150, 360 - 250 - 60, 300, 120), pictureBox(640 + 400 - 40, 360 - 250 - 40, 80, 80);
+    const int earlyInk = Count(*Shot(), early, white);
+    EXPECT_GT(earlyInk, 100);
+    EXPECT_EQ(Count(*Shot(), pictureBox, [&](Color32 c) { return Near(c, Color32{255, 0, 0, 255}); }), 80 * 80);
+
+    // Mid-run: a label off the right edge brings more large glyphs than one atlas page holds, a
+    // label on screen shows some of the last ones, and the picture turns blue.
+    MakeText(canvas->transform, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", {1700, 0},
+             {2000, 300}, 250);
+    MakeText(canvas->transform, "xyz", {0, -150}, {600, 300}, 250);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color32{0, 0, 255, 255});
+    picture->Apply();
+    Frames(1);
+    auto shot = Shot();
+    EXPECT_EQ(Count(*shot, early, white), earlyInk);
+    EXPECT_GT(Count(*shot, Rect(340, 360, 600, 300), white), 5000);
+    EXPECT_EQ(Count(*shot, pictureBox, [&](Color32 c) { return Near(c, Color32{0, 0, 255, 255}); }), 80 * 80);
+}
+
 TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {
     MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
     Canvas* canvas = MakeCanvas();
