@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/math/mathf.h"
 #include "engine/render/material.h"
@@ -154,6 +155,33 @@ SkyDome BuildSkyDome(const SkyLook& look) {
             dome.indices.insert(dome.indices.end(), {a0, a1, b1, a0, b1, b0});
         }
     return dome;
+}
+
+std::vector<std::uint32_t> SunlitTriangles(const SkyDome& dome, Vector3 towardsSun) {
+    std::vector<std::uint32_t> sunlit;
+    if (towardsSun.SqrMagnitude() < 1e-8f) return sunlit;
+    towardsSun = towardsSun.Normalized();
+    float brightest = 0;
+    for (const SkyDomeVertex& v : dome.vertices)
+        brightest = std::max({brightest, v.sunScale[0], v.sunScale[1], v.sunScale[2]});
+    // The glow is sun^12 x 0.15 (the disc far narrower): past this angle it adds under a quarter level.
+    const float faint = 0.25f / 255.0f;
+    if (brightest * 0.15f <= faint) return sunlit;
+    const float reach = std::acos(std::pow(faint / (brightest * 0.15f), 1.0f / 12.0f));
+    auto direction = [&](std::uint32_t i) {
+        const float* d = dome.vertices[i].direction;
+        return Vector3{d[0], d[1], d[2]};
+    };
+    auto angle = [](Vector3 a, Vector3 b) { return std::acos(std::clamp(Vector3::Dot(a, b), -1.0f, 1.0f)); };
+    for (size_t t = 0; t + 2 < dome.indices.size(); t += 3) {
+        Vector3 corners[3] = {direction(dome.indices[t]), direction(dome.indices[t + 1]), direction(dome.indices[t + 2])};
+        Vector3 middle = (corners[0] + corners[1] + corners[2]).Normalized();
+        float radius = std::max({angle(middle, corners[0]), angle(middle, corners[1]), angle(middle, corners[2])});
+        if (angle(middle, towardsSun) - radius < reach)
+            sunlit.insert(sunlit.end(), dome.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                          dome.indices.begin() + static_cast<std::ptrdiff_t>(t) + 3);
+    }
+    return sunlit;
 }
 
 }  // namespace engine

@@ -46,4 +46,8 @@ struct SkyDome {
 };
 SkyDome BuildSkyDome(const SkyLook& look);
 
+// The dome's triangles (as indices into its vertices) that the sun's glow reaches by more than a
+// quarter of a colour level, for a sun along `towardsSun` (none for a zero vector).
+std::vector<std::uint32_t> SunlitTriangles(const SkyDome& dome, Vector3 towardsSun);
+
 }  // namespace engine

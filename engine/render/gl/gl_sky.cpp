@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/math/matrix4x4.h"
@@ -40,10 +42,16 @@ void main() {
 }
 )";
 
-// The interpolated direction is exactly the pixel's view direction, only not of unit length.
 const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
 in vec3 vBase;
+out vec4 fragColor;
+void main() { fragColor = vec4(vBase, 1.0); }
+)";
+
+// Added over the sky where the sun's glow reaches. The interpolated direction is exactly the
+// pixel's view direction, only not of unit length.
+const char* kSunFragment = R"(#version 330 core
+in vec3 vDirection;
 in vec3 vSunScale;
 uniform vec3 uSunDirection;
 out vec4 fragColor;
@@ -52,7 +60,7 @@ void main() {
     float sun = max(dot(normalize(vDirection), uSunDirection), 0.0);
     float s2 = sun * sun, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
     float s64 = s32 * s32, s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
-    fragColor = vec4(vBase + vSunScale * (s512 * s256 * s32 * 2.0 + s8 * s4 * 0.15), 1.0);
+    fragColor = vec4(vSunScale * (s512 * s256 * s32 * 2.0 + s8 * s4 * 0.15), 0.0);
 }
 )";
 
@@ -72,7 +80,8 @@ GlSky::~GlSky() {
 }
 
 bool GlSky::Init() {
-    if (!program_.Build("Sky", kSkyVertex, kSkyFragment)) return false;
+    if (!program_.Build("Sky", kSkyVertex, kSkyFragment) || !sunProgram_.Build("Sun", kSkyVertex, kSunFragment))
+        return false;
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -90,48 +99,71 @@ bool GlSky::Init() {
     return true;
 }
 
-void GlSky::Build(const SkyLook& look) {
-    SkyDome dome = BuildSkyDome(look);
+void GlSky::Build(const SkyLook& look, Vector3 towardsSun) {
+    if (!built_ || !look.SameAs(look_)) dome_ = BuildSkyDome(look);
+    std::vector<std::uint32_t> indices = dome_.indices;
+    std::vector<std::uint32_t> sunlit = SunlitTriangles(dome_, towardsSun);
+    indices.insert(indices.end(), sunlit.begin(), sunlit.end());
     glBindVertexArray(vertexArray_);
     // New storage each time rather than writing over a buffer the rasteriser may still be reading.
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.vertices.size() * sizeof(SkyDomeVertex)),
-                 dome.vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.indices.size() * sizeof(std::uint32_t)),
-                 dome.indices.data(), GL_STATIC_DRAW);
-    indexCount_ = static_cast<GLsizei>(dome.indices.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome_.vertices.size() * sizeof(SkyDomeVertex)),
+                 dome_.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    domeCount_ = static_cast<GLsizei>(dome_.indices.size());
+    sunlitCount_ = static_cast<GLsizei>(sunlit.size());
     look_ = look;
+    sun_ = towardsSun;
     built_ = true;
 }
 
 void GlSky::Draw(const Matrix4x4& viewProjection) {
     SkyLook look = SkyLook::Current();
-    if (!built_ || !look.SameAs(look_)) Build(look);
-    program_.Use();
-    Vector3 sun = TowardsTheSun();
-    glUniform3f(program_.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
+    Vector3 towardsSun = TowardsTheSun();
+    if (!built_ || !look.SameAs(look_) || !(towardsSun.x == sun_.x && towardsSun.y == sun_.y && towardsSun.z == sun_.z))
+        Build(look, towardsSun);
     // A parallel lens's clip w does not change with direction: every pixel looks along the view.
     const auto& m = viewProjection.m;
     bool parallel = std::fabs(m[0][3]) + std::fabs(m[1][3]) + std::fabs(m[2][3]) < 1e-6f * std::fabs(m[3][3]);
-    glUniform1i(program_.Uniform("uParallel"), parallel ? 1 : 0);
+    Vector3 view;
+    SkyShade shade;
     if (parallel) {
         Matrix4x4 inverse = viewProjection.Inverse();
-        Vector3 view = (inverse.MultiplyPoint({0, 0, 1}) - inverse.MultiplyPoint({0, 0, -1})).Normalized();
-        SkyShade shade = ShadeSky(look, view.y);
-        glUniform3f(program_.Uniform("uParallelDirection"), view.x, view.y, view.z);
-        glUniform3f(program_.Uniform("uParallelBase"), shade.base.x, shade.base.y, shade.base.z);
-        glUniform3f(program_.Uniform("uParallelSunScale"), shade.sunScale.x, shade.sunScale.y, shade.sunScale.z);
-    } else {
-        glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        view = (inverse.MultiplyPoint({0, 0, 1}) - inverse.MultiplyPoint({0, 0, -1})).Normalized();
+        shade = ShadeSky(look, view.y);
     }
+    auto use = [&](GlProgram& program) {
+        program.Use();
+        glUniform1i(program.Uniform("uParallel"), parallel ? 1 : 0);
+        if (parallel) {
+            glUniform3f(program.Uniform("uParallelDirection"), view.x, view.y, view.z);
+            glUniform3f(program.Uniform("uParallelBase"), shade.base.x, shade.base.y, shade.base.z);
+            glUniform3f(program.Uniform("uParallelSunScale"), shade.sunScale.x, shade.sunScale.y, shade.sunScale.z);
+        } else {
+            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.Data());
+        }
+    };
+    auto draw = [&](GLsizei count, GLsizei first) {
+        if (parallel) glDrawArrays(GL_TRIANGLES, 0, 3);
+        else glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+    };
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vertexArray_);
-    if (parallel) glDrawArrays(GL_TRIANGLES, 0, 3);
-    else glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    use(program_);
+    draw(domeCount_, 0);
+    if (sunlitCount_ == 0) return;
+    // The same pixels again, only those the glow reaches: the sky's colour plus the sun's light.
+    use(sunProgram_);
+    glUniform3f(sunProgram_.Uniform("uSunDirection"), towardsSun.x, towardsSun.y, towardsSun.z);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    draw(sunlitCount_, domeCount_);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace engine
