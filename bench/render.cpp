@@ -1,6 +1,8 @@
 // Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): the
 // game's own scenes from the real content (the first career level and the title), each frame
-// stepped, drawn and presented, with the drawing's share beside it; a scene of 500 lit objects
+// stepped, drawn and presented as the game runs them (the window keeps one frame's drawing in
+// flight while the next is made, so a frame's time is the time between frames), with the step's
+// and the hand-over's shares beside it; a scene of 500 lit objects
 // under 5 lights with a full user interface over it; and that world stepped headless, for the
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
 // (4 unless set). Last, the peak resident memory of the game running a level in its window.
@@ -170,7 +172,7 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         state.SkipWithError("no OpenGL 3.3 window");
         return;
     }
-    double drawSeconds = 0, cpuSeconds = 0, stepSeconds = 0;
+    double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0;
     int draws = 0, uiDraws = 0;
     {
         World world(options.contentDir);
@@ -182,10 +184,10 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
             world.Step(window.NextFrameSeconds());
             auto start = std::chrono::steady_clock::now();
             if (timed) stepSeconds += std::chrono::duration<double>(start - stepStart).count();
+            // The window keeps one frame's drawing in flight while the next is made, as the game
+            // runs: the time a frame takes is the time between frames.
             window.Present();
-            // Wait for the drawing itself, not only for it to be queued.
-            glFinish();
-            if (timed) drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (timed) presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
         for (int i = 0; i < 120; ++i) frame(false);
         double cpuBefore = ProcessCpuSeconds();
@@ -200,7 +202,8 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     std::filesystem::remove_all(dataDir, error);
     state.counters["objects drawn"] = draws;
     state.counters["interface draws"] = uiDraws;
-    state.counters["drawing ms"] = benchmark::Counter(drawSeconds * 1000, benchmark::Counter::kAvgIterations);
+    // Handing the frame over, which waits for the drawing of the one before it.
+    state.counters["present ms"] = benchmark::Counter(presentSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
     state.counters["step ms"] = benchmark::Counter(stepSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The work of every thread (the rasteriser's included): steadier than the clock on a busy machine.
@@ -239,8 +242,6 @@ void BM_WindowFrame500Objects5LightsFullInterface(benchmark::State& state) {
             window.PollEvents();
             world.Step(window.NextFrameSeconds());
             window.Present();
-            // Wait for the drawing itself, not only for it to be queued.
-            glFinish();
         };
         for (int i = 0; i < 5; ++i) frame();
         for (auto _ : state) frame();

@@ -176,6 +176,7 @@ void SdlWindowBackend::Present() {
     if (!renderer_) return;
     renderer_->PresentTo(0, drawableWidth_, drawableHeight_);
     SDL_GL_SwapWindow(window_);
+    renderer_->FrameHandedOver();
 }
 
 bool SdlWindowBackend::SaveScreenshot(const std::string& path) {

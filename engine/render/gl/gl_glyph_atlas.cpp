@@ -5,28 +5,45 @@
 namespace engine {
 
 GlGlyphAtlas::~GlGlyphAtlas() {
-    for (auto& page : pages_) glDeleteTextures(1, &page.texture);
+    for (auto& page : pages_)
+        if (page.texture) glDeleteTextures(1, &page.texture);
 }
 
 const GlGlyph& GlGlyphAtlas::Get(const FontKey& font, std::uint32_t codepoint) {
     auto key = std::make_tuple(font.pixelSize, font.bold, font.italic, codepoint);
     auto it = glyphs_.find(key);
-    if (it == glyphs_.end()) it = glyphs_.emplace(key, Rasterise(font, codepoint)).first;
-    return it->second;
+    if (it != glyphs_.end()) return it->second;
+    // Counters and clocks show new digits as they run: all ten come at once, so a running clock
+    // sends its page once rather than at every digit it has not shown yet.
+    if (codepoint >= '0' && codepoint <= '9')
+        for (std::uint32_t digit = '0'; digit <= '9'; ++digit) {
+            auto digitKey = std::make_tuple(font.pixelSize, font.bold, font.italic, digit);
+            if (digit != codepoint && !glyphs_.count(digitKey)) glyphs_.emplace(digitKey, Rasterise(font, digit));
+        }
+    return glyphs_.emplace(key, Rasterise(font, codepoint)).first->second;
+}
+
+void GlGlyphAtlas::Upload() {
+    for (Page& page : pages_) {
+        if (!page.changed) continue;
+        page.changed = false;
+        // The old texture lives on until the drawing queued with it is done.
+        if (page.texture) glDeleteTextures(1, &page.texture);
+        glGenTextures(1, &page.texture);
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
 }
 
 void GlGlyphAtlas::AddPage() {
     Page fresh;
-    glGenTextures(1, &fresh.texture);
-    glBindTexture(GL_TEXTURE_2D, fresh.texture);
-    std::vector<std::uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    pages_.push_back(fresh);
+    fresh.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    pages_.push_back(std::move(fresh));
 }
 
-bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {
+bool GlGlyphAtlas::Reserve(int width, int height, int& page, int& x, int& y) {
     if (width > kPageSize || height > kPageSize) return false;
     if (pages_.empty() || [&] {
             Page& last = pages_.back();
@@ -38,11 +55,13 @@ bool GlGlyphAtlas::Reserve(int width, int height, Page*& page, int& x, int& y) {
             return last.shelfY + height > kPageSize;
         }())
         AddPage();
-    page = &pages_.back();
-    x = page->cursorX;
-    y = page->shelfY;
-    page->cursorX += width + 1;
-    page->shelfHeight = std::max(page->shelfHeight, height);
+    page = static_cast<int>(pages_.size()) - 1;
+    Page& last = pages_.back();
+    x = last.cursorX;
+    y = last.shelfY;
+    last.cursorX += width + 1;
+    last.shelfHeight = std::max(last.shelfHeight, height);
+    last.changed = true;
     return true;
 }
 
@@ -73,19 +92,17 @@ GlGlyph GlGlyphAtlas::Rasterise(const FontKey& font, std::uint32_t codepoint) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    Page* page = nullptr;
+    int page = -1;
     int atlasX = 0, atlasY = 0;
     int width = right - left + 1, height = bottom - top + 1;
     if (right >= 0 && Reserve(width, height, page, atlasX, atlasY)) {
-        std::vector<std::uint8_t> alpha(static_cast<size_t>(width) * height);
+        std::uint8_t* pixels = pages_[static_cast<size_t>(page)].pixels.data();
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                alpha[static_cast<size_t>(y) * width + x] = static_cast<std::uint8_t>(alphaAt(left + x, top + y));
-        glBindTexture(GL_TEXTURE_2D, page->texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, atlasX, atlasY, width, height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+                pixels[static_cast<size_t>(atlasY + y) * kPageSize + atlasX + x] =
+                    static_cast<std::uint8_t>(alphaAt(left + x, top + y));
         const float size = kPageSize;
-        glyph.texture = page->texture;
+        glyph.page = page;
         glyph.box = Rect(static_cast<float>(left + std::min(0, minX)),
                          static_cast<float>(top - TTF_FontAscent(face)), static_cast<float>(width),
                          static_cast<float>(height));

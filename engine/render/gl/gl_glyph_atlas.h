@@ -11,16 +11,18 @@
 
 namespace engine {
 
-// Where one rasterised glyph sits: its page, its pixel box relative to the pen (y down from the
-// baseline) and its texture coordinates.
+// Where one rasterised glyph sits: its atlas page, its pixel box relative to the pen (y down from
+// the baseline) and its texture coordinates.
 struct GlGlyph {
-    GLuint texture = 0;
-    Rect box;  // x, y from the pen, y down; empty for blank glyphs
+    int page = -1;  // none for blank glyphs
+    Rect box;       // x, y from the pen, y down; empty for blank glyphs
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
-// Glyphs drawn once with SDL_ttf and kept in single-channel textures of 1024x1024 (a new page
-// when one is full), packed in shelves.
+// Glyphs drawn once with SDL_ttf and kept in single-channel pages of 1024x1024 (a new page when
+// one is full), packed in shelves. Each page keeps its pixels here too: a page that gained glyphs
+// goes to the card as a fresh texture, once a frame, because writing into a texture that queued
+// drawing still samples makes a software rasteriser finish all of that drawing first.
 class GlGlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -30,15 +32,22 @@ public:
     GlGlyphAtlas(const GlGlyphAtlas&) = delete;
     GlGlyphAtlas& operator=(const GlGlyphAtlas&) = delete;
 
+    // The glyph, rasterised on first use; it shows once Upload() has run.
     const GlGlyph& Get(const FontKey& font, std::uint32_t codepoint);
+    // Sends every page that gained glyphs since the last call, each as a new texture.
+    void Upload();
+    // The page's texture as of the last Upload().
+    GLuint PageTexture(int page) const { return pages_[static_cast<size_t>(page)].texture; }
 
 private:
     struct Page {
         GLuint texture = 0;
+        std::vector<std::uint8_t> pixels;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
+        bool changed = false;
     };
     GlGlyph Rasterise(const FontKey& font, std::uint32_t codepoint);
-    bool Reserve(int width, int height, Page*& page, int& x, int& y);
+    bool Reserve(int width, int height, int& page, int& x, int& y);
     void AddPage();
 
     FontLibrary& fonts_;

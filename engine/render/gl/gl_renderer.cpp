@@ -27,6 +27,7 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     if (RenderDevice::Current() == this) RenderDevice::SetCurrent(nullptr);
+    if (frameInFlight_) glDeleteSync(frameInFlight_);
     frame_.reset();
     // Textures that outlive the renderer must not reach for a context that is about to go.
     *contextAlive_ = false;
@@ -64,6 +65,22 @@ void GlRenderer::DrawCamera(Camera& camera) {
     drawCount_ += scene_.LastDrawCount();
 }
 
+namespace {
+
+// Whether the first camera into the frame fills it and clears all of it itself: then clearing
+// the frame first would only be done twice (on a software rasteriser, a pass over every pixel).
+bool FirstCameraClearsTheFrame(const std::vector<Camera*>& cameras, int width, int height) {
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture.Get()) continue;
+        Rect pixels = camera->PixelRect();
+        bool fills = pixels.x <= 0.5f && pixels.y <= 0.5f && pixels.XMax() >= width - 0.5f && pixels.YMax() >= height - 0.5f;
+        return fills && (camera->clearFlags == CameraClearFlags::Skybox || camera->clearFlags == CameraClearFlags::SolidColor);
+    }
+    return false;
+}
+
+}  // namespace
+
 void GlRenderer::DrawFrame(int width, int height) {
     Resize(width, height);
     drawCount_ = 0;
@@ -75,8 +92,10 @@ void GlRenderer::DrawFrame(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    if (!hidden) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::AllCameras())
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (!hidden && !FirstCameraClearsTheFrame(cameras, frameWidth_, frameHeight_))
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : cameras)
         if (!hidden || camera->targetTexture.Get()) DrawCamera(*camera);
     BindFrame();
     glDisable(GL_SCISSOR_TEST);
@@ -96,6 +115,17 @@ void GlRenderer::PresentTo(GLuint framebuffer, int width, int height) {
         glBlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void GlRenderer::FrameHandedOver() {
+    GLsync handed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (frameInFlight_) {
+        // A second at most: a wedged driver must not hang the game.
+        glClientWaitSync(frameInFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+        glDeleteSync(frameInFlight_);
+    }
+    frameInFlight_ = handed;
 }
 
 GLuint GlRenderer::FrameBuffer() { return intoWindow_ ? 0 : textures_.Target(*frame_)->framebuffer; }

@@ -38,6 +38,10 @@ public:
     void DrawFrame(int width, int height);
     // Copies the last frame onto `framebuffer` (the window's is 0) of `width` x `height`.
     void PresentTo(GLuint framebuffer, int width, int height);
+    // After the frame went to the window. Its drawing may still run while the next frame is made
+    // (on a software rasteriser that is most of a frame's work), but only one frame's: input and
+    // what shows stay at most a frame apart, and nothing piles up.
+    void FrameHandedOver();
     void BindFrame();
     int FrameWidth() const { return frameWidth_; }
     int FrameHeight() const { return frameHeight_; }
@@ -63,6 +67,7 @@ private:
     GlSceneRenderer scene_;
     GlUiRenderer ui_;
     bool intoWindow_ = true;
+    GLsync frameInFlight_ = nullptr;
     // The frame's own buffer, when frames do not go straight into the window.
     std::unique_ptr<RenderTexture> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;

@@ -45,6 +45,14 @@ struct DrawCall {
     Bounds bounds;
 };
 
+// A big surface drawn without the point lights that reach part of it, to have their light added
+// over that part of the screen.
+struct PointLitPartDraw {
+    const DrawCall* draw;
+    int lights;
+    int scissor[4];
+};
+
 struct FrameLight {
     Vector4 position;
     Vector4 color;
@@ -98,6 +106,44 @@ int LightsReaching(const std::vector<FrameLight>& lights, const DrawCall& draw) 
         mask |= 1 << i;
     }
     return mask;
+}
+
+// Where a big surface takes the point lights in `lights` (a mask): the box its bounds share with
+// theirs, over the screen, as a pixel rectangle of the view. False when that part is not much
+// smaller than the surface, or not wholly before the camera: then it is simply lit with them.
+bool PointLitPart(const std::vector<FrameLight>& lights, int mask, const DrawCall& draw, const Matrix4x4& viewProjection,
+                  int x, int y, int width, int height, int scissor[4]) {
+    Vector3 drawMin = draw.bounds.Min(), drawMax = draw.bounds.Max();
+    float reachedArea = 0;
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (size_t i = 0; i < lights.size(); ++i) {
+        if (!(mask & (1 << i))) continue;
+        Vector3 at{lights[i].position.x, lights[i].position.y, lights[i].position.z};
+        float range = lights[i].color.w;
+        Vector3 lo = Vector3::Max(drawMin, at - Vector3{range, range, range});
+        Vector3 hi = Vector3::Min(drawMax, at + Vector3{range, range, range});
+        Vector3 size = Vector3::Max(hi - lo, Vector3{0, 0, 0});
+        reachedArea += std::max(size.x, 1e-3f) * std::max(size.z, 1e-3f) + size.x * size.y + size.y * size.z;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector4 clip = viewProjection * Vector4{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z, 1};
+            if (clip.w < 1e-3f) return false;
+            float sx = x + (clip.x / clip.w * 0.5f + 0.5f) * width, sy = y + (clip.y / clip.w * 0.5f + 0.5f) * height;
+            left = std::min(left, sx);
+            right = std::max(right, sx);
+            bottom = std::min(bottom, sy);
+            top = std::max(top, sy);
+        }
+    }
+    Vector3 whole = drawMax - drawMin;
+    float drawArea = std::max(whole.x, 1e-3f) * std::max(whole.z, 1e-3f) + whole.x * whole.y + whole.y * whole.z;
+    if (reachedArea * 4 > drawArea) return false;
+    int x0 = std::max(x, static_cast<int>(std::floor(left)) - 1), y0 = std::max(y, static_cast<int>(std::floor(bottom)) - 1);
+    int x1 = std::min(x + width, static_cast<int>(std::ceil(right)) + 1), y1 = std::min(y + height, static_cast<int>(std::ceil(top)) + 1);
+    scissor[0] = x0;
+    scissor[1] = y0;
+    scissor[2] = std::max(x1 - x0, 0);
+    scissor[3] = std::max(y1 - y0, 0);
+    return true;
 }
 
 // The light that casts shadows: the first enabled directional one, when it casts.
@@ -248,35 +294,69 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    auto issue = [&](const DrawCall& d, const GlSurfacePrograms::Locations& program, const GlTexture* texture, int reaching) {
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, d.model.Data());
+        Matrix4x4 inverse = d.model.Inverse();
+        SetMatrix3(program.normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
+        Color c = d.material->GetColor("_Color") * d.material->GetColor("_TintColor");
+        glUniform4f(program.color, c.r, c.g, c.b, c.a);
+        if (texture) {
+            Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
+            glUniform4f(program.textureST, scale.x, scale.y, offset.x, offset.y);
+            glBindTexture(GL_TEXTURE_2D, texture->texture);
+            glUniform1i(program.flipV, texture->bottomUp ? 0 : 1);
+        }
+        glUniform1i(program.lightMask, reaching);
+        // A mirrored object turns its faces around.
+        glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
+        glBindVertexArray(d.mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++lastDrawCount_;
+    };
+    std::vector<PointLitPartDraw> pointLitParts;
     auto drawAll = [&](const std::vector<DrawCall>& draws) {
         for (const DrawCall& d : draws) {
             const GlTexture* texture = textures_.Get(d.material->MainTexture());
             int reaching = LightsReaching(lights, d);
-            bool pointLit = (reaching & pointMask) != 0;
-            const auto* program = surfaces_.Use({texture != nullptr, d.receiveShadows, d.lit, fog.enabled, pointLit});
-            if (!program) continue;
-            glUniformMatrix4fv(program->model, 1, GL_FALSE, d.model.Data());
-            Matrix4x4 inverse = d.model.Inverse();
-            SetMatrix3(program->normalMatrix, inverse.m[3][3] == 0 ? d.model : inverse.Transpose());
-            Color c = d.material->GetColor("_Color") * d.material->GetColor("_TintColor");
-            glUniform4f(program->color, c.r, c.g, c.b, c.a);
-            if (texture) {
-                Vector2 scale = d.material->GetTextureScale("_MainTex"), offset = d.material->GetTextureOffset("_MainTex");
-                glUniform4f(program->textureST, scale.x, scale.y, offset.x, offset.y);
-                glBindTexture(GL_TEXTURE_2D, texture->texture);
-                glUniform1i(program->flipV, texture->bottomUp ? 0 : 1);
+            int points = d.lit ? reaching & pointMask : 0;
+            // Point light shading costs much per pixel: on a big opaque surface, only where it reaches.
+            PointLitPartDraw part{&d, points, {}};
+            if (points && d.blend == Blend::Opaque &&
+                PointLitPart(lights, points, d, viewProjection, x, y, width, height, part.scissor)) {
+                if (part.scissor[2] > 0 && part.scissor[3] > 0) pointLitParts.push_back(part);
+                reaching &= ~pointMask;
+                points = 0;
             }
-            glUniform1i(program->lightMask, reaching);
-            // A mirrored object turns its faces around.
-            glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
-            glBindVertexArray(d.mesh->vertexArray);
-            glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++lastDrawCount_;
+            const auto* program = surfaces_.Use({texture != nullptr, d.receiveShadows, d.lit, fog.enabled, points != 0});
+            if (program) issue(d, *program, texture, reaching);
         }
+    };
+    // The point lights' light added over the parts of big surfaces they reach, on exactly the
+    // pixels those surfaces left (in fog it fades to nothing, as the surface itself fades).
+    auto addPointLitParts = [&] {
+        if (pointLitParts.empty()) return;
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_EQUAL);
+        if (fog.enabled) surfaces_.SetFogColor(Color(0, 0, 0, 1));
+        for (const PointLitPartDraw& part : pointLitParts) {
+            const DrawCall& d = *part.draw;
+            const GlTexture* texture = textures_.Get(d.material->MainTexture());
+            glScissor(part.scissor[0], part.scissor[1], part.scissor[2], part.scissor[3]);
+            const auto* program = surfaces_.Use({texture != nullptr, false, true, fog.enabled, true, true});
+            if (program) issue(d, *program, texture, part.lights);
+        }
+        if (fog.enabled) surfaces_.SetFogColor(fog.color);
+        glScissor(x, y, width, height);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawAll(opaque);
+    addPointLitParts();
     // The sky goes behind what is drawn, only where nothing opaque is.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
         sky_.Draw(viewProjection);

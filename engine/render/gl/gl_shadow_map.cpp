@@ -36,21 +36,17 @@ void main() {}
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
-// Frames a caster keeps its place before it counts as still: what moves now and then (a door, a
-// barrier) is not drawn into the still map and out again every time.
-constexpr int kStillFrames = 30;
 // The square moves in this share of its side.
 constexpr int kSquareSteps = 16;
+// A caster that moved further than this in a frame jumped: it is not foreseen to go on so.
+constexpr float kLongestStep = 2;
+// How far a foreseen turn or stretch may be off, per unit of the caster's size.
+constexpr float kTurnTolerance = 0.002f;
 
 }  // namespace
 
-bool GlShadowMap::Placed::operator==(const Placed& other) const {
-    return id == other.id && mesh == other.mesh && version == other.version && SameMatrix(model, other.model);
-}
-
 GlShadowMap::~GlShadowMap() {
-    Free(still_);
-    Free(moving_);
+    for (Target& target : targets_) Free(target);
 }
 
 bool GlShadowMap::Init() { return depth_.Build("Shadow depth", kDepthVertex, kDepthFragment); }
@@ -88,15 +84,13 @@ bool GlShadowMap::AllocateTarget(Target& target, int size) {
 }
 
 bool GlShadowMap::Allocate(int size) {
-    if (size == size_ && still_.texture) return true;
-    Free(still_);
-    Free(moving_);
-    stillValid_ = false;
+    if (size == size_ && targets_[0].texture) return true;
+    for (Target& target : targets_) Free(target);
+    ahead_ = -1;
     size_ = size;
-    if (!AllocateTarget(still_, size) || !AllocateTarget(moving_, size)) {
+    if (!AllocateTarget(targets_[0], size) || !AllocateTarget(targets_[1], size)) {
         Log::Error("Shadow map of " + std::to_string(size) + " texels cannot be drawn into: shadows are off");
-        Free(still_);
-        Free(moving_);
+        for (Target& target : targets_) Free(target);
         return false;
     }
     return true;
@@ -135,36 +129,12 @@ Matrix4x4 GlShadowMap::WorldToMap() const {
     return toUnit * lightViewProjection_;
 }
 
-void GlShadowMap::SortByMovement(const std::vector<Caster>& casters) {
-    ++frame_;
-    stillCasters_.clear();
-    movingCasters_.clear();
-    stillNow_.clear();
-    for (const Caster& caster : casters) {
-        Placed now{caster.id, caster.mesh, caster.mesh->version, *caster.model};
-        auto [it, added] = watched_.try_emplace(caster.id, Watched{now, 0, frame_});
-        Watched& watched = it->second;
-        // Gone from the list for a frame (out of the square, switched off): it starts afresh.
-        if (!added && (watched.seenFrame != frame_ - 1 || !(watched.last == now))) watched = Watched{now, 0, frame_};
-        else if (!added) ++watched.stillFrames;
-        watched.seenFrame = frame_;
-        if (watched.stillFrames >= kStillFrames) {
-            stillCasters_.push_back(&caster);
-            stillNow_.push_back(now);
-        } else {
-            movingCasters_.push_back(&caster);
-        }
-    }
-    if (watched_.size() > casters.size() * 2 + 64)
-        std::erase_if(watched_, [this](const auto& entry) { return entry.second.seenFrame != frame_; });
-}
-
-void GlShadowMap::Begin(const Target& target, bool clear) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+void GlShadowMap::Draw(int target, const std::vector<Placed>& casters) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[target].framebuffer);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -174,40 +144,80 @@ void GlShadowMap::Begin(const Target& target, bool clear) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
     depth_.Use();
-}
-
-void GlShadowMap::DrawCasters(const std::vector<const Caster*>& casters) {
     const GLint model = depth_.Uniform("uModel");
     glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE, lightViewProjection_.Data());
-    for (const Caster* caster : casters) {
-        glUniformMatrix4fv(model, 1, GL_FALSE, caster->model->Data());
-        glBindVertexArray(caster->mesh->vertexArray);
-        glDrawElements(GL_TRIANGLES, caster->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
-}
-
-void GlShadowMap::Render(const std::vector<Caster>& casters) {
-    if (!still_.framebuffer) return;
-    SortByMovement(casters);
-    bool stillChanged = !stillValid_ || !SameMatrix(stillLightViewProjection_, lightViewProjection_) ||
-                        stillPlaced_ != stillNow_;
-    if (stillChanged) {
-        Begin(still_, true);
-        DrawCasters(stillCasters_);
-        stillPlaced_.swap(stillNow_);
-        stillLightViewProjection_ = lightViewProjection_;
-        stillValid_ = true;
-        ++stillDraws_;
-    }
-    movingDrawn_ = !movingCasters_.empty();
-    if (movingDrawn_) {
-        glCopyImageSubData(still_.texture, GL_TEXTURE_2D, 0, 0, 0, 0, moving_.texture, GL_TEXTURE_2D, 0, 0, 0, 0,
-                           size_, size_, 1);
-        Begin(moving_, false);
-        DrawCasters(movingCasters_);
+    for (const Placed& caster : casters) {
+        glUniformMatrix4fv(model, 1, GL_FALSE, caster.model.Data());
+        glBindVertexArray(caster.mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+}
+
+bool GlShadowMap::Holds(const std::vector<Placed>& drawn, const std::vector<Placed>& now) const {
+    if (drawn.size() != now.size()) return false;
+    const float shift = texelSize_ * 0.5f;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Placed& a = drawn[i];
+        const Placed& b = now[i];
+        if (a.id != b.id || a.mesh != b.mesh || a.version != b.version) return false;
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                if (std::fabs(a.model.m[column][row] - b.model.m[column][row]) > kTurnTolerance) return false;
+        if ((a.model.GetPosition() - b.model.GetPosition()).Magnitude() > shift) return false;
+    }
+    return true;
+}
+
+GlShadowMap::Placed GlShadowMap::Foreseen(const Placed& now) const {
+    auto it = last_.find(now.id);
+    if (it == last_.end() || it->second.frame != frame_ - 1 || it->second.placed.mesh != now.mesh ||
+        SameMatrix(it->second.placed.model, now.model))
+        return now;
+    const Matrix4x4& before = it->second.placed.model;
+    if ((now.model.GetPosition() - before.GetPosition()).Magnitude() > kLongestStep) return now;
+    // Last frame's move, made once more.
+    Placed next = now;
+    next.model = now.model * before.Inverse() * now.model;
+    return next;
+}
+
+void GlShadowMap::Render(const std::vector<Caster>& casters) {
+    if (!targets_[0].framebuffer) return;
+    ++frame_;
+    now_.clear();
+    for (const Caster& caster : casters) now_.push_back({caster.id, caster.mesh, caster.mesh->version, *caster.model});
+    const bool aheadHolds =
+        ahead_ >= 0 && SameMatrix(aheadLightViewProjection_, lightViewProjection_) && Holds(aheadPlaced_, now_);
+    if (aheadHolds) {
+        read_ = ahead_;
+    } else {
+        // Drawn now and read at once: this frame waits for it.
+        read_ = ahead_ >= 0 ? ahead_ : 0;
+        Draw(read_, now_);
+        aheadPlaced_ = now_;
+        ++framesDrawnLate_;
+    }
+    next_.clear();
+    bool moving = false;
+    for (const Placed& placed : now_) {
+        next_.push_back(Foreseen(placed));
+        moving = moving || !SameMatrix(next_.back().model, placed.model);
+    }
+    if (moving || !Holds(aheadPlaced_, now_)) {
+        ahead_ = 1 - read_;
+        Draw(ahead_, next_);
+        aheadPlaced_.swap(next_);
+        ++mapsDrawnAhead_;
+    } else {
+        // Nothing moves: the map read now serves the next frame too.
+        ahead_ = read_;
+    }
+    aheadLightViewProjection_ = lightViewProjection_;
+    for (const Placed& placed : now_) last_[placed.id] = Seen{placed, frame_};
+    if (last_.size() > now_.size() * 2 + 64)
+        std::erase_if(last_, [this](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 }  // namespace engine

@@ -21,10 +21,13 @@ struct GlMesh;
 // map stays valid for a while. Receivers compare their depth in the light's view with the map
 // (filtered over neighbouring texels by the hardware).
 //
-// Drawing the map is much of a frame's cost on a software rasteriser, and most casters (buildings,
-// trees, parked dressing) never move: casters that have kept their place for a while are drawn
-// into a still map, redrawn only when that set, one of them or the square changes; the ones that
-// move are drawn each frame over a copy of it.
+// On a software rasteriser the frame's drawing runs on other threads while the next frame is
+// prepared, but a map drawn this frame could only be read once all drawing queued before it is
+// done: the frame would wait. So each frame also draws the map for the next one, with the
+// casters where they will be if they keep moving as they did, and the next frame reads that map
+// when its casters and square turned out as foreseen (within half a texel). When they did not (a
+// caster jumped, came, went or stopped; the sun or the square moved) the frame draws its own map
+// and reads that. When nothing moves no map is drawn at all.
 //
 // Settings: "render.shadows" switches them, "render.shadowMapSize" is the map's side in texels and
 // "render.shadowDistance" how far from the camera they reach.
@@ -54,55 +57,55 @@ public:
     // 0..1) for the receivers.
     const Matrix4x4& LightViewProjection() const { return lightViewProjection_; }
     Matrix4x4 WorldToMap() const;
-    GLuint Texture() const { return movingDrawn_ ? moving_.texture : still_.texture; }
+    GLuint Texture() const { return targets_[read_].texture; }
     // World units per texel, for the receivers' offset along their normal.
     float TexelSize() const { return texelSize_; }
 
-    // Times the still map was drawn, for tests and figures.
-    int StillMapDraws() const { return stillDraws_; }
+    // Frames whose own map had to be drawn because the one drawn ahead did not hold, and maps drawn
+    // ahead; for tests and figures.
+    int FramesDrawnLate() const { return framesDrawnLate_; }
+    int MapsDrawnAhead() const { return mapsDrawnAhead_; }
 
 private:
     struct Target {
         GLuint texture = 0, framebuffer = 0;
     };
-    // A caster as drawn into the still map, or as last seen.
+    // A caster as drawn into a map.
     struct Placed {
         const void* id;
         const GlMesh* mesh;
         std::uint64_t version;
         Matrix4x4 model;
-        bool operator==(const Placed& other) const;
-    };
-    struct Watched {
-        Placed last;
-        int stillFrames;
-        int seenFrame;
     };
 
     bool Allocate(int size);
     static bool AllocateTarget(Target& target, int size);
     static void Free(Target& target);
-    void Begin(const Target& target, bool clear);
-    void DrawCasters(const std::vector<const Caster*>& casters);
-    // Sorts this frame's casters into those that kept their place long enough and the others.
-    void SortByMovement(const std::vector<Caster>& casters);
+    void Draw(int target, const std::vector<Placed>& casters);
+    // Whether `drawn` shows `now` to within half a texel.
+    bool Holds(const std::vector<Placed>& drawn, const std::vector<Placed>& now) const;
+    // Where `now` will be next frame if it keeps moving as it did since last frame.
+    Placed Foreseen(const Placed& now) const;
 
     GlProgram depth_;
-    Target still_, moving_;
-    bool movingDrawn_ = false;
+    Target targets_[2];
     int size_ = 0;
     float texelSize_ = 0.05f;
     Matrix4x4 lightViewProjection_;
-    // What the still map holds: its casters and the square they were drawn for.
-    std::vector<Placed> stillPlaced_;
-    Matrix4x4 stillLightViewProjection_;
-    bool stillValid_ = false;
-    int stillDraws_ = 0;
-    // This frame's casters, sorted, and how long each caster has been still.
-    std::vector<const Caster*> stillCasters_, movingCasters_;
-    std::vector<Placed> stillNow_;
-    std::unordered_map<const void*, Watched> watched_;
+    // The map this frame reads, and the map drawn for the next frame with what it holds.
+    int read_ = 0;
+    int ahead_ = -1;
+    std::vector<Placed> aheadPlaced_;
+    Matrix4x4 aheadLightViewProjection_;
+    // This frame's casters, where they will be, and where each was last frame.
+    std::vector<Placed> now_, next_;
+    struct Seen {
+        Placed placed;
+        int frame;
+    };
+    std::unordered_map<const void*, Seen> last_;
     int frame_ = 0;
+    int framesDrawnLate_ = 0, mapsDrawnAhead_ = 0;
 };
 
 }  // namespace engine

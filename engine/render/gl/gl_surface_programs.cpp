@@ -29,6 +29,7 @@ uniform int uLightMask;
 uniform int uDirectionalMask;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
+invariant gl_Position;
 #if FOGGED || POINT_LIT
 out vec3 vWorld;
 #endif
@@ -38,7 +39,7 @@ out vec3 vNormal;
 #if TEXTURED
 out vec2 vUv;
 #endif
-#if LIT
+#if SUN_LIT
 uniform vec4 uColor;
 #if TEXTURED
 out vec3 vLight;
@@ -68,7 +69,7 @@ void main() {
 #if TEXTURED
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
 #endif
-#if LIT
+#if SUN_LIT
     float normalLength = length(normal);
     vec3 n = normalLength > 0.0 ? normal / normalLength : vec3(0.0, 1.0, 0.0);
     vec3 light = uAmbient;
@@ -138,7 +139,7 @@ in vec3 vNormal;
 #if TEXTURED
 in vec2 vUv;
 #endif
-#if LIT
+#if SUN_LIT
 #if TEXTURED
 in vec3 vLight;
 in vec3 vShine;
@@ -185,7 +186,11 @@ void main() {
 #if SHADOWED
     float sunLit = texture(uShadowMap, vShadow);
 #endif
-#if TEXTURED
+#if !SUN_LIT
+    // What the point lights add, on a surface drawn lit without them.
+    vec3 light = vec3(0.0);
+    vec3 shine = vec3(0.0);
+#elif TEXTURED
     vec3 light = vLight;
     vec3 shine = vShine;
 #if SHADOWED
@@ -219,6 +224,7 @@ void main() {
 #endif
     // Untextured, `shine` already holds the lit colour and `light` only what point lights add.
     fragColor = vec4(base.rgb * light + shine, base.a);
+
 #else
     fragColor = base;
 #endif
@@ -232,6 +238,7 @@ void main() {
 
 int GlSurfacePrograms::Index(const Kind& kind) {
     // Unlit kinds have no use for the shadow or the point lights.
+    if (kind.pointLightOnly) return (kind.textured ? kTextured : 0) | kLit | (kind.fogged ? kFogged : 0) | kPointLit | kPointLightOnly;
     return (kind.textured ? kTextured : 0) | (kind.lit && kind.shadowed ? kShadowed : 0) |
            (kind.lit ? kLit : 0) | (kind.fogged ? kFogged : 0) | (kind.lit && kind.pointLit ? kPointLit : 0);
 }
@@ -249,7 +256,9 @@ bool GlSurfacePrograms::Build(int index) {
     };
     std::string header = std::string("#version 330 core\n") + define("TEXTURED", kTextured) +
                          define("SHADOWED", kShadowed) + define("LIT", kLit) + define("FOGGED", kFogged) +
-                         define("POINT_LIT", kPointLit) + kPow32;
+                         define("POINT_LIT", kPointLit) +
+                         ((index & kLit) && !(index & kPointLightOnly) ? "#define SUN_LIT 1\n" : "#define SUN_LIT 0\n") +
+                         kPow32;
     GlProgram& program = variant.program;
     if (!program.Build("Surface" + std::to_string(index), (header + kSurfaceVertex).c_str(),
                        (header + kSurfaceFragment).c_str()))

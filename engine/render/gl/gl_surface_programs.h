@@ -14,7 +14,8 @@ namespace engine {
 // the sun's shadow, lit, fogged, reached by point lights. The software rasteriser runs every branch
 // of a shader for every pixel, so each kind carries only the work it needs; a kind is built when
 // first drawn. The values a frame's draws share (camera, lights, shadow map, fog) are given to a
-// program the first time it is used in the frame.
+// program the first time it is used in the frame. A big surface that point lights reach over only
+// part of it can be drawn without them and then once more, adding only their light, over that part.
 class GlSurfacePrograms {
 public:
     static constexpr int kMaxLights = 8;
@@ -42,6 +43,8 @@ public:
     };
     struct Kind {
         bool textured, shadowed, lit, fogged, pointLit;
+        // Only what the point lights add, for a pass added over a surface lit without them.
+        bool pointLightOnly = false;
     };
 
     GlSurfacePrograms() = default;
@@ -59,7 +62,8 @@ public:
     const Locations* Use(const Kind& kind);
 
 private:
-    static constexpr int kTextured = 1, kShadowed = 2, kLit = 4, kFogged = 8, kPointLit = 16, kVariants = 32;
+    static constexpr int kTextured = 1, kShadowed = 2, kLit = 4, kFogged = 8, kPointLit = 16, kPointLightOnly = 32,
+                         kVariants = 64;
     struct Variant {
         GlProgram program;
         bool tried = false, built = false;

@@ -109,9 +109,13 @@ GlTexture* GlTextures::Get(Texture2D* texture) {
         auto made = Make();
         gl = made.get();
         texture->rendererData = made;
-        glGenTextures(1, &gl->texture);
     }
     if (gl->version == texture->Version()) return gl;
+    // Changed pixels go into a new texture: writing into one that queued drawing still samples
+    // makes a software rasteriser finish all of that drawing first. The old one lives on until
+    // that drawing is done.
+    if (gl->texture) glDeleteTextures(1, &gl->texture);
+    glGenTextures(1, &gl->texture);
     glBindTexture(GL_TEXTURE_2D, gl->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

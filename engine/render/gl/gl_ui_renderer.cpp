@@ -402,8 +402,8 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     frame_ = {topLeft, right, up};
     for (const PlacedGlyph& placed : glyphs) {
         const GlGlyph& glyph = glyphs_.Get(placed.font, placed.codepoint);
-        if (!glyph.texture) continue;
-        Use(Fill::Glyphs, glyph.texture, true, item, upright);
+        if (glyph.page < 0) continue;
+        Use(Fill::Glyphs, static_cast<GLuint>(glyph.page), true, item, upright);
         float x = placed.pen.x + glyph.box.x;
         float y = -(placed.pen.y + glyph.box.y);
         Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height), {glyph.u0, glyph.u1, glyph.v1, glyph.v0},
@@ -484,7 +484,7 @@ void GlUiRenderer::Flush(int width, int height) {
             blending = state.blend;
         }
         if (state.fill == Fill::Picture || state.fill == Fill::Glyphs) {
-            glBindTexture(GL_TEXTURE_2D, state.texture);
+            glBindTexture(GL_TEXTURE_2D, state.fill == Fill::Glyphs ? glyphs_.PageTexture(static_cast<int>(state.texture)) : state.texture);
             glBindSampler(0, state.nearest ? nearestSampler_ : clampSampler_);
         }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
@@ -543,6 +543,8 @@ void GlUiRenderer::Prepare(int width, int height) {
         else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) DrawRawImage(*raw, item);
         else if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(*text, item);
     }
+    // The frame's new glyphs go to the card at once.
+    glyphs_.Upload();
     // Labels not drawn this frame (hidden or gone) let go of their layout.
     std::erase_if(layouts_, [&](const auto& entry) { return entry.second.drawn != drawNumber_; });
     UIDrawItem screen;

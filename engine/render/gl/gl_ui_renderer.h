@@ -69,7 +69,7 @@ private:
     enum class Fill { Plain, Shaded, Picture, Glyphs };
     struct DrawState {
         Fill fill = Fill::Plain;
-        GLuint texture = 0;
+        GLuint texture = 0;  // the picture's texture; for glyphs, their atlas page
         // Sampled texel for pixel (glyphs drawn upright at their own size, pictures at theirs):
         // the nearest texel then gives what filtering would, for less work.
         bool nearest = false;

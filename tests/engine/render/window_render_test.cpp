@@ -435,6 +435,51 @@ TEST_F(WindowRenderTest, LitSurfacesShowTheirTextureTheSunAndOnlyThePointLightsT
     middle->GetMaterial()->SetMainTexture(nullptr);
 }
 
+TEST_F(WindowRenderTest, APointLightOverPartOfABigFloorLightsItAsItLightsASmallTile) {
+    // A big floor (20 m) and a small tile (1 m) side by side, meeting under a green lamp: the big
+    // floor takes the lamp's light in a pass of its own over just the part it reaches, the tile in
+    // its one draw. At points either side of the lamp, alike, they must look alike, fogged or not;
+    // far from the lamp the floor has none of its green.
+    RenderSettings::SetAmbientLight(Color(0.1f, 0.1f, 0.1f, 1));
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->intensity = 0.5f;
+    sun->transform->SetEulerAngles({60, 0, 0});
+    MeshRenderer* floor = MakeShape("Floor", "Plane", {-10, 0, 5}, Color::White(), "Standard");
+    floor->transform->SetLocalScale({2, 1, 2});
+    MeshRenderer* tile = MakeShape("Tile", "Plane", {0.5f, 0, 5}, Color::White(), "Standard");
+    tile->transform->SetLocalScale({0.1f, 1, 0.1f});
+    auto* lamp = Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color::Green();
+    lamp->range = 2;
+    lamp->transform->SetPosition({0, 0.6f, 5});
+    camera_->transform->SetPosition({0, 3, 1});
+    camera_->transform->SetEulerAngles({35, 0, 0});
+    for (bool fogged : {false, true}) {
+        FogSettings fog;
+        fog.enabled = fogged;
+        fog.color = Color(0.6f, 0.3f, 0.3f, 1);
+        fog.start = 2;
+        fog.end = 12;
+        RenderSettings::SetFog(fog);
+        Frames();
+        auto shot = Shot();
+        auto at = [&](Vector3 world) {
+            Vector3 p = camera_->WorldToScreenPoint(world);
+            return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y));
+        };
+        const char* what = fogged ? "fogged" : "clear";
+        for (float dz : {-0.3f, 0.0f, 0.3f}) {
+            Color32 onFloor = at({-0.4f, 0, 5 + dz}), onTile = at({0.4f, 0, 5 + dz});
+            EXPECT_TRUE(Near(onFloor, onTile, 2)) << what << " at " << dz << ": floor " << int(onFloor.g) << " tile " << int(onTile.g);
+        }
+        Color32 lit = at({-0.4f, 0, 5}), far = at({-6, 0, 5}), farther = at({-8, 0, 5});
+        EXPECT_GT(lit.g, far.g + 40) << what << ": the lamp does not light the floor";
+        EXPECT_TRUE(Near(far, farther, 2)) << what << ": the lamp's green reaches past its range";
+    }
+    RenderSettings::SetFog(FogSettings{});
+}
+
 TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirSwitch) {
     // As above: a cube before a white wall, its shadow to its left. Casters that stand still are
     // drawn into the map once; whatever changes after that must still show at once.
@@ -476,6 +521,75 @@ TEST_F(WindowRenderTest, ShadowsOfCastersThatStoodStillFollowThemTheSunAndTheirS
     Frames(1);
     EXPECT_GT(brightness(left), 180) << "the shadow stayed where the old sun put it";
     EXPECT_LT(brightness(right), 100) << "no shadow from the turned sun";
+}
+
+TEST_F(WindowRenderTest, ShadowsKeepUpWithCastersThatMoveStopAndTurnBack) {
+    // As above: a cube before a white wall, its shadow to its left. A frame's map is drawn a frame
+    // ahead, where the casters were foreseen to be: what they really do must show all the same.
+    MeshRenderer* cube = MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red(), "Standard");
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    auto brightness = [&](const std::unique_ptr<Texture2D>& shot, float x) {
+        Vector3 p = camera_->WorldToScreenPoint({x, 0, 1.9f});
+        return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y)).r;
+    };
+    // The shadow's left edge lies 1.8 m left of the cube: look just inside it and just outside (a
+    // frame's step away, where a shadow a frame late would be).
+    auto expectShadowAt = [&](float x, const std::string& when) {
+        auto shot = Shot();
+        EXPECT_LT(brightness(shot, x - 1.6f), 100) << when << ": no shadow where the cube is";
+        EXPECT_GT(brightness(shot, x - 2.05f), 180) << when << ": a shadow where the cube is not";
+    };
+    Frames(3);
+    expectShadowAt(0, "standing");
+    float x = 0;
+    for (int i = 1; i <= 8; ++i) {
+        x += 0.4f;
+        cube->transform->SetPosition({x, 0, 0});
+        Frames(1);
+        expectShadowAt(x, "moving right, frame " + std::to_string(i));
+    }
+    Frames(1);
+    expectShadowAt(x, "stopped");
+    for (int i = 1; i <= 4; ++i) {
+        x -= 0.4f;
+        cube->transform->SetPosition({x, 0, 0});
+        Frames(1);
+        expectShadowAt(x, "moving back, frame " + std::to_string(i));
+    }
+}
+
+TEST_F(WindowRenderTest, WhatNoCameraClearsIsClearedToBlackEachFrame) {
+    // The first frames fill the whole screen with red; then the camera leaves part of it: that part
+    // must be black, not what an earlier frame left there.
+    struct Case {
+        const char* what;
+        Rect rect;
+        CameraClearFlags clear;
+        std::pair<int, int> looked;  // from the top left
+    };
+    const Case cases[] = {
+        {"a camera over the left half", {0, 0, 0.5f, 1}, CameraClearFlags::SolidColor, {1000, 360}},
+        {"a camera that clears only depth", {0, 0, 1, 1}, CameraClearFlags::Depth, {640, 360}},
+        {"a camera that clears nothing", {0, 0, 1, 1}, CameraClearFlags::Nothing, {640, 360}},
+    };
+    for (const Case& c : cases) {
+        camera_->rect = {0, 0, 1, 1};
+        camera_->clearFlags = CameraClearFlags::SolidColor;
+        camera_->backgroundColor = Color::Red();
+        Frames(3);
+        ASSERT_GT(Shot()->GetPixel(c.looked.first, c.looked.second).r, 200) << c.what;
+        camera_->rect = c.rect;
+        camera_->clearFlags = c.clear;
+        camera_->backgroundColor = Color::Blue();
+        Frames(2);
+        EXPECT_TRUE(Near(Shot()->GetPixel(c.looked.first, c.looked.second), Color32{0, 0, 0, 255})) << c.what;
+    }
+    camera_->rect = {0, 0, 1, 1};
+    camera_->clearFlags = CameraClearFlags::SolidColor;
+    camera_->backgroundColor = kBackground;
 }
 
 TEST_F(WindowRenderTest, SmallRoundShapesKeepTheirSizeAndPlace) {
@@ -540,6 +654,38 @@ TEST_F(WindowRenderTest, PlainPanelsAndTheirLabelsShareFewDrawsAndLabelsFollowTh
     Frames(1);
     EXPECT_EQ(Count(*Shot(), firstCard, white), 0);
     EXPECT_GT(Count(*Shot(), firstCard, [](Color32 c) { return c.r > 200 && c.g < 60; }), 3 * narrow);
+}
+
+TEST_F(WindowRenderTest, GlyphsAndPicturesThatArriveOrChangeMidRunShowTheirNewPixels) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    MakeText(canvas->transform, "HI", {-400, 250}, {300, 120}, 60);
+    auto picture = std::make_unique<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color32{255, 0, 0, 255});
+    picture->Apply();
+    auto* shown = MakeRect("Picture", canvas->transform, {400, 250}, {100, 100})->gameObject->AddComponent<RawImage>();
+    shown->texture = picture.get();
+    Frames();
+    auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const Rect early(640 - 400 - 150, 360 - 250 - 60, 300, 120), pictureBox(640 + 400 - 40, 360 - 250 - 40, 80, 80);
+    const int earlyInk = Count(*Shot(), early, white);
+    EXPECT_GT(earlyInk, 100);
+    EXPECT_EQ(Count(*Shot(), pictureBox, [&](Color32 c) { return Near(c, Color32{255, 0, 0, 255}); }), 80 * 80);
+
+    // Mid-run: a label off the right edge brings more large glyphs than one atlas page holds, a
+    // label on screen shows some of the last ones, and the picture turns blue.
+    MakeText(canvas->transform, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", {1700, 0},
+             {2000, 300}, 250);
+    MakeText(canvas->transform, "xyz", {0, -150}, {600, 300}, 250);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color32{0, 0, 255, 255});
+    picture->Apply();
+    Frames(1);
+    auto shot = Shot();
+    EXPECT_EQ(Count(*shot, early, white), earlyInk);
+    EXPECT_GT(Count(*shot, Rect(340, 360, 600, 300), white), 5000);
+    EXPECT_EQ(Count(*shot, pictureBox, [&](Color32 c) { return Near(c, Color32{0, 0, 255, 255}); }), 80 * 80);
 }
 
 TEST_F(WindowRenderTest, OverlayCoversEverythingAndDeveloperWindowsDrawLast) {
