@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// One video file read with FFmpeg: its size, rate and length, and its frames in order as RGBA
-// rows from the top. Nothing here throws; a file that cannot be read reports false once.
+// One video file read through the video decoding module (FFmpeg, loaded on the first video): its
+// size, rate and length, and its frames in order as RGBA rows from the top. Nothing here throws; a file that cannot be read reports false once.
 class VideoDecoder {
 public:
     VideoDecoder();

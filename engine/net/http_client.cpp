@@ -1,22 +1,15 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -26,6 +19,7 @@ double WallSeconds() {
 }  // namespace
 
 struct HttpClient::Transfer {
+    const CurlLibrary* curl = nullptr;
     std::shared_ptr<WebRequest> request;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -34,8 +28,8 @@ struct HttpClient::Transfer {
     double startedAt = 0;
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -66,20 +60,16 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    World::Current().AddSystem(this);
-}
+HttpClient::HttpClient() { World::Current().AddSystem(this); }
 
 HttpClient::~HttpClient() {
     if (World::Exists()) World::Current().RemoveSystem(this);
     for (auto& transfer : transfers_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+        curl_->multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
         transfer->request->client_ = nullptr;
     }
     transfers_.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpClient& HttpClient::Current() { return World::Current().Extension<HttpClient>(); }
@@ -88,65 +78,72 @@ std::shared_ptr<WebRequest> HttpClient::Send(WebRequestDef def) { return Current
 
 std::shared_ptr<WebRequest> HttpClient::Start(WebRequestDef def) {
     auto request = std::make_shared<WebRequest>(std::move(def));
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = request;
-    transfer->easy = curl_easy_init();
     auto fail = [&](const std::string& message) {
         request->error = message;
         request->failed = true;
         request->Complete();
         return request;
     };
+    if (!curl_) {
+        std::string error;
+        curl_ = CurlLibrary::Get(error);
+        if (!curl_) return fail(error);
+    }
+    if (!multi_ && !(multi_ = curl_->multi_init())) return fail("could not start a transfer");
+    auto transfer = std::make_unique<Transfer>();
+    transfer->curl = curl_;
+    transfer->request = request;
+    transfer->easy = curl_->easy_init();
     if (!transfer->easy) return fail("could not start a transfer");
     const WebRequestDef& d = request->Def();
     CURL* e = transfer->easy;
-    curl_easy_setopt(e, CURLOPT_URL, d.url.c_str());
-    if (curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, d.protocols.c_str()) != CURLE_OK)
+    curl_->easy_setopt(e, CURLOPT_URL, d.url.c_str());
+    if (curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, d.protocols.c_str()) != CURLE_OK)
         return fail("unknown protocols " + d.protocols);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!d.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, d.caFile.c_str());
+    curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!d.caFile.empty()) curl_->easy_setopt(e, CURLOPT_CAINFO, d.caFile.c_str());
     // Loopback never goes through a proxy from the environment.
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, d.connectTimeoutSeconds);
-    if (d.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, d.timeoutSeconds);
-    if (d.maxReplyBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.maxReplyBytes));
+    curl_->easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_->easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_->easy_setopt(e, CURLOPT_HEADERDATA, transfer.get());
+    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, d.connectTimeoutSeconds);
+    if (d.timeoutSeconds > 0) curl_->easy_setopt(e, CURLOPT_TIMEOUT, d.timeoutSeconds);
+    if (d.maxReplyBytes > 0) curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.maxReplyBytes));
     if (d.method == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(d.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, d.body.data());
+        curl_->easy_setopt(e, CURLOPT_POST, 1L);
+        curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(d.body.size()));
+        curl_->easy_setopt(e, CURLOPT_POSTFIELDS, d.body.data());
     } else if (d.method != "GET") {
         return fail("unsupported method " + d.method);
     }
     if (!d.contentType.empty())
-        transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + d.contentType).c_str());
+        transfer->headers = curl_->slist_append(transfer->headers, ("Content-Type: " + d.contentType).c_str());
     for (const auto& [name, value] : d.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl_->slist_append(transfer->headers, (name + ": " + value).c_str());
     // curl would otherwise wait for "100 Continue" before a larger body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, transfer.get());
+    transfer->headers = curl_->slist_append(transfer->headers, "Expect:");
+    curl_->easy_setopt(e, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_->easy_setopt(e, CURLOPT_PRIVATE, transfer.get());
     transfer->startedAt = WallSeconds();
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("could not queue the transfer");
+    if (curl_->multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) return fail("could not queue the transfer");
     request->client_ = this;
     transfers_.push_back(std::move(transfer));
     // Lets curl open the connection now; nothing here waits.
     int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    curl_->multi_perform(static_cast<CURLM*>(multi_), &running);
     return request;
 }
 
 void HttpClient::Cancel(const std::shared_ptr<WebRequest>& request) {
     auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->request == request; });
     if (it == transfers_.end()) return;
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), (*it)->easy);
     request->client_ = nullptr;
     transfers_.erase(it);
 }
@@ -160,13 +157,13 @@ void HttpClient::Poll() {
     CURLM* multi = static_cast<CURLM*>(multi_);
     if (frameWaitMilliseconds > 0) WaitForActivity(frameWaitMilliseconds);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_->multi_perform(multi, &running);
     std::vector<std::pair<Transfer*, int>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (transfer) finished.emplace_back(transfer, static_cast<int>(message->data.result));
     }
     // Completion callbacks may start or cancel transfers: detach the finished ones first.
@@ -174,7 +171,7 @@ void HttpClient::Poll() {
     for (auto& [transfer, code] : finished) {
         auto it = std::find_if(transfers_.begin(), transfers_.end(), [t = transfer](auto& p) { return p.get() == t; });
         if (it == transfers_.end()) continue;
-        curl_multi_remove_handle(multi, (*it)->easy);
+        curl_->multi_remove_handle(multi, (*it)->easy);
         (*it)->request->client_ = nullptr;
         Finish(**it, code);
         done.push_back(std::move(*it));
@@ -186,12 +183,12 @@ void HttpClient::Poll() {
 void HttpClient::Finish(Transfer& transfer, int curlCode) {
     WebRequest& request = *transfer.request;
     request.elapsedSeconds = WallSeconds() - transfer.startedAt;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.status);
+    curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &request.status);
     if (transfer.overCap || curlCode == CURLE_FILESIZE_EXCEEDED) {
         request.error = "reply larger than " + std::to_string(request.Def().maxReplyBytes) + " bytes";
         request.text.clear();
     } else if (curlCode != CURLE_OK) {
-        request.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        request.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_->easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (request.status >= 400) {
         request.error = std::to_string(request.status) + (request.reasonPhrase.empty() ? "" : " " + request.reasonPhrase);
     }
@@ -201,7 +198,7 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
 void HttpClient::WaitForActivity(int milliseconds) {
     if (transfers_.empty()) return;
     int events = 0;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &events);
+    curl_->multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &events);
 }
 
 size_t HttpClient::InFlight() const { return transfers_.size(); }

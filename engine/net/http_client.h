@@ -7,7 +7,9 @@
 
 namespace engine {
 
-// HTTP(S) on libcurl's multi interface, driven from the frame loop: Send adds a transfer and lets
+struct CurlLibrary;
+
+// HTTP(S) on libcurl's multi interface (loaded on the first request), driven from the frame loop: Send adds a transfer and lets
 // curl start it at once without blocking, every frame's early phase moves all transfers on and
 // completes the finished ones on the main thread, so their routines resume in that frame's Update.
 // One client per world (World::Current().Extension<HttpClient>()); transfers still running when
@@ -46,6 +48,7 @@ private:
     void Finish(Transfer& transfer, int curlCode);
 
     static inline int frameWaitMilliseconds = 0;
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

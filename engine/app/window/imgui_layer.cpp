@@ -10,28 +10,42 @@ namespace engine {
 
 ImGuiLayer::~ImGuiLayer() { Shutdown(); }
 
-bool ImGuiLayer::Init(SDL_Window* window, SDL_GLContext context, const std::string& fontFile) {
+void ImGuiLayer::Init(SDL_Window* window, SDL_GLContext context, const std::string& fontFile) {
+    window_ = window;
+    context_ = context;
+    fontFile_ = fontFile;
+    failed_ = false;
+    registered_ = true;
+    Gui::SetBackend(this);
+}
+
+bool ImGuiLayer::Start() {
+    if (initialised_) return true;
+    if (failed_ || !window_) return false;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     // The game keeps no layout file in whatever folder it was started from.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    if (!fontFile.empty()) io.Fonts->AddFontFromFileTTF(fontFile.c_str(), 16.0f);
+    if (!fontFile_.empty()) io.Fonts->AddFontFromFileTTF(fontFile_.c_str(), 16.0f);
     ImGui::StyleColorsDark();
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !ImGui_ImplOpenGL3_Init("#version 330")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(window_, context_) || !ImGui_ImplOpenGL3_Init("#version 330")) {
         Log::Error("Developer windows (Dear ImGui) could not start");
         ImGui::DestroyContext();
+        failed_ = true;
         return false;
     }
     initialised_ = true;
-    Gui::SetBackend(this);
     return true;
 }
 
 void ImGuiLayer::Shutdown() {
+    if (registered_) Gui::SetBackend(nullptr);
+    registered_ = developerFrame_ = false;
+    window_ = nullptr;
+    context_ = nullptr;
     if (!initialised_) return;
-    Gui::SetBackend(nullptr);
     if (inFrame_) ImGui::EndFrame();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -44,16 +58,25 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 }
 
 void ImGuiLayer::NewFrame() {
-    if (!initialised_ || inFrame_) return;
+    developerFrame_ = window_ != nullptr;
+    // Once started, ImGui runs every frame, so its windows keep their state and input.
+    if (initialised_) BeginWindows();
+}
+
+bool ImGuiLayer::BeginWindows() {
+    if (inFrame_) return true;
+    if (!developerFrame_ || !Start()) return false;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     inFrame_ = true;
     controls_ = 0;
     windowDepth_ = 0;
+    return true;
 }
 
 void ImGuiLayer::Render() {
+    developerFrame_ = false;
     if (!inFrame_) return;
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -93,7 +116,7 @@ auto ImGuiLayer::Control(Rect rect, Draw draw) {
 }
 
 void ImGuiLayer::Label(Rect rect, const std::string& text) {
-    if (!inFrame_) return;
+    if (!BeginWindows()) return;
     Control(rect, [&](ImVec2) {
         ImGui::TextUnformatted(text.c_str());
         return 0;
@@ -101,12 +124,12 @@ void ImGuiLayer::Label(Rect rect, const std::string& text) {
 }
 
 bool ImGuiLayer::Button(Rect rect, const std::string& text) {
-    if (!inFrame_) return false;
+    if (!BeginWindows()) return false;
     return Control(rect, [&](ImVec2 size) { return ImGui::Button(text.c_str(), size); });
 }
 
 bool ImGuiLayer::RepeatButton(Rect rect, const std::string& text) {
-    if (!inFrame_) return false;
+    if (!BeginWindows()) return false;
     return Control(rect, [&](ImVec2 size) {
         ImGui::Button(text.c_str(), size);
         return ImGui::IsItemActive();
@@ -114,7 +137,7 @@ bool ImGuiLayer::RepeatButton(Rect rect, const std::string& text) {
 }
 
 bool ImGuiLayer::Toggle(Rect rect, bool value, const std::string& text) {
-    if (!inFrame_) return value;
+    if (!BeginWindows()) return value;
     return Control(rect, [&](ImVec2) {
         bool state = value;
         ImGui::Checkbox(text.c_str(), &state);
@@ -123,7 +146,7 @@ bool ImGuiLayer::Toggle(Rect rect, bool value, const std::string& text) {
 }
 
 float ImGuiLayer::HorizontalSlider(Rect rect, float value, float min, float max) {
-    if (!inFrame_) return value;
+    if (!BeginWindows()) return value;
     return Control(rect, [&](ImVec2) {
         float state = value;
         ImGui::SliderFloat("##slider", &state, min, max);
@@ -132,7 +155,7 @@ float ImGuiLayer::HorizontalSlider(Rect rect, float value, float min, float max)
 }
 
 Rect ImGuiLayer::Window(int id, Rect rect, const std::function<void(int)>& contents, const std::string& title) {
-    if (!inFrame_) {
+    if (!BeginWindows()) {
         if (contents) contents(id);
         return rect;
     }

@@ -39,6 +39,8 @@ public:
 
     // Called by the world's WindowFrameSystem.
     void BeginDeveloperFrame();
+    // Starts the developer windows (Dear ImGui) on first use; false when they cannot be drawn.
+    bool BeginDeveloperWindows() { return imgui_.BeginWindows(); }
     void DrawFrame();
 
     GlRenderer* Renderer() const { return renderer_.get(); }

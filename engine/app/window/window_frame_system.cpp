@@ -27,7 +27,8 @@ void WindowFrameSystem::LateFrame() {
 void WindowFrameSystem::Render() {
     if (!window_) return;
     // Drawn after OnGUI recorded its controls, so the console stays on top of them.
-    DrawDeveloperConsole(World::Current().Extension<DeveloperConsole>());
+    DeveloperConsole& console = World::Current().Extension<DeveloperConsole>();
+    if (console.open && window_->BeginDeveloperWindows()) DrawDeveloperConsole(console);
     window_->DrawFrame();
 }
 

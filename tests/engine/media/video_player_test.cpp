@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/settings.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -79,6 +80,21 @@ TEST_F(VideoPlayerTest, AMissingFileLogsOnceAndDoesNotPlay) {
     player->Play();
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(Logged().Count("VideoPlayer: cannot open"), 1);
+}
+
+TEST_F(VideoPlayerTest, WithoutTheDecodingModuleVideosFailAsAMissingFileDoes_SaidOnce) {
+    engine::Settings::Set("media.videoModule", testing_support::SourceDir() + "/no-such-folder/libvideo.so");
+    auto* first = MakePlayer("sample.mp4");
+    auto* second = MakePlayer("bars.mp4");
+    first->Play();
+    second->Play();
+    StepSeconds(0.2);
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_FALSE(second->isPrepared());
+    EXPECT_EQ(second->texture(), nullptr);
+    EXPECT_EQ(Logged().Count("Videos do not play: the video decoding module"), 1);
+    EXPECT_EQ(Logged().Count("no-such-folder/libvideo.so cannot be loaded"), 3) << "the module's line and each player's";
+    EXPECT_EQ(Logged().Count("VideoPlayer: the video decoding module"), 2) << "each player says it once";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/net/digest.h"
 #include "tests/support/https_test_server.h"
@@ -140,7 +141,22 @@ TEST(Digest, KnownValues) {
     EXPECT_EQ(engine::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-}  // namespace
 
 ENGINE_REGISTER(Fetcher)
 void Fetcher::Reflect(engine::TypeBuilder<Fetcher>&) {}
+
+TEST_F(HttpClientTest, WithoutLibcurlEveryRequestFailsAtOnceWithTheReason_SaidOnce) {
+    engine::Settings::Set("net.curlLibrary", DataDir() + "/no-libcurl.so");
+    auto first = engine::HttpClient::Send(Def("/hello"));
+    auto second = engine::HttpClient::Send(Def("/hello"));
+    for (const auto& request : {first, second}) {
+        EXPECT_TRUE(request->isDone);
+        EXPECT_TRUE(request->failed);
+        EXPECT_NE(request->error.find("no-libcurl.so cannot be loaded"), std::string::npos) << request->error;
+    }
+    Step(2);
+    EXPECT_EQ(Logged().Count("Web requests fail: "), 1);
+    EXPECT_EQ(engine::HttpClient::Current().InFlight(), 0u);
+}
+
+}  // namespace
