@@ -830,6 +830,34 @@ TEST_F(WindowRenderTest, GradientsAndPicturesShowAsTheirTexturesSampled) {
     EXPECT_NEAR(between.b, 128, 8);
 }
 
+TEST_F(WindowRenderTest, PanelsAndGradientsPartlyUnderOpaquePanelsShowTheSameAroundThem) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    // A half-transparent red panel (x 190..490, rows 210..510 from the top) with an opaque blue
+    // one over part of it on no whole pixel (x 329.5..449.5, rows 269.75..369.75).
+    MakeImage("Glass", canvas->transform, {-300, 0}, {300, 300})->color = Color(1, 0, 0, 0.5f);
+    MakeImage("Cover", canvas->transform, {-250.5f, 40.25f}, {120, 100})->color = Color(0, 0, 1, 1);
+    // A tent of red (rows 104..616, x 812..1068) whose lower part an opaque green panel hides
+    // (rows 410.5..610.5), leaving a strip below it.
+    auto tent = [](int row) { return static_cast<float>(row < 16 ? row * 16 : 240 - (row - 16) * 5); };
+    auto vertical = Sprite::FromTexture(Picture(2, 64, [&](int, int y) {
+        return Color32{static_cast<std::uint8_t>(tent(y)), 100, 0, 255};
+    }));
+    MakeImage("Tent", canvas->transform, {300, 0}, {256, 512})->sprite = vertical.get();
+    MakeImage("Ground", canvas->transform, {300, -150.5f}, {300, 200})->color = Color(0, 1, 0, 1);
+    Frames();
+    auto shot = Shot();
+    const Color32 blue{0, 0, 255, 255}, halfRed{128, 0, 0, 255}, green{0, 255, 0, 255};
+    EXPECT_EQ(Count(*shot, Rect(190, 210, 300, 300), [&](Color32 c) { return Near(c, blue, 0); }), 120 * 100);
+    EXPECT_EQ(Count(*shot, Rect(190, 210, 300, 300), [&](Color32 c) { return Near(c, halfRed, 1); }), 300 * 300 - 120 * 100);
+    EXPECT_EQ(Count(*shot, Rect(790, 410, 300, 201), [&](Color32 c) { return Near(c, green, 0); }), 300 * 200);
+    for (int y : {104, 200, 355, 409, 410, 611, 612, 615}) {
+        float expected = Filtered((static_cast<float>(y) + 0.5f - 104) / 512, 64, tent);
+        EXPECT_NEAR(shot->GetPixel(940, y).r, expected, 2) << "tent row " << y;
+        EXPECT_NEAR(shot->GetPixel(940, y).g, 100, 1) << "tent row " << y;
+    }
+}
+
 TEST_F(WindowRenderTest, AnOpaqueInterfaceOverTheWholeScreenHidesTheCamerasBeneath) {
     MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
     Canvas* canvas = MakeCanvas();
