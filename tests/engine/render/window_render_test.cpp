@@ -996,5 +996,12 @@ TEST_F(WindowRenderTest, TheSkyShowsItsGradientSunAndFogAtEveryPixel) {
             EXPECT_EQ(wrong, 0) << "towards " << view.what << " with fog " << fog.enabled << " " << fog.end << ": " << first;
         }
     }
+    // Through a parallel lens every pixel looks the same way: one colour, the sun's glow included.
+    camera_->orthographic = true;
+    camera_->transform->SetRotation(Quaternion::LookRotation(Vector3{0.5f, 0.2f, 0.6f}.Normalized()));
+    RenderSettings::SetFog(storm);
+    Frames(1);
+    Color32 want = SkyAlong(camera_->transform->Forward(), towardsSun, skybox.GetColor("_Tint"), 1.15f, storm);
+    EXPECT_EQ(Count(*Shot(), Rect(0, 0, 1280, 720), [&](Color32 c) { return !Near(c, want, 2); }), 0);
     RenderSettings::SetSkybox(nullptr);
 }
