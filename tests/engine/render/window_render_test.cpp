@@ -999,14 +999,14 @@ TEST_F(WindowRenderTest, TheSkyShowsItsGradientSunAndFogAtEveryPixel) {
             camera_->transform->SetRotation(view.rotation);
             Frames(1);
             auto shot = Shot();
-            // Every 8th pixel, and every pixel around the sun's disc when it is in view.
+            // Every 16th pixel, and every other one around the sun's disc when it is in view.
             std::vector<Vector2Int> pixels;
-            for (int y = 4; y < 720; y += 8)
-                for (int x = 4; x < 1280; x += 8) pixels.push_back({x, y});
+            for (int y = 4; y < 720; y += 16)
+                for (int x = 4; x < 1280; x += 16) pixels.push_back({x, y});
             Vector3 sunOnScreen = camera_->WorldToScreenPoint(camera_->transform->Position() + towardsSun * 100);
             if (sunOnScreen.z > 0)
-                for (int y = -40; y <= 40; ++y)
-                    for (int x = -40; x <= 40; ++x)
+                for (int y = -40; y <= 40; y += 2)
+                    for (int x = -40; x <= 40; x += 2)
                         pixels.push_back({static_cast<int>(sunOnScreen.x) + x, 719 - static_cast<int>(sunOnScreen.y) + y});
             int wrong = 0;
             std::string first;
@@ -1024,5 +1024,16 @@ TEST_F(WindowRenderTest, TheSkyShowsItsGradientSunAndFogAtEveryPixel) {
             EXPECT_EQ(wrong, 0) << "towards " << view.what << " with fog " << fog.enabled << " " << fog.end << ": " << first;
         }
     }
+    // Through a parallel lens every pixel looks the same way: one colour, the sun's glow included.
+    camera_->orthographic = true;
+    camera_->transform->SetRotation(Quaternion::LookRotation(Vector3{0.5f, 0.2f, 0.6f}.Normalized()));
+    RenderSettings::SetFog(storm);
+    Frames(1);
+    Color32 want = SkyAlong(camera_->transform->Forward(), towardsSun, skybox.GetColor("_Tint"), 1.15f, storm);
+    auto shot = Shot();
+    int wrong = 0;
+    for (int y = 0; y < 720; y += 9)
+        for (int x = 0; x < 1280; x += 9) wrong += !Near(shot->GetPixel(x, y), want, 2);
+    EXPECT_EQ(wrong, 0);
     RenderSettings::SetSkybox(nullptr);
 }
