@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -18,9 +20,26 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
         .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
-Canvas::Canvas() { UIParentCache::Invalidate(); }
+namespace {
 
-Canvas::~Canvas() { UIParentCache::Invalidate(); }
+std::vector<Canvas*>& Existing() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::All() { return Existing(); }
+
+Canvas::Canvas() {
+    UIParentCache::Invalidate();
+    Existing().push_back(this);
+}
+
+Canvas::~Canvas() {
+    UIParentCache::Invalidate();
+    std::erase(Existing(), this);
+}
 
 Canvas* Canvas::CanvasAbove() { return transform ? parents_.CanvasAbove(transform) : nullptr; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/math/vector.h"
 #include "engine/ui/ui_parent_cache.h"
@@ -33,6 +35,9 @@ public:
     // The root canvas's rect size in canvas units.
     Vector2 CanvasSize();
     RectTransform* GetRectTransform() const;
+
+    // Every canvas that exists, in no particular order.
+    static const std::vector<Canvas*>& All();
 
     // A canvas made or destroyed changes what every object below it finds above itself.
     Canvas();

@@ -31,61 +31,6 @@ constexpr int kMaxLights = GlSurfacePrograms::kMaxLights;
 // Half the height below which a level surface counts as flat and casts no shadow.
 constexpr float kFlatHalfHeight = 0.025f;
 
-// The view ray through each corner of a triangle over the screen: for any lens the ray (far point
-// less near point) changes linearly across the screen, so it is worked out per corner and only
-// normalised per pixel.
-const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProjection;
-noperspective out vec3 vRay;
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-    gl_Position = vec4(corner, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-noperspective in vec3 vRay;
-uniform vec3 uTint;
-uniform float uExposure;
-uniform vec3 uSunDirection;
-uniform bool uHasSun;
-uniform bool uFogged;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-out vec4 fragColor;
-// The fog fills the air up to a layer this high: a ray at elevation e crosses layer / sin(e) of
-// it, so the sky fades into the fog colour toward the horizon and is all fog below it, where the
-// far fogged ground meets it.
-const float kFogLayer = 50.0;
-float SkyFogClear(float up) {
-    if (up <= 1e-4) return 0.0;
-    float distance = kFogLayer / up;
-    if (uFogParams.x > 0.5) return clamp((uFogParams.z - distance) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-    return exp(-uFogParams.y * distance);
-}
-void main() {
-    vec3 dir = normalize(vRay);
-    vec3 zenith = vec3(0.32, 0.52, 0.86);
-    vec3 horizon = vec3(0.78, 0.86, 0.95);
-    vec3 ground = vec3(0.37, 0.35, 0.33);
-    bool up = dir.y >= 0.0;
-    vec3 sky = mix(horizon, up ? zenith : ground, pow(abs(dir.y), up ? 0.6 : 0.4));
-    if (uHasSun) {
-        // sun^800 and sun^12 by squaring, far cheaper than pow() on the software rasteriser.
-        float sun = max(dot(dir, uSunDirection), 0.0);
-        float s2 = sun * sun, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
-        float s64 = s32 * s32, s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
-        sky += vec3(1.0, 0.95, 0.85) * (s512 * s256 * s32 * 2.0 + s8 * s4 * 0.15);
-    }
-    sky *= uTint * uExposure;
-    if (uFogged) sky = mix(uFogColor, sky, SkyFogClear(dir.y));
-    fragColor = vec4(sky, 1.0);
-}
-)";
-
 enum class Blend { Opaque, Alpha, Additive };
 
 struct DrawCall {
@@ -227,55 +172,18 @@ std::vector<FrameLight> GatherLights() {
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
-    if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
     if (repeatSampler_) glDeleteSamplers(1, &repeatSampler_);
 }
 
 bool GlSceneRenderer::Init() {
     if (!shadows_.Init() || !surfaces_.Init()) return false;
-    if (!sky_.Build("Sky", kSkyVertex, kSkyFragment)) return false;
-    glGenVertexArrays(1, &skyVertexArray_);
+    if (!sky_.Init()) return false;
     glGenSamplers(1, &repeatSampler_);
     glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(repeatSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(repeatSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return true;
-}
-
-void GlSceneRenderer::DrawSky(const Matrix4x4& inverseViewProjection) {
-    Material* skybox = RenderSettings::Skybox();
-    Color tint = skybox && skybox->HasProperty("_Tint") ? skybox->GetColor("_Tint") : Color::White();
-    float exposure = skybox && skybox->HasProperty("_Exposure") ? skybox->GetFloat("_Exposure") : 1.0f;
-    Light* sun = nullptr;
-    for (Light* light : Light::AllLights())
-        if (light->type == LightType::Directional) {
-            sun = light;
-            break;
-        }
-    sky_.Use();
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, inverseViewProjection.Data());
-    glUniform3f(sky_.Uniform("uTint"), tint.r, tint.g, tint.b);
-    glUniform1f(sky_.Uniform("uExposure"), exposure);
-    glUniform1i(sky_.Uniform("uHasSun"), sun ? 1 : 0);
-    if (sun) {
-        Vector3 towards = -sun->transform->Forward();
-        glUniform3f(sky_.Uniform("uSunDirection"), towards.x, towards.y, towards.z);
-    }
-    FogSettings fog = RenderSettings::Fog();
-    glUniform1i(sky_.Uniform("uFogged"), fog.enabled ? 1 : 0);
-    if (fog.enabled) {
-        bool linear = fog.mode == FogMode::Linear;
-        glUniform3f(sky_.Uniform("uFogColor"), fog.color.r, fog.color.g, fog.color.b);
-        glUniform3f(sky_.Uniform("uFogParams"), linear ? 1.0f : 0.0f, linear ? fog.start : fog.density, fog.end);
-    }
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(skyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
@@ -451,7 +359,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     addPointLitParts();
     // The sky goes behind what is drawn, only where nothing opaque is.
     if (camera.clearFlags == CameraClearFlags::Skybox) {
-        DrawSky(viewProjection.Inverse());
+        sky_.Draw(viewProjection);
         surfaces_.OtherProgramUsed();
         glEnable(GL_CULL_FACE);
     }

@@ -3,6 +3,7 @@
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_sky.h"
 #include "engine/render/gl/gl_surface_programs.h"
 
 namespace engine {
@@ -30,15 +31,12 @@ public:
     int LastDrawCount() const { return lastDrawCount_; }
 
 private:
-    void DrawSky(const Matrix4x4& inverseViewProjection);
-
     GlMeshes& meshes_;
     GlTextures& textures_;
     GlShadowMap shadows_;
     GlSurfacePrograms surfaces_;
     GlSurfacePrograms::Frame frame_;
-    GlProgram sky_;
-    GLuint skyVertexArray_ = 0;
+    GlSky sky_;
     GLuint repeatSampler_ = 0;
     int lastDrawCount_ = 0;
 };

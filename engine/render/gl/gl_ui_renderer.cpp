@@ -107,6 +107,29 @@ Vector2 RayToEdge(Vector2 from, float degrees, Rect r) {
     return from + dir * std::max(t, 0.0f);
 }
 
+// Overlaps smaller than this are not cut away: the extra triangles would cost more.
+constexpr float kMinCutArea = 1024;
+// A quad is cut into at most this many pieces.
+constexpr size_t kMaxCutPieces = 24;
+
+Rect Intersection(Rect a, Rect b) {
+    return Rect::MinMax(std::max(a.XMin(), b.XMin()), std::max(a.YMin(), b.YMin()), std::min(a.XMax(), b.XMax()),
+                        std::min(a.YMax(), b.YMax()));
+}
+
+// What of `r` lies outside `hole`, as up to four rects that share no area.
+void Subtract(Rect r, Rect hole, std::vector<Rect>& out) {
+    const Rect overlap = Intersection(r, hole);
+    if (overlap.width <= 0 || overlap.height <= 0) {
+        out.push_back(r);
+        return;
+    }
+    if (overlap.YMin() > r.YMin()) out.push_back(Rect::MinMax(r.XMin(), r.YMin(), r.XMax(), overlap.YMin()));
+    if (overlap.YMax() < r.YMax()) out.push_back(Rect::MinMax(r.XMin(), overlap.YMax(), r.XMax(), r.YMax()));
+    if (overlap.XMin() > r.XMin()) out.push_back(Rect::MinMax(r.XMin(), overlap.YMin(), overlap.XMin(), overlap.YMax()));
+    if (overlap.XMax() < r.XMax()) out.push_back(Rect::MinMax(overlap.XMax(), overlap.YMin(), r.XMax(), overlap.YMax()));
+}
+
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
@@ -411,6 +434,82 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     }
 }
 
+void GlUiRenderer::CutHidden() {
+    // Six vertices as Quad() lays them out (two corners shared), upright on the screen.
+    auto upright = [](const Vertex* v, Rect& rect) {
+        auto at = [](const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; };
+        if (!at(v[0], v[3]) || !at(v[2], v[4]) || v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[5].y ||
+            v[5].x != v[0].x)
+            return false;
+        rect = Rect::MinMax(std::min(v[0].x, v[2].x), std::min(v[0].y, v[2].y), std::max(v[0].x, v[2].x),
+                            std::max(v[0].y, v[2].y));
+        return rect.width > 0 && rect.height > 0;
+    };
+    occluders_.clear();
+    for (size_t p = 0; p < pieces_.size(); ++p) {
+        const Piece& piece = pieces_[p];
+        if (piece.state.blend || piece.state.fill == Fill::Glyphs || piece.count % 6) continue;
+        for (GLsizei q = piece.first; q < piece.first + piece.count; q += 6) {
+            Rect rect;
+            if (!upright(&vertices_[static_cast<size_t>(q)], rect)) continue;
+            if (piece.state.clipped) rect = Intersection(rect, ScissorOf(piece.state.clip));
+            if (rect.width * rect.height >= kMinCutArea) occluders_.push_back({p, rect});
+        }
+    }
+    if (occluders_.empty()) return;
+    kept_.clear();
+    for (size_t p = 0; p < pieces_.size(); ++p) {
+        Piece& piece = pieces_[p];
+        const auto first = static_cast<GLsizei>(kept_.size());
+        const bool cuttable = (piece.state.fill == Fill::Plain || piece.state.fill == Fill::Shaded) && piece.count % 6 == 0;
+        for (GLsizei q = piece.first; q < piece.first + piece.count; q += cuttable ? 6 : piece.count) {
+            const Vertex* v = &vertices_[static_cast<size_t>(q)];
+            Rect rect;
+            // Colours that vary along straight lines (flat, or bands) keep their look however
+            // the quad is cut.
+            auto channel = [&](int i) { return &v[i].r; };
+            bool linear = cuttable && upright(v, rect);
+            for (int c = 0; linear && c < 4; ++c)
+                linear = std::fabs(channel(2)[c] - channel(1)[c] - channel(5)[c] + channel(0)[c]) < 1e-5f;
+            if (!linear) {
+                kept_.insert(kept_.end(), v, v + (cuttable ? 6 : piece.count));
+                continue;
+            }
+            remaining_.assign({rect});
+            for (const Occluder& occluder : occluders_) {
+                if (occluder.piece <= p || remaining_.size() >= kMaxCutPieces) continue;
+                const Rect overlap = Intersection(rect, occluder.rect);
+                if (overlap.width <= 0 || overlap.height <= 0 || overlap.width * overlap.height < kMinCutArea) continue;
+                split_.clear();
+                for (const Rect& r : remaining_) Subtract(r, occluder.rect, split_);
+                remaining_.swap(split_);
+            }
+            auto colorAt = [&](float x, float y) {
+                const float fx = (x - v[0].x) / (v[1].x - v[0].x), fy = (y - v[0].y) / (v[5].y - v[0].y);
+                Vertex out{x, y, 0, 0, 0, 0, 0, 0};
+                for (int c = 0; c < 4; ++c)
+                    (&out.r)[c] = channel(0)[c] + (channel(1)[c] - channel(0)[c]) * fx + (channel(5)[c] - channel(0)[c]) * fy;
+                return out;
+            };
+            for (const Rect& r : remaining_) {
+                if (r.width <= 0 || r.height <= 0) continue;
+                Vertex bl = colorAt(r.XMin(), r.YMin()), br = colorAt(r.XMax(), r.YMin());
+                Vertex tr = colorAt(r.XMax(), r.YMax()), tl = colorAt(r.XMin(), r.YMax());
+                for (const Vertex& corner : {bl, br, tr, bl, tr, tl}) kept_.push_back(corner);
+            }
+        }
+        piece.first = first;
+        piece.count = static_cast<GLsizei>(kept_.size()) - first;
+        for (GLsizei i = first; i < first + piece.count; ++i) {
+            const Vertex& k = kept_[static_cast<size_t>(i)];
+            piece.bounds = i == first ? Rect(k.x, k.y, 0, 0)
+                                      : Rect::MinMax(std::min(piece.bounds.XMin(), k.x), std::min(piece.bounds.YMin(), k.y),
+                                                     std::max(piece.bounds.XMax(), k.x), std::max(piece.bounds.YMax(), k.y));
+        }
+    }
+    vertices_.swap(kept_);
+}
+
 void GlUiRenderer::Gather() {
     // Pieces that draw alike get one number, counted in order of first use.
     std::vector<DrawState>& states = states_;
@@ -555,6 +654,7 @@ void GlUiRenderer::Prepare(int width, int height) {
         const GlTexture* texture = command.texture ? textures_.Get(command.texture.Get()) : nullptr;
         DrawPicture(command.screenRect, texture ? ToGl(Rect(0, 0, 1, 1), texture) : Uv{}, texture, command.color, screen);
     }
+    CutHidden();
     Gather();
 }
 

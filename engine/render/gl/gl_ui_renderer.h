@@ -27,7 +27,8 @@ struct UIDrawItem;
 // scale and rotation, texts included; what would not show is skipped. A software rasteriser pays
 // for every pixel of every layer, so each quad asks for no more than it needs: plain colours draw
 // without a texture, opaque quads without blending, and pictures of one colour per row or column
-// (gradients) as shaded bands. Quads are gathered into one buffer, and pieces that share no pixel
+// (gradients) as shaded bands; what a later opaque quad hides of a plain or shaded one is cut
+// away. Quads are gathered into one buffer, and pieces that share no pixel
 // may change places so that those of one state draw together in few calls.
 class GlUiRenderer {
 public:
@@ -116,6 +117,9 @@ private:
     void DrawRadial(Image& image, Rect rect, Uv uv, Color color);
     void DrawRawImage(RawImage& image, const UIDrawItem& item);
     void DrawText(Text& text, const UIDrawItem& item);
+    // Cuts away the parts of plain and shaded quads that a later opaque quad hides: a software
+    // rasteriser pays for every pixel of every layer.
+    void CutHidden();
     // Orders the pieces into batches (OrderUiPieces) and draws them.
     void Flush(int width, int height);
     void Gather();
@@ -138,6 +142,13 @@ private:
     UiBatchOrderer orderer_;
     std::vector<size_t> orderSource_;
     std::vector<float> cuts_;
+    struct Occluder {
+        size_t piece;
+        Rect rect;
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<Vertex> kept_;
+    std::vector<Rect> remaining_, split_;
     int element_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     int coverPiece_ = -1;  // the last piece that covers the screen

@@ -4,11 +4,16 @@
 // their element's scale, rotation and fade, rotated needles, the sun's shadows and what switches
 // them off, the overlay over everything,
 // developer windows, captures at the end of a frame, gradients and pictures as sampled, an opaque
-// interface hiding the cameras beneath it, and frames drawn into a buffer of their own.
+// interface hiding the cameras beneath it, frames drawn into a buffer of their own, and the sky at
+// every pixel as its gradient, sun, material and fog make it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
@@ -24,6 +29,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/ray.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_capture.h"
@@ -824,6 +830,34 @@ TEST_F(WindowRenderTest, GradientsAndPicturesShowAsTheirTexturesSampled) {
     EXPECT_NEAR(between.b, 128, 8);
 }
 
+TEST_F(WindowRenderTest, PanelsAndGradientsPartlyUnderOpaquePanelsShowTheSameAroundThem) {
+    camera_->backgroundColor = Color::Black();
+    Canvas* canvas = MakeCanvas();
+    // A half-transparent red panel (x 190..490, rows 210..510 from the top) with an opaque blue
+    // one over part of it on no whole pixel (x 329.5..449.5, rows 269.75..369.75).
+    MakeImage("Glass", canvas->transform, {-300, 0}, {300, 300})->color = Color(1, 0, 0, 0.5f);
+    MakeImage("Cover", canvas->transform, {-250.5f, 40.25f}, {120, 100})->color = Color(0, 0, 1, 1);
+    // A tent of red (rows 104..616, x 812..1068) whose lower part an opaque green panel hides
+    // (rows 410.5..610.5), leaving a strip below it.
+    auto tent = [](int row) { return static_cast<float>(row < 16 ? row * 16 : 240 - (row - 16) * 5); };
+    auto vertical = Sprite::FromTexture(Picture(2, 64, [&](int, int y) {
+        return Color32{static_cast<std::uint8_t>(tent(y)), 100, 0, 255};
+    }));
+    MakeImage("Tent", canvas->transform, {300, 0}, {256, 512})->sprite = vertical.get();
+    MakeImage("Ground", canvas->transform, {300, -150.5f}, {300, 200})->color = Color(0, 1, 0, 1);
+    Frames();
+    auto shot = Shot();
+    const Color32 blue{0, 0, 255, 255}, halfRed{128, 0, 0, 255}, green{0, 255, 0, 255};
+    EXPECT_EQ(Count(*shot, Rect(190, 210, 300, 300), [&](Color32 c) { return Near(c, blue, 0); }), 120 * 100);
+    EXPECT_EQ(Count(*shot, Rect(190, 210, 300, 300), [&](Color32 c) { return Near(c, halfRed, 1); }), 300 * 300 - 120 * 100);
+    EXPECT_EQ(Count(*shot, Rect(790, 410, 300, 201), [&](Color32 c) { return Near(c, green, 0); }), 300 * 200);
+    for (int y : {104, 200, 355, 409, 410, 611, 612, 615}) {
+        float expected = Filtered((static_cast<float>(y) + 0.5f - 104) / 512, 64, tent);
+        EXPECT_NEAR(shot->GetPixel(940, y).r, expected, 2) << "tent row " << y;
+        EXPECT_NEAR(shot->GetPixel(940, y).g, 100, 1) << "tent row " << y;
+    }
+}
+
 TEST_F(WindowRenderTest, AnOpaqueInterfaceOverTheWholeScreenHidesTheCamerasBeneath) {
     MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
     Canvas* canvas = MakeCanvas();
@@ -899,3 +933,107 @@ TEST_F(WindowRenderTest, FramesDrawnIntoTheirOwnBufferLookTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built-in sky along a unit direction, worked out the long way: the gradient from the horizon
+// to the zenith and to the ground, the sun's disc and glow, the material's tint and exposure, and
+// the fog the view crosses through a 50 m layer of it.
+Color32 SkyAlong(Vector3 dir, Vector3 towardsSun, Color tint, float exposure, const FogSettings& fog) {
+    const Vector3 zenith{0.32f, 0.52f, 0.86f}, horizon{0.78f, 0.86f, 0.95f}, ground{0.37f, 0.35f, 0.33f};
+    bool up = dir.y >= 0;
+    double t = std::pow(std::fabs(dir.y), up ? 0.6 : 0.4);
+    Vector3 end = up ? zenith : ground;
+    double sun = std::max(0.0, double(Vector3::Dot(dir, towardsSun)));
+    double light = 2 * std::pow(sun, 800) + 0.15 * std::pow(sun, 12);
+    const double sunColour[3] = {1.0, 0.95, 0.85};
+    double clear = 1;
+    if (fog.enabled) {
+        double distance = dir.y > 1e-4 ? 50.0 / dir.y : 1e30;
+        clear = fog.mode == FogMode::Linear ? std::clamp((fog.end - distance) / (fog.end - fog.start), 0.0, 1.0)
+                                            : std::exp(-fog.density * distance);
+        if (dir.y <= 1e-4) clear = 0;
+    }
+    Color out;
+    for (int c = 0; c < 3; ++c) {
+        double sky = (horizon[c] + (end[c] - horizon[c]) * t + sunColour[c] * light) * tint[c] * exposure;
+        out[c] = static_cast<float>(fog.enabled ? fog.color[c] + (sky - fog.color[c]) * clear : sky);
+    }
+    return Color32::From(out);
+}
+
+}  // namespace
+
+TEST_F(WindowRenderTest, TheSkyShowsItsGradientSunAndFogAtEveryPixel) {
+    const Vector3 towardsSun = Vector3{0.6f, 0.42f, 0.5f}.Normalized();
+    Create("Sun")->AddComponent<Light>()->transform->SetForward(-towardsSun);
+    Material skybox("Skybox");
+    skybox.SetColor("_Tint", Color(1, 0.9f, 0.8f));
+    skybox.SetFloat("_Exposure", 1.15f);
+    RenderSettings::SetSkybox(&skybox);
+    camera_->clearFlags = CameraClearFlags::Skybox;
+    camera_->farClipPlane = 2000;
+
+    FogSettings clearDay, haze, storm;
+    clearDay.enabled = haze.enabled = storm.enabled = true;
+    clearDay.color = Color(0.83f, 0.88f, 0.93f);
+    clearDay.start = 350;
+    clearDay.end = 1400;
+    haze.color = Color(0.7f, 0.6f, 0.5f);
+    haze.mode = FogMode::Exponential;
+    haze.density = 0.004f;
+    storm.color = Color(0.4f, 0.45f, 0.5f);
+    storm.start = 40;
+    storm.end = 320;
+    struct View {
+        const char* what;
+        Quaternion rotation;
+    };
+    const View views[] = {{"the zenith", Quaternion::Euler(-85, 20, 0)},
+                          {"the horizon", Quaternion::Euler(0, 140, 0)},
+                          {"below the horizon", Quaternion::Euler(25, -60, 0)},
+                          {"the sun", Quaternion::LookRotation(towardsSun)}};
+    for (const FogSettings& fog : {FogSettings{}, clearDay, haze, storm}) {
+        RenderSettings::SetFog(fog);
+        for (const View& view : views) {
+            camera_->transform->SetRotation(view.rotation);
+            Frames(1);
+            auto shot = Shot();
+            // Every 16th pixel, and every other one around the sun's disc when it is in view.
+            std::vector<Vector2Int> pixels;
+            for (int y = 4; y < 720; y += 16)
+                for (int x = 4; x < 1280; x += 16) pixels.push_back({x, y});
+            Vector3 sunOnScreen = camera_->WorldToScreenPoint(camera_->transform->Position() + towardsSun * 100);
+            if (sunOnScreen.z > 0)
+                for (int y = -40; y <= 40; y += 2)
+                    for (int x = -40; x <= 40; x += 2)
+                        pixels.push_back({static_cast<int>(sunOnScreen.x) + x, 719 - static_cast<int>(sunOnScreen.y) + y});
+            int wrong = 0;
+            std::string first;
+            for (Vector2Int p : pixels) {
+                if (p.x < 0 || p.y < 0 || p.x >= 1280 || p.y >= 720) continue;
+                Ray ray = camera_->ScreenPointToRay({p.x + 0.5f, 719 - p.y + 0.5f, 0});
+                Color32 want = SkyAlong(ray.direction, towardsSun, skybox.GetColor("_Tint"), 1.15f, fog);
+                Color32 got = shot->GetPixel(p.x, p.y);
+                if (Near(got, want, 2)) continue;
+                if (++wrong == 1)
+                    first = std::to_string(p.x) + "," + std::to_string(p.y) + " shows " + std::to_string(got.r) + " " +
+                            std::to_string(got.g) + " " + std::to_string(got.b) + " for " + std::to_string(want.r) +
+                            " " + std::to_string(want.g) + " " + std::to_string(want.b);
+            }
+            EXPECT_EQ(wrong, 0) << "towards " << view.what << " with fog " << fog.enabled << " " << fog.end << ": " << first;
+        }
+    }
+    // Through a parallel lens every pixel looks the same way: one colour, the sun's glow included.
+    camera_->orthographic = true;
+    camera_->transform->SetRotation(Quaternion::LookRotation(Vector3{0.5f, 0.2f, 0.6f}.Normalized()));
+    RenderSettings::SetFog(storm);
+    Frames(1);
+    Color32 want = SkyAlong(camera_->transform->Forward(), towardsSun, skybox.GetColor("_Tint"), 1.15f, storm);
+    auto shot = Shot();
+    int wrong = 0;
+    for (int y = 0; y < 720; y += 9)
+        for (int x = 0; x < 1280; x += 9) wrong += !Near(shot->GetPixel(x, y), want, 2);
+    EXPECT_EQ(wrong, 0);
+    RenderSettings::SetSkybox(nullptr);
+}

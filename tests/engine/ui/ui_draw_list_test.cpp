@@ -41,6 +41,29 @@ TEST_F(UIDrawListTest, Order_FollowsCanvasOrderThenHierarchy) {
     EXPECT_EQ(Names(CollectUIDrawList()), (std::vector<std::string>{"Label", "Panel", "Icon", "Popup", "Nested"}));
 }
 
+TEST_F(UIDrawListTest, Order_CanvasesOfOneSortingOrderFollowTheHierarchyWhereverTheyStand) {
+    Canvas* first = MakeCanvas("First", 0);
+    MakeImage("A", first->transform, {}, {10, 10});
+    GameObject* holder = Create("Holder");  // a plain object, not an interface one
+    Canvas* second = MakeCanvas("Second", 0);
+    second->transform->SetParent(holder->transform, false);
+    MakeImage("B", second->transform, {}, {10, 10});
+    EXPECT_EQ(Names(CollectUIDrawList()), (std::vector<std::string>{"A", "B"}));
+    // Moved below the holder after the second canvas, the first now draws after it.
+    first->transform->SetParent(holder->transform, false);
+    EXPECT_EQ(Names(CollectUIDrawList()), (std::vector<std::string>{"B", "A"}));
+    first->transform->SetAsFirstSibling();
+    EXPECT_EQ(Names(CollectUIDrawList()), (std::vector<std::string>{"A", "B"}));
+    // A canvas put below another one's object joins it; a hidden holder hides both.
+    second->transform->SetParent(first->transform, false);
+    EXPECT_EQ(Names(CollectUIDrawList()), (std::vector<std::string>{"A", "B"}));
+    first->SetEnabled(false);
+    EXPECT_TRUE(CollectUIDrawList().empty());
+    first->SetEnabled(true);
+    holder->SetActive(false);
+    EXPECT_TRUE(CollectUIDrawList().empty());
+}
+
 TEST_F(UIDrawListTest, Items_CarryScreenRectClipAndGroupAlpha) {
     Canvas* canvas = MakeCanvas();
     auto* scaler = canvas->gameObject->AddComponent<CanvasScaler>();
