@@ -410,7 +410,7 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
     int pixelSize = static_cast<int>(std::lround(std::min(wanted, 1.0e6f)));
     Rect r = item.localRect;
     Vector2 box = r.Size() * pixelsPerUnit;
-    const std::vector<PlacedGlyph>& glyphs = LaidOut(text, item.color, pixelSize, box);
+    const TextLayout& layout = LaidOut(text, item.color, pixelSize, box);
     // Glyph boxes are in pixels right and down from the rect's top left, along its axes.
     Vector2 right = item.axisX / pixelsPerUnit, up = item.axisY / pixelsPerUnit;
     Vector2 topLeft = item.ToScreen({r.XMin(), r.YMax()});
@@ -423,8 +423,9 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
         up = {0, 1};
     }
     frame_ = {topLeft, right, up};
-    for (const PlacedGlyph& placed : glyphs) {
-        const GlGlyph& glyph = glyphs_.Get(placed.font, placed.codepoint);
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const PlacedGlyph& placed = layout.glyphs[i];
+        const GlGlyph& glyph = *layout.atlas[i];
         if (glyph.page < 0) continue;
         Use(Fill::Glyphs, static_cast<GLuint>(glyph.page), true, item, upright);
         float x = placed.pen.x + glyph.box.x;
@@ -595,7 +596,7 @@ void GlUiRenderer::Flush(int width, int height) {
     glBindVertexArray(0);
 }
 
-const std::vector<PlacedGlyph>& GlUiRenderer::LaidOut(Text& text, Color color, int pixelSize, Vector2 box) {
+const GlUiRenderer::TextLayout& GlUiRenderer::LaidOut(Text& text, Color color, int pixelSize, Vector2 box) {
     TextLayout& layout = layouts_[&text];
     layout.drawn = drawNumber_;
     // A label is laid out again only when what decides its glyphs changed.
@@ -608,8 +609,10 @@ const std::vector<PlacedGlyph>& GlUiRenderer::LaidOut(Text& text, Color color, i
         layout.box = box;
         layout.alignment = text.alignment;
         layout.glyphs = fonts_.Layout(text.Runs(), pixelSize, box, text.alignment, true);
+        layout.atlas.clear();
+        for (const PlacedGlyph& placed : layout.glyphs) layout.atlas.push_back(&glyphs_.Get(placed.font, placed.codepoint));
     }
-    return layout.glyphs;
+    return layout;
 }
 
 bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {

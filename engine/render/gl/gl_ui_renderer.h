@@ -15,6 +15,7 @@ namespace engine {
 
 class GlGlyphAtlas;
 class GlTextures;
+struct GlGlyph;
 struct GlTexture;
 class Image;
 class RawImage;
@@ -124,7 +125,8 @@ private:
     void Flush(int width, int height);
     void Gather();
     // The label's glyphs, kept from the last frame while nothing that places them changed.
-    const std::vector<PlacedGlyph>& LaidOut(Text& text, Color color, int pixelSize, Vector2 box);
+    struct TextLayout;
+    const TextLayout& LaidOut(Text& text, Color color, int pixelSize, Vector2 box);
     // Whether anything of the item would show: not transparent, not shrunk away, on screen and
     // inside its clipping.
     static bool Shows(const UIDrawItem& item, int width, int height);
@@ -161,6 +163,7 @@ private:
         Vector2 box;
         TextAnchor alignment = TextAnchor::UpperLeft;
         std::vector<PlacedGlyph> glyphs;
+        std::vector<const GlGlyph*> atlas;  // each glyph's place in the atlas, found once
         std::uint64_t drawn = 0;
     };
     std::unordered_map<const Text*, TextLayout> layouts_;
