@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -47,7 +46,7 @@ constexpr float kTurnTolerance = 0.002f;
 }  // namespace
 
 GlShadowMap::~GlShadowMap() {
-    for (Map& map : maps_) Free(map.target);
+    for (Target& target : targets_) Free(target);
 }
 
 bool GlShadowMap::Init() { return depth_.Build("Shadow depth", kDepthVertex, kDepthFragment); }
@@ -85,18 +84,14 @@ bool GlShadowMap::AllocateTarget(Target& target, int size) {
 }
 
 bool GlShadowMap::Allocate(int size) {
-    if (size == size_ && maps_[0].target.texture) return true;
-    for (Map& map : maps_) {
-        Free(map.target);
-        map.valid = false;
-    }
+    if (size == size_ && targets_[0].texture) return true;
+    for (Target& target : targets_) Free(target);
+    ahead_ = -1;
     size_ = size;
-    for (Map& map : maps_) {
-        if (!AllocateTarget(map.target, size)) {
-            Log::Error("Shadow map of " + std::to_string(size) + " texels cannot be drawn into: shadows are off");
-            for (Map& other : maps_) Free(other.target);
-            return false;
-        }
+    if (!AllocateTarget(targets_[0], size) || !AllocateTarget(targets_[1], size)) {
+        Log::Error("Shadow map of " + std::to_string(size) + " texels cannot be drawn into: shadows are off");
+        for (Target& target : targets_) Free(target);
+        return false;
     }
     return true;
 }
@@ -134,8 +129,8 @@ Matrix4x4 GlShadowMap::WorldToMap() const {
     return toUnit * lightViewProjection_;
 }
 
-void GlShadowMap::Draw(int map, const std::vector<Placed>& casters) {
-    glBindFramebuffer(GL_FRAMEBUFFER, maps_[map].target.framebuffer);
+void GlShadowMap::Draw(int target, const std::vector<Placed>& casters) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[target].framebuffer);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -175,74 +170,54 @@ bool GlShadowMap::Holds(const std::vector<Placed>& drawn, const std::vector<Plac
     return true;
 }
 
-GlShadowMap::Placed GlShadowMap::Foreseen(const Placed& now, int frames) const {
+GlShadowMap::Placed GlShadowMap::Foreseen(const Placed& now) const {
     auto it = last_.find(now.id);
     if (it == last_.end() || it->second.frame != frame_ - 1 || it->second.placed.mesh != now.mesh ||
         SameMatrix(it->second.placed.model, now.model))
         return now;
     const Matrix4x4& before = it->second.placed.model;
     if ((now.model.GetPosition() - before.GetPosition()).Magnitude() > kLongestStep) return now;
-    // Last frame's move, made again for each frame on.
-    const Matrix4x4 step = now.model * before.Inverse();
-    Placed later = now;
-    for (int i = 0; i < frames; ++i) later.model = step * later.model;
-    return later;
-}
-
-int GlShadowMap::MapFor(int frame) const {
-    for (int i = 0; i < kMaps; ++i)
-        if (maps_[i].valid && maps_[i].fromFrame <= frame && frame <= maps_[i].untilFrame) return i;
-    return -1;
+    // Last frame's move, made once more.
+    Placed next = now;
+    next.model = now.model * before.Inverse() * now.model;
+    return next;
 }
 
 void GlShadowMap::Render(const std::vector<Caster>& casters) {
-    if (!maps_[0].target.framebuffer) return;
+    if (!targets_[0].framebuffer) return;
     ++frame_;
     now_.clear();
     for (const Caster& caster : casters) now_.push_back({caster.id, caster.mesh, caster.mesh->version, *caster.model});
-    const int next = MapFor(frame_ + 1);
-    int read = MapFor(frame_);
-    if (read >= 0 && (!SameMatrix(maps_[read].lightViewProjection, lightViewProjection_) || !Holds(maps_[read].placed, now_)))
-        read = -1;
-    if (read < 0) {
-        // Drawn now and read at once: this frame waits for it. Into any map but next frame's.
-        read = 0;
-        while (read == next) ++read;
-        DrawInto(read, now_, frame_, frame_);
+    const bool aheadHolds =
+        ahead_ >= 0 && SameMatrix(aheadLightViewProjection_, lightViewProjection_) && Holds(aheadPlaced_, now_);
+    if (aheadHolds) {
+        read_ = ahead_;
+    } else {
+        // Drawn now and read at once: this frame waits for it.
+        read_ = ahead_ >= 0 ? ahead_ : 0;
+        Draw(read_, now_);
+        aheadPlaced_ = now_;
+        ++framesDrawnLate_;
     }
-    read_ = read;
-    later_.clear();
+    next_.clear();
     bool moving = false;
     for (const Placed& placed : now_) {
-        later_.push_back(Foreseen(placed, kFramesAhead));
-        moving = moving || !SameMatrix(later_.back().model, placed.model);
+        next_.push_back(Foreseen(placed));
+        moving = moving || !SameMatrix(next_.back().model, placed.model);
     }
-    if (moving) {
-        int ahead = 0;
-        while (ahead == read || ahead == next) ++ahead;
-        DrawInto(ahead, later_, frame_ + kFramesAhead, frame_ + kFramesAhead);
+    if (moving || !Holds(aheadPlaced_, now_)) {
+        ahead_ = 1 - read_;
+        Draw(ahead_, next_);
+        aheadPlaced_.swap(next_);
+        ++mapsDrawnAhead_;
     } else {
-        // Nothing moves: the map read now serves the frames after it too, not what was foreseen.
-        for (int i = 0; i < kMaps; ++i)
-            if (i != read && maps_[i].untilFrame > frame_) maps_[i].valid = false;
-        maps_[read].untilFrame = std::numeric_limits<int>::max();
+        // Nothing moves: the map read now serves the next frame too.
+        ahead_ = read_;
     }
+    aheadLightViewProjection_ = lightViewProjection_;
     for (const Placed& placed : now_) last_[placed.id] = Seen{placed, frame_};
     if (last_.size() > now_.size() * 2 + 64)
         std::erase_if(last_, [this](const auto& entry) { return entry.second.frame != frame_; });
-}
-
-void GlShadowMap::DrawInto(int map, const std::vector<Placed>& casters, int fromFrame, int untilFrame) {
-    Draw(map, casters);
-    // The frames it serves, no other map does.
-    for (Map& other : maps_)
-        if (other.valid && other.fromFrame <= untilFrame && other.untilFrame >= fromFrame) other.untilFrame = fromFrame - 1;
-    Map& drawn = maps_[map];
-    drawn.valid = true;
-    drawn.fromFrame = fromFrame;
-    drawn.untilFrame = untilFrame;
-    drawn.placed = casters;
-    drawn.lightViewProjection = lightViewProjection_;
 }
 
 }  // namespace engine

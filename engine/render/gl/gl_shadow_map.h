@@ -21,13 +21,13 @@ struct GlMesh;
 // map stays valid for a while. Receivers compare their depth in the light's view with the map
 // (filtered over neighbouring texels by the hardware).
 //
-// On a software rasteriser a frame's drawing runs on other threads while the next frame is made,
-// and reading a map whose drawing is not done makes the frame wait for all queued drawing. So each
-// frame draws the map for two frames on (when the frame before is surely drawn), with moving
-// casters where they will be if they keep moving as they did, and a frame reads the map drawn for
-// it when its casters and square turned out as foreseen (within half a texel). When they did not
-// (a caster jumped, came, went, stopped or turned; the sun or the square moved) the frame draws
-// its own map and reads that. When nothing moves no map is drawn at all.
+// On a software rasteriser the frame's drawing runs on other threads while the next frame is
+// prepared, but a map drawn this frame could only be read once all drawing queued before it is
+// done: the frame would wait. So each frame also draws the map for the next one, with the
+// casters where they will be if they keep moving as they did, and the next frame reads that map
+// when its casters and square turned out as foreseen (within half a texel). When they did not (a
+// caster jumped, came, went or stopped; the sun or the square moved) the frame draws its own map
+// and reads that. When nothing moves no map is drawn at all.
 //
 // Settings: "render.shadows" switches them, "render.shadowMapSize" is the map's side in texels and
 // "render.shadowDistance" how far from the camera they reach.
@@ -57,9 +57,14 @@ public:
     // 0..1) for the receivers.
     const Matrix4x4& LightViewProjection() const { return lightViewProjection_; }
     Matrix4x4 WorldToMap() const;
-    GLuint Texture() const { return maps_[read_].target.texture; }
+    GLuint Texture() const { return targets_[read_].texture; }
     // World units per texel, for the receivers' offset along their normal.
     float TexelSize() const { return texelSize_; }
+
+    // Frames whose own map had to be drawn because the one drawn ahead did not hold, and maps drawn
+    // ahead; for tests and figures.
+    int FramesDrawnLate() const { return framesDrawnLate_; }
+    int MapsDrawnAhead() const { return mapsDrawnAhead_; }
 
 private:
     struct Target {
@@ -73,43 +78,34 @@ private:
         Matrix4x4 model;
     };
 
-    // A map and what it was drawn for: the frames it serves, its casters and its square.
-    struct Map {
-        Target target;
-        bool valid = false;
-        int fromFrame = 0, untilFrame = -1;
-        std::vector<Placed> placed;
-        Matrix4x4 lightViewProjection;
-    };
-    static constexpr int kFramesAhead = 2;
-    static constexpr int kMaps = kFramesAhead + 1;
-
     bool Allocate(int size);
     static bool AllocateTarget(Target& target, int size);
     static void Free(Target& target);
-    void Draw(int map, const std::vector<Placed>& casters);
-    void DrawInto(int map, const std::vector<Placed>& casters, int fromFrame, int untilFrame);
-    // The map drawn for `frame`, or -1.
-    int MapFor(int frame) const;
+    void Draw(int target, const std::vector<Placed>& casters);
     // Whether `drawn` shows `now` to within half a texel.
     bool Holds(const std::vector<Placed>& drawn, const std::vector<Placed>& now) const;
-    // Where `now` will be `frames` frames on if it keeps moving as it did since last frame.
-    Placed Foreseen(const Placed& now, int frames) const;
+    // Where `now` will be next frame if it keeps moving as it did since last frame.
+    Placed Foreseen(const Placed& now) const;
 
     GlProgram depth_;
-    Map maps_[kMaps];
+    Target targets_[2];
     int size_ = 0;
     float texelSize_ = 0.05f;
     Matrix4x4 lightViewProjection_;
+    // The map this frame reads, and the map drawn for the next frame with what it holds.
     int read_ = 0;
+    int ahead_ = -1;
+    std::vector<Placed> aheadPlaced_;
+    Matrix4x4 aheadLightViewProjection_;
     // This frame's casters, where they will be, and where each was last frame.
-    std::vector<Placed> now_, later_;
+    std::vector<Placed> now_, next_;
     struct Seen {
         Placed placed;
         int frame;
     };
     std::unordered_map<const void*, Seen> last_;
     int frame_ = 0;
+    int framesDrawnLate_ = 0, mapsDrawnAhead_ = 0;
 };
 
 }  // namespace engine
