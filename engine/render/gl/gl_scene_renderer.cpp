@@ -108,6 +108,12 @@ int LightsReaching(const std::vector<FrameLight>& lights, const DrawCall& draw) 
     return mask;
 }
 
+// Half the surface of a box of `size`, a flat one counted as a millimetre thick: how much of a
+// surface a box takes in.
+float HalfSurface(Vector3 size) {
+    return std::max(size.x, 1e-3f) * std::max(size.z, 1e-3f) + size.x * size.y + size.y * size.z;
+}
+
 // Where a big surface takes the point lights in `lights` (a mask): the box its bounds share with
 // theirs, over the screen, as a pixel rectangle of the view. False when that part is not much
 // smaller than the surface, or not wholly before the camera: then it is simply lit with them.
@@ -123,7 +129,7 @@ bool PointLitPart(const std::vector<FrameLight>& lights, int mask, const DrawCal
         Vector3 lo = Vector3::Max(drawMin, at - Vector3{range, range, range});
         Vector3 hi = Vector3::Min(drawMax, at + Vector3{range, range, range});
         Vector3 size = Vector3::Max(hi - lo, Vector3{0, 0, 0});
-        reachedArea += std::max(size.x, 1e-3f) * std::max(size.z, 1e-3f) + size.x * size.y + size.y * size.z;
+        reachedArea += HalfSurface(size);
         for (int corner = 0; corner < 8; ++corner) {
             Vector4 clip = viewProjection * Vector4{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z, 1};
             if (clip.w < 1e-3f) return false;
@@ -134,9 +140,7 @@ bool PointLitPart(const std::vector<FrameLight>& lights, int mask, const DrawCal
             top = std::max(top, sy);
         }
     }
-    Vector3 whole = drawMax - drawMin;
-    float drawArea = std::max(whole.x, 1e-3f) * std::max(whole.z, 1e-3f) + whole.x * whole.y + whole.y * whole.z;
-    if (reachedArea * 4 > drawArea) return false;
+    if (reachedArea * 4 > HalfSurface(drawMax - drawMin)) return false;
     int x0 = std::max(x, static_cast<int>(std::floor(left)) - 1), y0 = std::max(y, static_cast<int>(std::floor(bottom)) - 1);
     int x1 = std::min(x + width, static_cast<int>(std::ceil(right)) + 1), y1 = std::min(y + height, static_cast<int>(std::ceil(top)) + 1);
     scissor[0] = x0;

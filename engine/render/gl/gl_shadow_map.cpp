@@ -197,7 +197,6 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
         read_ = ahead_ >= 0 ? ahead_ : 0;
         Draw(read_, now_);
         aheadPlaced_ = now_;
-        ++framesDrawnLate_;
     }
     next_.clear();
     bool moving = false;
@@ -205,11 +204,11 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
         next_.push_back(Foreseen(placed));
         moving = moving || !SameMatrix(next_.back().model, placed.model);
     }
-    if (moving || !Holds(aheadPlaced_, now_)) {
+    // Either way the map read now shows this frame's casters: only a move needs another.
+    if (moving) {
         ahead_ = 1 - read_;
         Draw(ahead_, next_);
         aheadPlaced_.swap(next_);
-        ++mapsDrawnAhead_;
     } else {
         // Nothing moves: the map read now serves the next frame too.
         ahead_ = read_;

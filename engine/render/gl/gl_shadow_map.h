@@ -61,11 +61,6 @@ public:
     // World units per texel, for the receivers' offset along their normal.
     float TexelSize() const { return texelSize_; }
 
-    // Frames whose own map had to be drawn because the one drawn ahead did not hold, and maps drawn
-    // ahead; for tests and figures.
-    int FramesDrawnLate() const { return framesDrawnLate_; }
-    int MapsDrawnAhead() const { return mapsDrawnAhead_; }
-
 private:
     struct Target {
         GLuint texture = 0, framebuffer = 0;
@@ -105,7 +100,6 @@ private:
     };
     std::unordered_map<const void*, Seen> last_;
     int frame_ = 0;
-    int framesDrawnLate_ = 0, mapsDrawnAhead_ = 0;
 };
 
 }  // namespace engine
