@@ -6,8 +6,8 @@
                                    pallets, and the mission: start, spawn, then the free mode
                                    (ForkliftMode) whose one step asks for two boxes in the red area
   ingame scene                     the display root "Mode4_Forklift": clock, boxes delivered, one
-                                   count per colour, pause and fail panels (the fail panel repeats
-                                   the counts)
+                                   count per colour, pause, fail and win panels (the fail panel
+                                   repeats the counts, the win panel shows the reward)
 
 ForkliftMode lists the scene's areas in the reverse of the scene order, so the areas are written
 green, blue, red to give the red area colour id 0.
@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_machine_models import obj, mesh, trigger, ref, FORKLIFT_COLOURS  # noqa: E402
-from make_ring_levels import mode_root, object_span, indent_json, counter, hud_text  # noqa: E402
+from make_ring_levels import mode_root, object_span, indent_json, counter, hud_text, panel  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "content", "Resources")
@@ -55,13 +55,18 @@ def area(colour):
                      {"type": "ForkliftBoxArea", "id": colour_id, "startTime": 60, "addTime": 5,
                       "boxNumberText": ref(name + "Count", "Text"), "remainTimeText": ref(name + "Remain", "Text"),
                       "matColorAnim": ref(name + "Light")}],
-              children=[obj("Highlight", oid=name + "Light")])
+              children=[obj("Highlight", (0, 0.004, 0), oid=name + "Light",
+                            comps=[{"type": "MeshFilter", "mesh": {"asset": "Level/Forklift/AreaPad"}},
+                                   {"type": "MeshRenderer", "materials": [{"asset": "Level/Forklift/AreaGlow"}]},
+                                   # Invisible at rest; blinks up to full white while a box of
+                                   # the area's colour is on the fork.
+                                   {"type": "MatColorAnim", "hideAlphaValue": 1, "time": 0.35}])])
     pad["transform"] = {"position": [AREA_X[colour], 0.012, AREA_Z]}
     return pad
 
 
 def area_board():
-    """The areas' counts and countdowns, a small board at the right of the screen."""
+    """The areas' counts and countdowns, a small board at the top left, clear of the fork's lever."""
     rows = []
     for k, colour in enumerate(FORKLIFT_COLOURS):
         name = "Area" + colour
@@ -73,7 +78,7 @@ def area_board():
                             "raycastTarget": False}, {"type": "TranformScaleTween"}]}
         rows.append(text(colour, None, 12, 90, colour.upper(), 3))
         rows.append(text("Count", name + "Count", 100, 40, "0", 4))
-        rows.append(text("Remain", name + "Remain", 140, 180, "60 Secs", 5))
+        rows.append(text("Remain", name + "Remain", 140, 180, "01:00", 5))
     for row in rows:
         if row["id"] is None:
             del row["id"]
@@ -82,7 +87,7 @@ def area_board():
                            {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720],
                             "matchWidthOrHeight": 0.5}],
             "children": [{"name": "Board", "layer": "UI",
-                          "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-20, -286],
+                          "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -80],
                                    "sizeDelta": [330, 108]},
                           "components": [{"type": "Image", "color": "#141C28E6"}], "children": rows}]}
 
@@ -115,6 +120,26 @@ def level():
                          obj("Props", children=floor), area_board()]}
 
 
+def win_panel(display):
+    """The win panel: the stars and the time left with what each pays, and the reward in all."""
+    lines = []
+    for k, (caption, info, bonus) in enumerate([("STARS", "starInfo", "starBonus"), ("TIME LEFT", "timeInfo", "timeBonus")]):
+        y = 90 - 70 * k
+        lines.append(hud_text(caption.title().replace(" ", ""), None, (-190, y), (180, 50), caption, 24, "#9FB3C8", (0.5, 0.5)))
+        lines.append(hud_text(info[0].upper() + info[1:], "liftWin" + info, (10, y), (220, 50), "", 28, "#FFFFFF", (0.5, 0.5)))
+        lines.append(hud_text(bonus[0].upper() + bonus[1:], "liftWin" + bonus, (200, y), (140, 50), "0", 30, "#FFB21E", (0.5, 0.5)))
+    lines.append(hud_text("RewardCaption", None, (-190, -50), (180, 60), "REWARD", 28, "#9FB3C8", (0.5, 0.5)))
+    lines.append(hud_text("TotalBonus", "liftWintotalBonus", (140, -50), (260, 60), "0", 44, "#FFB21E", (0.5, 0.5)))
+    for line in lines:
+        if line["id"] is None:
+            del line["id"]
+    for field in ("starInfo", "starBonus", "timeInfo", "timeBonus", "totalBonus"):
+        display[field] = {"ref": "liftWin" + field, "component": "Text"}
+    display["win"] = {"ref": "liftWin"}
+    return panel("WinPanel", "liftWin", "win", "DELIVERED", "#6BD67A", lines,
+                 [("RETRY", "OnReset", (-140, -160), "#3D6FB6"), ("MENU", "OnMenu", (140, -160), "#56606E")])
+
+
 def ingame_scene():
     path = os.path.join(ROOT, "content", "scenes", "ingame.scene.json")
     text = open(path).read()
@@ -133,6 +158,7 @@ def ingame_scene():
         display["colors_Over"].append({"ref": "liftOver" + colour, "component": "Text"})
     fail_lines.append(hud_text("TotalOver", "liftTotalOver", (150, 60), (120, 60), "0", 44, "#FFB21E", (0.5, 0.5)))
     root = mode_root("Mode4_Forklift", "mode4", display, "Level/Forklift/Forklift_Level1", counters, fail_lines, "lift")
+    root["children"][1]["children"].append(win_panel(display))
     start, end = object_span(text, "Mode4_Forklift")
     text = text[:start] + indent_json(root, 4) + text[end:]
     open(path, "w").write(text)
@@ -143,6 +169,10 @@ def main():
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(os.path.join(os.path.dirname(full), "AreaPad.obj"), "w") as out:
         out.write(pad_obj(3.2, 0.02))
+    with open(os.path.join(os.path.dirname(full), "AreaGlow.mat.json"), "w") as out:
+        json.dump({"shader": "Unlit/Transparent", "properties": {"_Color": "#FFFFFFA0", "_TintColor": "#FFFFFF00"}},
+                  out, indent=2)
+        out.write("\n")
     with open(full, "w") as out:
         out.write(HEADER + "// The forklift free mode: sort the boxes into their colour areas against the clock.\n")
         out.write(json.dumps(level(), indent=1) + "\n")

@@ -109,17 +109,20 @@ UNLOCK_CYCLE = ["Coin", "CoinAndWatchAd", "Coin", "WatchAd", "Coin", "CoinAndWat
 NEUTRAL_PAINT = "Neutral_Paint"
 NEUTRAL_WHEEL = "car1_Wheel1"
 
+# Diamonds are only ever given at the start, and the construction crane also opens by career
+# stars: the start buys every other mode exactly, in any order.
+START_DIAMONDS = 20
 MODES = [
     # modeName, shown name, price in diamonds, vehicle prefix, first level, introduction
     ("CareerMode", "Career", 0, "Truck", "CareerMode_Level1",
      "Forty missions across four maps: park, haul and deliver against the clock."),
-    ("SmallCar", "Small Car", 10, "SmallCar", "SmallCar_Level1",
+    ("SmallCar", "Small Car", 5, "SmallCar", "SmallCar_Level1",
      "Race through the checkpoints of the city in a nimble small car."),
-    ("Truck", "Truck", 15, "Truck", "Truck_Level1",
+    ("Truck", "Truck", 5, "Truck", "Truck_Level1",
      "Haul trailers and cargo over the long roads. Every kilometre counts."),
-    ("Forklift", "Forklift", 20, "Forklift", "Forklift_Level1",
+    ("Forklift", "Forklift", 5, "Forklift", "Forklift_Level1",
      "Stack boxes in the warehouse and sort them into their colour areas."),
-    ("Plane", "Plane", 25, "Plane", "Plane_Level1",
+    ("Plane", "Plane", 5, "Plane", "Plane_Level1",
      "Fly through the rings and land the plane safely on the runway."),
     ("ConstructionCrane", "Construction Crane", 30, "ConstructionCrane", "ConstructionCrane_Level1",
      "Free tasks on the building site: lift, swing and place containers."),
@@ -207,7 +210,7 @@ def build_items():
 
     items["UserData"] = {
         "_gdeSchema": "UserData",
-        "money": 2000, "tokenKey": 3, "diamond": 20, "nowlevel": 1, "nowMode": 1,
+        "money": 2000, "tokenKey": 3, "diamond": START_DIAMONDS, "nowlevel": 1, "nowMode": 1,
         "FreeModeUnockStarNumber": 45, "gameOil": 100.0, "MaxOil": 100.0, "oilAddTime": 3600.0,
         "nowcar": "Truck1", "nowScene": "scene1",
     }

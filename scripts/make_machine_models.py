@@ -571,11 +571,13 @@ def machine_dashboard(truck_dashboard, kind):
     else:
         machine = {"id": "liftRoot", "name": "LiftControl", "rect": full, "children": [
             {"id": "upToggle", "name": "UpGear", "active": False, "components": [{"type": "Toggle", "isOn": True}]},
-            button("LiftUp", "liftUp", [1, 0], [-560, 250], [120, 90], "FORK UP", extra=[
+            # The lever keeps to the right edge, above the pedal and the horn, clear of the fork
+            # and the boxes in the middle of the view.
+            button("LiftUp", "liftUp", [1, 0], [-110, 470], [120, 90], "FORK UP", extra=[
                 {"type": "ThrottleCtrl1", "Name": "ForkLiftLiftMoveVertical", "gears": ref("upToggle", "Toggle")}]),
-            button("LiftDown", "liftDown", [1, 0], [-560, 140], [120, 90], "FORK DN", extra=[
+            button("LiftDown", "liftDown", [1, 0], [-110, 370], [120, 90], "FORK DN", extra=[
                 {"type": "ThrottleCtrl1", "Name": "ForkLiftLiftMoveVertical"}]),
-            {"name": "LeverTrack", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-660, 195],
+            {"name": "LeverTrack", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-200, 420],
                                             "sizeDelta": [16, 220]},
              "components": [{"type": "Image", "color": "#20242ACC"}, {"type": "UIContrMover",
                                                                      "downPoint": ref("leverDown"),

@@ -133,7 +133,9 @@ bool GameObject::DeliverMessage(const std::string& method, const Variant& argume
 
 namespace {
 void ReportMissingReceiver(const std::string& method, const GameObject* object) {
-    Log::Error("SendMessage " + method + " has no receiver!", object);
+    const std::string report = "SendMessage " + method + " has no receiver!";
+    if (!World::Exists() || World::Current().FirstReport(report + std::to_string(object->GetInstanceID())))
+        Log::Error(report, object);
 }
 }  // namespace
 

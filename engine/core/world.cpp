@@ -391,7 +391,8 @@ void World::RunInvokes() {
         else invokes_[i].owner = nullptr;
         const MethodInfo* m = owner->GetType() ? owner->GetType()->FindMethod(method) : nullptr;
         if (!m) {
-            Log::Error("Trying to Invoke method: " + method + " couldn't be called.", owner);
+            const std::string report = "Trying to Invoke method: " + method + " couldn't be called.";
+            if (FirstReport(report + std::to_string(owner->GetInstanceID()))) Log::Error(report, owner);
             continue;
         }
         m->invoke(*owner, Variant());

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -80,6 +81,9 @@ public:
     void Invoke(Behaviour* owner, const std::string& method, float delaySeconds, float repeatSeconds);
     void CancelInvoke(const Behaviour* owner, const std::string* method);
     bool IsInvoking(const Behaviour* owner, const std::string* method) const;
+    // True the first time this world is told of `report`: a fault met again every frame (a call by
+    // name that finds no method, a message that finds no receiver) is logged once.
+    bool FirstReport(const std::string& report) { return reported_.insert(report).second; }
 
     // Application events for every live component.
     void SendApplicationFocus(bool focused);
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<SceneLoader> loader_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<PendingInvoke> invokes_;
+    std::unordered_set<std::string> reported_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed now, freed at the end of the frame

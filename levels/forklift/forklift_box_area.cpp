@@ -1,7 +1,6 @@
 #include "levels/forklift/forklift_box_area.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/audio/audio_manager.h"
@@ -13,6 +12,7 @@
 #include "framework/core/notification_center.h"
 #include "levels/car_park_game_rule.h"
 #include "levels/forklift/forklift_box.h"
+#include "levels/ui/mode_in_game_ui.h"
 
 ENGINE_REGISTER(ForkliftBoxArea)
 void ForkliftBoxArea::Reflect(engine::TypeBuilder<ForkliftBoxArea>& t) {
@@ -33,13 +33,6 @@ namespace {
 
 // A box taken off its rigid body keeps this mass when it is given one back.
 constexpr float kReleasedBoxMass = 50;
-
-// A float's general form with at most seven significant digits ("59", "235.9836").
-std::string GeneralText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    return buffer;
-}
 
 void Pulse(const engine::Ref<engine::Text>& text) {
     if (!text) return;
@@ -69,7 +62,8 @@ engine::Routine ForkliftBoxArea::FollowLevelClock() {
 
 void ForkliftBoxArea::DoUpdateTime() {
     startTime -= 1;
-    if (remainTimeText) remainTimeText->SetText(GeneralText(startTime) + " Secs");
+    // The clock's own format: the level clock it follows reads "mm:ss" too.
+    ModeInGameUI::SetTime(remainTimeText.Get(), startTime);
     if (startTime > 0) return;
     updateTime = false;
     closed_ = true;
@@ -83,11 +77,11 @@ void ForkliftBoxArea::DoAnim() {
 }
 
 void ForkliftBoxArea::StartHighlight() {
-    if (matColorAnim) matColorAnim->SendMessage("StartMaterialAnimation", {}, engine::SendMessageOptions::DontRequireReceiver);
+    if (matColorAnim) matColorAnim->SendMessage("StartMaterialAnimation");
 }
 
 void ForkliftBoxArea::StopHighlight() {
-    if (matColorAnim) matColorAnim->SendMessage("StopMaterialAnimation", {}, engine::SendMessageOptions::DontRequireReceiver);
+    if (matColorAnim) matColorAnim->SendMessage("StopMaterialAnimation");
 }
 
 void ForkliftBoxArea::Count(engine::GameObject* box, int change) {

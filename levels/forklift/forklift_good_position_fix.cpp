@@ -1,10 +1,13 @@
 #include "levels/forklift/forklift_good_position_fix.h"
 
+#include <algorithm>
+
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/tween/tweens.h"
 #include "levels/forklift/forklift_box.h"
 #include "levels/forklift/forklift_box_area.h"
 #include "levels/forklift/forklift_mode.h"
@@ -22,7 +25,14 @@ void ForkliftGoodPositionFix::Reflect(engine::TypeBuilder<ForkliftGoodPositionFi
 namespace {
 
 constexpr float kSlideSeconds = 1;
-constexpr float kHoldSeconds = 0.5f;
+// The fork has lifted a box once it holds it this far above where it stood, and sets it down once
+// it goes this far below that again.
+constexpr float kLiftOff = 0.03f;
+constexpr float kSetDown = 0.03f;
+// The support of a held box is looked for from this far above it (the tines may be lower than
+// the ground it stands on) down to this far below.
+constexpr float kSupportAbove = 1;
+constexpr float kSupportReach = 4;
 
 }  // namespace
 
@@ -43,8 +53,56 @@ void ForkliftGoodPositionFix::Update() {
     }
 }
 
+void ForkliftGoodPositionFix::FixedUpdate() { Carry(engine::Time::deltaTime); }
+
+bool ForkliftGoodPositionFix::SupportBelow(engine::Vector3 point, float& height) const {
+    engine::Rigidbody* held = target ? target->GetComponent<engine::Rigidbody>() : nullptr;
+    const engine::Transform* forklift = transform->Root();
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(point + engine::Vector3(0, kSupportAbove, 0), engine::Vector3::Down(), kSupportReach, engine::Physics::kDefaultRaycastLayers,
+                                     engine::QueryTriggerInteraction::Ignore)) {
+        if (!hit.collider || (held && hit.collider->AttachedRigidbody() == held)) continue;
+        if (hit.collider->transform->IsChildOf(forklift)) continue;
+        height = hit.point.y;
+        return true;
+    }
+    return false;
+}
+
+void ForkliftGoodPositionFix::Carry(float dt) {
+    engine::GameObject* box = target.Get();
+    if (!box) return;
+    auto* body = box->GetComponent<engine::Rigidbody>();
+    // Frozen onto an area meanwhile: nothing left to hold.
+    if (!body || !fixPosition) {
+        target = nullptr;
+        return;
+    }
+    slide_ = std::min(1.0f, slide_ + dt / kSlideSeconds);
+    const float t = engine::Mathf::SmoothStep(0, 1, slide_);
+    engine::Vector3 position = fixPosition->TransformPoint(engine::Vector3::Lerp(startOffset_, engine::Vector3::Zero(), t));
+    const engine::Quaternion rotation =
+        fixPosition->Rotation() * engine::Quaternion::Slerp(startTurn_, engine::Quaternion::Identity(), t);
+    float ground = 0;
+    if (SupportBelow(position, ground)) {
+        const float resting = ground + restHeight_;
+        if (position.y > resting + kLiftOff) {
+            lifted_ = true;
+        } else if (position.y < resting) {
+            // The tines go on down under a box that stands on something again: it is set down.
+            if (lifted_ && position.y < resting - kSetDown) {
+                SetisKinematicFalse();
+                return;
+            }
+            position.y = resting;
+        }
+    }
+    body->MovePosition(position);
+    body->MoveRotation(rotation);
+}
+
 void ForkliftGoodPositionFix::OnTriggerEnter(engine::Collider* other) {
-    if (!canUse || !other->gameObject->CompareTag(ForkliftBox::kTag)) return;
+    if (target || !canUse || !other->gameObject->CompareTag(ForkliftBox::kTag)) return;
     auto* box = other->gameObject->GetComponent<ForkliftBox>();
     if (!box || box->isOnForklift) return;
     forkliftBox = box;
@@ -55,29 +113,41 @@ void ForkliftGoodPositionFix::OnTriggerEnter(engine::Collider* other) {
 }
 
 void ForkliftGoodPositionFix::OnTriggerExit(engine::Collider* other) {
+    if (target && other->gameObject == target.Get()) {
+        SetisKinematicFalse();
+        return;
+    }
     if (!canUse || !other->gameObject->CompareTag(ForkliftBox::kTag)) return;
     SetUnStored(other->gameObject);
 }
 
 void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
-    if (fixPosition) {
-        engine::Tweens::Move(box->transform, fixPosition->Position(), kSlideSeconds);
-        engine::Tweens::Rotate(box->transform, fixPosition->EulerAngles(), kSlideSeconds);
-    }
-    if (auto* body = box->GetComponent<engine::Rigidbody>()) {
+    auto* body = box->GetComponent<engine::Rigidbody>();
+    if (body) {
         body->SetVelocity(engine::Vector3::Zero());
         body->SetAngularVelocity(engine::Vector3::Zero());
         body->SetIsKinematic(true);
     }
     target = box;
-    Invoke("SetisKinematicFalse", kHoldSeconds);
+    const engine::Vector3 at = box->transform->Position();
+    if (fixPosition) {
+        startOffset_ = fixPosition->InverseTransformPoint(at);
+        startTurn_ = engine::Quaternion::Inverse(fixPosition->Rotation()) * box->transform->Rotation();
+    }
+    slide_ = 0;
+    lifted_ = false;
+    float ground = 0;
+    restHeight_ = SupportBelow(at, ground) ? at.y - ground : 0;
     if (auto* held = box->GetComponent<ForkliftBox>()) held->isOnForklift = true;
 }
 
 void ForkliftGoodPositionFix::SetisKinematicFalse() {
-    if (!target) return;
-    if (auto* body = target->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+    engine::GameObject* box = target.Get();
+    if (!box) return;
     target = nullptr;
+    if (auto* body = box->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+    SetUnStored(box);
+    times = waitTime;
 }
 
 void ForkliftGoodPositionFix::SetUnStored(engine::GameObject* box) {

@@ -4,13 +4,18 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
 
 class ForkliftBox;
 class ForkliftMode;
 
-// The fork's snap volume: a box it touches slides onto `fixPosition` over a second (held still for
-// the first half), and the area of the box's colour starts blinking; the volume then rests for
-// `waitTime` seconds before it snaps or releases again.
+// The fork's snap volume. A box it touches is held by the fork: its body turns kinematic, slides
+// onto `fixPosition` over a second and from then on rides with the fork (up, down, tilted, forward
+// and back), pushing what it meets. It never sinks into what it stands on: with the fork below
+// that, the box rests there, and once it has been lifted off and the fork goes on down below it,
+// the box is set down (its body dynamic again). The area of the box's colour blinks while it is
+// held. The volume rests `waitTime` seconds after each snap or release; it holds one box at a time.
 class ForkliftGoodPositionFix : public engine::Behaviour {
     ENGINE_COMPONENT(ForkliftGoodPositionFix, engine::Behaviour)
 public:
@@ -25,13 +30,26 @@ public:
 
     void SetStored(engine::GameObject* box);
     void SetUnStored(engine::GameObject* box);
+    // Sets the held box down where it is, its body dynamic again.
     void SetisKinematicFalse();
+    engine::GameObject* Held() const { return target.Get(); }
 
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
 private:
     ForkliftMode* Mode();
+    // Height of what stands under `point` (the forklift and the held box left out), or false.
+    bool SupportBelow(engine::Vector3 point, float& height) const;
+    void Carry(float dt);
     bool modeLookedUp_ = false;
+    // The held box's pose in the fix point's space when it was snapped, and how far the slide is.
+    engine::Vector3 startOffset_;
+    engine::Quaternion startTurn_;
+    float slide_ = 0;
+    // The box's height above what it stood on when snapped, and whether it has been lifted off.
+    float restHeight_ = 0;
+    bool lifted_ = false;
 };

@@ -105,13 +105,9 @@ void CareerModeInGameUI::ShowCongratulations() {
 }
 
 void CareerModeInGameUI::SetWinInfo(const std::string& starInfoText, const std::string& timeInfoText,
-                                    const std::string&, const std::string&, int starBonusValue,
-                                    int timeBonusValue) {
-    if (timeInfo) timeInfo->SetText(timeInfoText);
-    if (timeBonus) timeBonus->SetText(std::to_string(timeBonusValue));
-    if (starInfo) starInfo->SetText(starInfoText);
-    if (starBonus) starBonus->SetText(std::to_string(starBonusValue));
-    if (totalBonus) totalBonus->SetText(std::to_string(starBonusValue + timeBonusValue));
+                                    const std::string&, const std::string&, int starBonusValue, int timeBonusValue) {
+    ShowWinSummary(starInfo.Get(), starBonus.Get(), timeInfo.Get(), timeBonus.Get(), totalBonus.Get(), starInfoText,
+                   timeInfoText, starBonusValue, timeBonusValue);
 }
 
 void CareerModeInGameUI::FreashCtrl() { NotificationCenter::DefaultCenter()->PostNotification(this, "FreashCtrl"); }

@@ -13,6 +13,11 @@ void ForkliftModeInGameUI::Reflect(engine::TypeBuilder<ForkliftModeInGameUI>& t)
         .Field("colors", &ForkliftModeInGameUI::colors)
         .Field("colors_Over", &ForkliftModeInGameUI::colors_Over)
         .Field("totalNumber_Over", &ForkliftModeInGameUI::totalNumber_Over)
+        .Field("starInfo", &ForkliftModeInGameUI::starInfo)
+        .Field("starBonus", &ForkliftModeInGameUI::starBonus)
+        .Field("timeInfo", &ForkliftModeInGameUI::timeInfo)
+        .Field("timeBonus", &ForkliftModeInGameUI::timeBonus)
+        .Field("totalBonus", &ForkliftModeInGameUI::totalBonus)
         .Method("OpenWin", &ForkliftModeInGameUI::OpenWin);
 }
 
@@ -39,4 +44,10 @@ void ForkliftModeInGameUI::FreshFailInfo() {
 void ForkliftModeInGameUI::OpenWin() {
     if (win) win->SetActive(true);
     UITween::ShowTween("win");
+}
+
+void ForkliftModeInGameUI::SetWinInfo(const std::string& starInfoText, const std::string& timeInfoText,
+                                      const std::string&, const std::string&, int starBonusValue, int timeBonusValue) {
+    ShowWinSummary(starInfo.Get(), starBonus.Get(), timeInfo.Get(), timeBonus.Get(), totalBonus.Get(), starInfoText,
+                   timeInfoText, starBonusValue, timeBonusValue);
 }

@@ -61,3 +61,13 @@ std::string ModeInGameUI::TimeString(float time) {
 void ModeInGameUI::SetTime(engine::Text* text, float time) {
     if (text) text->SetText(TimeString(time));
 }
+
+void ModeInGameUI::ShowWinSummary(engine::Text* starInfo, engine::Text* starBonus, engine::Text* timeInfo,
+                                  engine::Text* timeBonus, engine::Text* totalBonus, const std::string& starInfoText,
+                                  const std::string& timeInfoText, int starBonusValue, int timeBonusValue) {
+    if (timeInfo) timeInfo->SetText(timeInfoText);
+    if (timeBonus) timeBonus->SetText(std::to_string(timeBonusValue));
+    if (starInfo) starInfo->SetText(starInfoText);
+    if (starBonus) starBonus->SetText(std::to_string(starBonusValue));
+    if (totalBonus) totalBonus->SetText(std::to_string(starBonusValue + timeBonusValue));
+}

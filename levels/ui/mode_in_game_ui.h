@@ -26,6 +26,11 @@ public:
         (void)starInfo, (void)timeInfo, (void)diamondInfo, (void)goodsInfo, (void)starBonus, (void)timeBonus;
     }
 
+    // The win summary's texts (each may be missing): the two infos as given, the bonuses and their
+    // sum in decimal.
+    static void ShowWinSummary(engine::Text* starInfo, engine::Text* starBonus, engine::Text* timeInfo,
+                               engine::Text* timeBonus, engine::Text* totalBonus, const std::string& starInfoText,
+                               const std::string& timeInfoText, int starBonusValue, int timeBonusValue);
     // The clock format shared by every mode display: "mm:ss" below an hour, else "hh:mm:ss".
     static void SetTime(engine::Text* text, float time);
     static std::string TimeString(float time);

@@ -213,9 +213,16 @@ void CarPhysicsController::ApplyToWheels() {
         }
         w->motorTorque = motor;
         w->brakeTorque = brake;
-        w->steerAngle = wheel.steer ? steer_ * steerAngle : 0;
+        w->steerAngle = wheel.steer ? steer_ * steerAngle * SteerSide(*w) : 0;
     }
     if (CarPhysicsTrailer* trailer = attachedTrailer.Get()) trailer->FollowTruck(*this);
+}
+
+float CarPhysicsController::SteerSide(const WheelCollider& wheel) const {
+    // A steered wheel behind the centre of mass turns the other way, as on a forklift, so that a
+    // right steer turns the car right whichever axle steers.
+    const float centre = body_ ? body_->CenterOfMass().z : 0;
+    return transform->InverseTransformPoint(wheel.transform->Position()).z < centre ? -1.0f : 1.0f;
 }
 
 void CarPhysicsController::LeanChassis(float dt) {

@@ -63,6 +63,22 @@ TEST_F(MessageTest, SendMessage_MissingReceiverIsLoggedOnlyWhenRequired) {
     EXPECT_EQ(Logged().Entries()[0].context, "Lonely");
 }
 
+TEST_F(MessageTest, MissingReceiverAndMissingInvokeMethod_AreLoggedOncePerObjectNotEveryFrame) {
+    auto* lonely = Create("Lonely");
+    auto* other = Create("Other");
+    for (int frame = 0; frame < 3; ++frame) {
+        lonely->SendMessage("Nobody");
+        other->BroadcastMessage("Nobody");
+        Step();
+    }
+    EXPECT_EQ(Logged().Count("SendMessage Nobody has no receiver"), 2) << "once for each object";
+
+    auto* listener = Create("Caller")->AddComponent<Listener>();
+    listener->InvokeRepeating("NoSuchMethod", 0.01f, 0.01f);
+    for (int frame = 0; frame < 5; ++frame) Step();
+    EXPECT_EQ(Logged().Count("Trying to Invoke method: NoSuchMethod couldn't be called."), 1);
+}
+
 TEST_F(MessageTest, UpwardsAndBroadcast_FollowTheHierarchyAndSkipInactiveObjects) {
     auto* root = Create("Root");
     auto* mid = Create("Mid");

@@ -3,14 +3,26 @@
 // the level won by driving the forklift through its controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/data/main.h"
@@ -22,7 +34,9 @@
 #include "levels/forklift/forklift_mode.h"
 #include "levels/rule/run_counters.h"
 #include "levels/ui/forklift_mode_in_game_ui.h"
+#include "levels/ui/mode_in_game_ui.h"
 #include "tests/support/game_data_scene_fixture.h"
+#include "tests/support/screen_cover.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -165,32 +179,134 @@ TEST_F(ForkliftModeTest, ForkliftBoxArea_AtZeroTheAreaVanishesAndCountsNothingMo
     EXPECT_GT(Rule()->time, 0) << "the level clock still runs";
 }
 
-TEST_F(ForkliftModeTest, ForkliftGoodPositionFix_SnapsOneBoxThenRestsASecond) {
+TEST_F(ForkliftModeTest, ForkliftGoodPositionFix_HoldsOneBoxOnTheForkUntilItIsSetDown) {
     auto* fix = engine::FindObjectOfType<ForkliftGoodPositionFix>();
     ASSERT_NE(fix, nullptr);
     ForkliftBox* first = BoxOfColour(1);
     ForkliftBox* second = BoxOfColour(1, 1);
-    Vector3 snap = fix->transform->Position();
-    first->transform->SetPosition(snap);
+    auto* body = first->GetComponent<engine::Rigidbody>();
+    const float standing = first->transform->Position().y;
+    first->transform->SetPosition(fix->transform->Position() + Vector3(0, 0, 0.3f));
     Run(0.06);
     EXPECT_TRUE(first->isOnForklift);
     EXPECT_FALSE(fix->canUse);
-    EXPECT_TRUE(first->GetComponent<engine::Rigidbody>()->IsKinematic()) << "held still for half a second";
-    second->transform->SetPosition(snap + Vector3(0, 0.9f, 0));
-    Run(0.3);
-    EXPECT_FALSE(second->isOnForklift) << "within a second of the first snap";
-    Run(0.3);
-    EXPECT_FALSE(first->GetComponent<engine::Rigidbody>()->IsKinematic());
-    Run(0.5);
+    EXPECT_TRUE(body->IsKinematic());
+    Run(1.5);
     EXPECT_TRUE(fix->canUse);
-    EXPECT_LT(Vector3::Distance(first->transform->Position(), fix->fixPosition->Position()), 0.4f) << "on the fork";
+    EXPECT_TRUE(body->IsKinematic()) << "held by the fork, not dropped after half a second";
+    EXPECT_LT(Vector3::Distance(first->transform->Position(), fix->fixPosition->Position()), 0.05f) << "on the fork";
+    second->transform->SetPosition(fix->transform->Position() + Vector3(0, 0.9f, 0));
+    Run(0.1);
+    EXPECT_FALSE(second->isOnForklift) << "the fork holds one box";
+    second->transform->SetPosition(Vector3(8, 0.45f, 0));
+
+    // Raised, the box rides up with the fork; lowered all the way, it is set down on the floor.
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", 1);
+    Run(0.6);
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", 0);
+    Run(0.1);
+    EXPECT_GT(first->transform->Position().y, standing + 0.4f);
+    EXPECT_TRUE(first->isOnForklift);
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", -1);
+    Run(1.5);
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", 0);
+    Run(0.5);
+    EXPECT_FALSE(first->isOnForklift);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_NEAR(first->transform->Position().y, standing, 0.05f) << "set down where it stood, not sunk in";
+}
+
+TEST_F(ForkliftModeTest, ForkliftBoxArea_BlinksWhileItsBoxIsOnTheForkAndShowsItsTimeAsTheClockDoes) {
+    auto* fix = engine::FindObjectOfType<ForkliftGoodPositionFix>();
+    ASSERT_NE(fix, nullptr);
+    ForkliftBoxArea* red = Area(0);
+    ASSERT_TRUE(red->matColorAnim);
+    auto* glow = red->matColorAnim->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(glow, nullptr) << "the highlight is something drawn";
+    auto alpha = [glow] { return glow->GetMaterial()->GetColor("_TintColor").a; };
+    EXPECT_LT(alpha(), 0.05f) << "no highlight at rest";
+    ForkliftBox* box = BoxOfColour(0);
+    box->transform->SetPosition(fix->transform->Position() + Vector3(0, 0, 0.3f));
+    float brightest = 0, dimmest = 1;
+    for (int k = 0; k < 40; ++k) {
+        Run(0.04);
+        brightest = std::max(brightest, alpha());
+        dimmest = std::min(dimmest, alpha());
+    }
+    EXPECT_GT(brightest, 0.8f) << "it blinks";
+    EXPECT_LT(dimmest, 0.3f) << "it blinks";
+    EXPECT_FALSE(Logged().Contains("has no receiver"));
+    // Set down: back to rest.
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", 1);
+    Run(0.4);
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", -1);
+    Run(1.2);
+    engine::Input::SetAxisOverride("ForkLiftLiftMoveVertical", 0);
+    Run(0.2);
+    EXPECT_FALSE(box->isOnForklift);
+    EXPECT_LT(alpha(), 0.05f);
+
+    const std::string shown = red->remainTimeText->GetText();
+    ASSERT_EQ(shown.size(), 5u) << shown;
+    EXPECT_EQ(shown[2], ':') << shown;
+    EXPECT_EQ(shown, ModeInGameUI::TimeString(red->startTime));
+}
+
+TEST_F(ForkliftModeTest, ForkliftHud_LeavesTheForkAndTheBoxesAheadInViewAndLabelsEveryButton) {
+    Run(1.5);  // the camera settled behind the forklift
+    GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
+    ASSERT_NE(forklift, nullptr);
+    engine::Transform* carriage = forklift->transform->Find("Mast/Carriage");
+    ASSERT_NE(carriage, nullptr);
+    engine::Rect work = testing_support::OnScreen(carriage->gameObject);
+    for (int k = 0; k < 2; ++k) work = testing_support::Union(work, testing_support::OnScreen(BoxOfColour(0, k)->gameObject));
+    ASSERT_GT(work.width * work.height, 0.03f * 1280 * 720) << "the fork and the boxes ahead are in view";
+    std::string culprits;
+    EXPECT_LT(testing_support::Covered(work, culprits), 0.05f) << "over the fork and the boxes: " << culprits;
+    int buttons = 0;
+    for (auto* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->gameObject->ActiveInHierarchy()) continue;
+        ++buttons;
+        bool labelled = false;
+        for (auto* text : button->gameObject->GetComponentsInChildren<engine::Text>())
+            labelled = labelled || !text->GetText().empty();
+        auto* image = button->gameObject->GetComponent<engine::Image>();
+        EXPECT_TRUE(labelled || (image && image->sprite)) << button->gameObject->Name() << " has no label";
+    }
+    EXPECT_GT(buttons, 10);
 }
 
 // Drives the forklift through its axes: steering toward a point, forward or in reverse.
 class ForkliftDriver {
 public:
     ForkliftDriver(GameObject* forklift, std::function<void(int)> step) : forklift_(forklift), step_(std::move(step)) {}
-    static void Hold(const char* axis, float value) { engine::Input::SetAxisOverride(axis, value); }
+    // Holds an axis at a value in steps of 0.05 and writes what changed to the drive's script.
+    static void Hold(const char* axis, float value) {
+        value = std::round(value * 20) / 20;
+        engine::Input::SetAxisOverride(axis, value);
+        Recording().Hold(axis, value);
+    }
+    // What the driver did, as an input script with times from its start: played from the same
+    // start, it drives the same way (the clock and the physics are stepped alike).
+    struct Script {
+        double start = engine::Time::realtimeSinceStartup;
+        std::map<std::string, float> held;
+        std::string text = "# The forklift level driven by ForkliftDriver: times from the level's opening.\n";
+        void Hold(const std::string& axis, float value) {
+            auto it = held.find(axis);
+            if (it != held.end() && it->second == value) return;
+            held[axis] = value;
+            // It takes effect in the next frame, which ends a step later.
+            char line[96];
+            std::snprintf(line, sizeof line, "%.3f axis %s %g\n", engine::Time::realtimeSinceStartup - start + kStep / 2,
+                          axis.c_str(), static_cast<double>(value));
+            text += line;
+        }
+    };
+    static Script& Recording() {
+        static Script script;
+        return script;
+    }
     // Until `done` holds, heading for `target`; false when the time runs out.
     template <typename Done>
     bool DriveTo(Vector3 target, Done done, double maxSeconds = 20, float throttle = 0.4f) {
@@ -203,7 +319,7 @@ public:
             // Turning round, keep to one side rather than flipping at the half turn.
             if (std::fabs(angle) > 120) angle = turnSide_ * 180;
             else turnSide_ = angle < 0 ? -1.0f : 1.0f;
-            Hold("Horizontal", engine::Mathf::Clamp(-angle / 25, -1.0f, 1.0f));
+            Hold("Horizontal", engine::Mathf::Clamp(angle / 25, -1.0f, 1.0f));
             // Walking pace, slower through the turns and near the target: a loaded forklift tips
             // over easily, and a box slides off the tines under hard braking.
             const float speed = Vector3::Dot(forklift_->GetComponent<engine::Rigidbody>()->Velocity(), forklift_->transform->Forward());
@@ -224,7 +340,7 @@ public:
             ahead.y = 0;
             Vector3 to = Vector3(laneX, 0, at.z + 3) - Vector3(at.x, 0, at.z);
             float angle = Vector3::SignedAngle(ahead, to, Vector3::Up());
-            Hold("Horizontal", engine::Mathf::Clamp(-angle / 25, -1.0f, 1.0f));
+            Hold("Horizontal", engine::Mathf::Clamp(angle / 25, -1.0f, 1.0f));
             Hold("Vertical", 0.2f);
             step_(1);
         }
@@ -272,6 +388,7 @@ TEST_F(ForkliftModeTest, ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift
     GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
     ASSERT_NE(forklift, nullptr);
     ForkliftDriver driver(forklift, [this](int frames) { Step(frames, kStep); });
+    ForkliftDriver::Recording() = {};
     auto* node = engine::FindObjectOfType<ForkliftMissionNode>();
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(node->isActive);
@@ -312,6 +429,69 @@ TEST_F(ForkliftModeTest, ForkliftLevel_WonByDeliveringTwoRedBoxesWithTheForklift
     Run(1.2);
     EXPECT_FALSE(node->isActive);
     EXPECT_TRUE(Rule()->isCompleted) << "the level is won";
+    // FORKLIFT_DRIVE_RECORD=file writes this drive as the input script the next test plays.
+    if (const char* file = std::getenv("FORKLIFT_DRIVE_RECORD")) std::ofstream(file) << ForkliftDriver::Recording().text;
+}
+
+class ForkliftLevelScriptTest : public ForkliftModeTest {
+protected:
+    // Plays the recorded drive from now on (the level's opening, as when it was recorded) until
+    // the run ends or `seconds` have passed.
+    void PlayDrive(engine::InputScript& player, double seconds) {
+        std::ifstream in(testing_support::SourceDir() + "/tests/levels/forklift/forklift_level1.input");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto actions = engine::InputScript::Parse(text.str(), "forklift_level1.input");
+        ASSERT_GT(actions.size(), 20u);
+        const double opened = engine::Time::realtimeSinceStartup;
+        for (auto& action : actions) action.seconds += opened;
+        player.Play(std::move(actions));
+        RunUntilTheEnd(seconds);
+    }
+    void RunUntilTheEnd(double seconds) {
+        for (double t = 0; t < seconds && !Rule()->isCompleted && !Rule()->isFail; t += kStep) Step(1, kStep);
+    }
+    static int Money() { return Main::Sington()->GetUserData()->GetMoney(); }
+    static ForkliftModeInGameUI* Display() { return engine::FindObjectOfType<ForkliftModeInGameUI>(); }
+};
+
+TEST_F(ForkliftLevelScriptTest, FromItsStartTheDriveDeliversBothRedBoxesShowsTheWinAndPays) {
+    const int money = Money();
+    engine::InputScript player;
+    PlayDrive(player, 200);
+    ASSERT_TRUE(Rule()->isCompleted) << "the level is won";
+    ForkliftBoxArea* red = Area(0);
+    EXPECT_EQ(red->boxNumber, 2);
+    for (ForkliftBox* box : {BoxOfColour(0), BoxOfColour(0, 1)}) {
+        const Vector3 at = box->transform->Position(), centre = Centre(red);
+        EXPECT_LT(std::max(std::fabs(at.x - centre.x), std::fabs(at.z - centre.z)), 1.6f) << box->gameObject->Name();
+    }
+    // The win panel opens two real seconds later with the reward, which is paid once.
+    StepSeconds(4, kStep);
+    ForkliftModeInGameUI* display = Display();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(display->win);
+    EXPECT_TRUE(display->win->ActiveInHierarchy());
+    EXPECT_FALSE(display->fail->ActiveInHierarchy());
+    const int paid = Money() - money;
+    EXPECT_GT(paid, 120) << "a star at least, and the time left";
+    EXPECT_EQ(display->totalBonus->GetText(), std::to_string(paid));
+    EXPECT_EQ(display->starInfo->GetText().substr(0, 2), "X ");
+    StepSeconds(3, kStep);
+    EXPECT_EQ(Money() - money, paid) << "paid once";
+}
+
+TEST_F(ForkliftLevelScriptTest, WithoutInputTheClockRunsOutAndNothingIsPaid) {
+    const int money = Money();
+    RunUntilTheEnd(300);
+    EXPECT_TRUE(Rule()->isFail);
+    EXPECT_FALSE(Rule()->isCompleted);
+    StepSeconds(4, kStep);
+    ForkliftModeInGameUI* display = Display();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->fail->ActiveInHierarchy());
+    EXPECT_FALSE(display->win && display->win->ActiveInHierarchy());
+    EXPECT_EQ(Money(), money);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "menus/modes/crane_mode_icon.h"
 #include "menus/modes/crane_mode_panel.h"
 #include "menus/modes/endless_mode.h"
+#include "menus/modes/level_keys.h"
 #include "menus/modes/mode_buy_pop.h"
 #include "menus/modes/mode_creator_panel_w.h"
 #include "menus/modes/mode_scelect_scene_now_panel.h"
@@ -73,7 +74,7 @@ TEST_F(ModeSelectTest, SixTiles_ShowTheNamesLocksAndPricesOfTheModeRecords) {
     ASSERT_NE(Modes(), nullptr);
     ASSERT_EQ(Modes()->modeDatas.size(), 6u);
     const char* names[] = {"Career", "Small Car", "Truck", "Forklift", "Plane", "Construction Crane"};
-    const char* prices[] = {"", "10", "15", "20", "25", "30"};
+    const char* prices[] = {"", "5", "5", "5", "5", "30"};
     for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(names[i]);
         ModeButton* tile = Tile(i);
@@ -140,7 +141,7 @@ TEST_F(ModeSelectTest, LockedCrane_TooFewDiamondsRefusesAndOffersTheShop_EnoughU
 
 TEST_F(ModeSelectTest, GenericMode_ExactDiamondsUnlockIt_ThenItsPictureOpensTheGarage) {
     Open();
-    User().SetDiamond(10);
+    User().SetDiamond(5);
     Press(Tile(1)->modeClickButton.Get());
     auto* panel = Screen<EndlessMode>(WidgetName::EndlessModePanel);
     ASSERT_NE(panel, nullptr);
@@ -163,6 +164,33 @@ TEST_F(ModeSelectTest, GenericMode_ExactDiamondsUnlockIt_ThenItsPictureOpensTheG
     Step();
     EXPECT_EQ(Loading::loadName, "Garage");
     EXPECT_EQ(engine::Prefs::GetInt("UserData_nowMode", -1), 2);
+}
+
+TEST_F(ModeSelectTest, NewInstall_ItsDiamondsOpenEveryOtherModeInAnyOrder_TheCraneOpensByCareerStars) {
+    Open();
+    // Diamonds are only given at the start: it must buy every mode that has no other way in.
+    for (size_t i : {4u, 2u, 1u, 3u}) {
+        SCOPED_TRACE(i);
+        Press(Tile(i)->modeClickButton.Get());
+        auto* panel = Screen<EndlessMode>(WidgetName::EndlessModePanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(engine::EventSystem::SimulateClick(panel->bgImage->gameObject));
+        Step();
+        EXPECT_FALSE(Tile(i)->isLock);
+        EXPECT_TRUE(DialogText().empty()) << DialogText();
+        WidgetManager::Instance()->Pop(false);
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(User().GetDiamond(), 0);
+    // The crane asks more than is left, as its dialog says, and opens by career stars instead.
+    Press(Tile(5)->modeClickButton.Get());
+    auto* crane = Screen<CraneModePanel>(WidgetName::CraneModePanel);
+    ASSERT_NE(crane, nullptr);
+    crane->OnClick();
+    EXPECT_EQ(DialogText(), "Still need 30  extra gold.\nDo you wanna buy some?");
+    const int careerStars = 3 * static_cast<int>(LevelKeysContaining("Career").size());
+    EXPECT_GT(User().GetFreeModeUnockStarNumber(), 0);
+    EXPECT_LE(User().GetFreeModeUnockStarNumber(), careerStars);
 }
 
 TEST_F(ModeSelectTest, RememberedPanel_ReopensAfterAFifthOfASecond_AndTheShopOpensTheTopPanelsShop) {

@@ -89,6 +89,26 @@ TEST_F(CarPhysicsControllerTest, CarPhysicsController_AcceleratesBrakesAndSteers
         to100, stopIn, stopDistance, radius, expected, v * 3.6f);
 }
 
+TEST_F(CarPhysicsControllerTest, CarPhysicsController_SteeringTheRearAxleRightStillTurnsRight) {
+    // A forklift's layout: the front axle drives, the rear one steers, turning the other way.
+    VehicleSpec spec;
+    spec.position = {0, testing_support::RestingHeight(spec) + 0.02f, 0};
+    Vehicle car = BuildVehicle(spec);
+    auto* controller = car.root->AddComponent<CarPhysicsController>();
+    for (size_t k = 0; k < car.wheels.size(); ++k) {
+        const bool rear = k >= 2;
+        controller->wheels.push_back({car.wheels[k], rear, !rear, true, !rear});
+    }
+    StepPhysicsSeconds(1);
+    Input::SetAxisOverride("Vertical", 0.4f);
+    Input::SetAxisOverride("Horizontal", 1);
+    StepPhysicsSeconds(3);
+    EXPECT_LT(car.wheels[2]->steerAngle, 0) << "the rear wheels point left";
+    EXPECT_NEAR(car.wheels[2]->steerAngle, -controller->steerAngle, 1e-4f);
+    EXPECT_GT(car.body->AngularVelocity().y, 0.1f) << "steering right turns right";
+    EXPECT_GT(car.root->transform->Position().x, 1) << "and ends up to the right";
+}
+
 TEST_F(CarPhysicsControllerTest, CarPhysicsController_TopSpeedAndReverse) {
     Vehicle car;
     CarPhysicsController* controller = MakeCar(car);

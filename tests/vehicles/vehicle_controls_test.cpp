@@ -1,0 +1,120 @@
+// The same controls mean the same thing in every vehicle a player drives: on flat ground, full
+// throttle drives it forward, a right steer at half throttle turns it right (clockwise seen from
+// above), and the brake stops it, each within the figures of its kind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/data/main.h"
+#include "tests/support/game_data_scene_fixture.h"
+#include "vehicles/user_vehicles.h"
+#include "vehicles/vehicle_machine_ctrl.h"
+
+using engine::GameObject;
+using engine::Input;
+using engine::Vector3;
+
+namespace {
+
+constexpr double kStep = 0.02;
+
+struct Kind {
+    const char* name;
+    const char* prefab;  // made in the scene; none: the scene's own object of that name
+    float forwardIn3s;   // metres at least, from a standstill at full throttle
+    float rightIn2_9s;   // degrees at least, full right lock at half throttle
+    float stopSeconds;   // at most, from there on the brake
+};
+
+// The machine scene's flat yard holds the crane truck and the forklift; the road vehicles are
+// brought in.
+constexpr Kind kKinds[] = {
+    {"Truck", "Bus/Truck/Truck1", 6, 10, 4},
+    {"Bus", "Bus/Truck/Bus", 5, 10, 4},
+    {"SmallCar", "Bus/Truck/SmallCar", 7, 10, 3},
+    {"Forklift", nullptr, 3, 20, 3},
+    {"CraneTruck", nullptr, 4, 10, 4},
+};
+
+class VehicleControlsTest : public testing_support::GameDataSceneFixture {
+protected:
+    void TearDown() override {
+        for (const char* axis : {"Vertical", "Horizontal", "Jump"}) Input::ClearAxisOverride(axis);
+        GameDataSceneFixture::TearDown();
+    }
+    void Run(double seconds) { StepSeconds(seconds, kStep); }
+    // Heading in degrees, clockwise from +z seen from above.
+    static float Heading(GameObject* vehicle) {
+        Vector3 ahead = vehicle->transform->Forward();
+        return std::atan2(ahead.x, ahead.z) * engine::Mathf::Rad2Deg;
+    }
+    // The vehicle of the kind, on clear ground facing +z, in the player's control.
+    GameObject* Drive(const Kind& kind) {
+        GameObject* vehicle = nullptr;
+        if (kind.prefab) {
+            auto* prefab = engine::Resources::Load<GameObject>(kind.prefab);
+            if (!prefab) return nullptr;
+            vehicle = engine::Instantiate(prefab);
+        } else {
+            vehicle = GameObject::Find(kind.name);
+        }
+        if (!vehicle) return nullptr;
+        vehicle->transform->SetPosition(Vector3(60, 1.2f, 60));
+        vehicle->transform->SetRotation(engine::Quaternion::Identity());
+        Run(0.5);
+        UserVehicles* registry = UserVehicles::GetSington();
+        if (auto* ctrl = vehicle->GetComponent<VehicleMachineCtrl>()) registry->RegisterVehicle(ctrl);
+        registry->ChangeVehicle(vehicle);
+        Run(1.5);
+        return vehicle;
+    }
+};
+
+TEST_F(VehicleControlsTest, EveryVehicle_ThrottleDrivesForward_RightSteerTurnsRight_BrakeStops) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Main::Sington()->SetNowMode(6);
+        LoadScene("MachineTest");
+        Run(1.0);
+        GameObject* vehicle = Drive(kind);
+        ASSERT_NE(vehicle, nullptr);
+        ASSERT_EQ(UserVehicles::Existing()->nowUserCar.Get(), vehicle);
+        auto* body = vehicle->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+
+        const Vector3 start = vehicle->transform->Position();
+        const Vector3 ahead = vehicle->transform->Forward();
+        Input::SetAxisOverride("Vertical", 1);
+        Run(3);
+        const float driven = Vector3::Dot(vehicle->transform->Position() - start, ahead);
+        EXPECT_GT(driven, kind.forwardIn3s) << "forward on the throttle";
+
+        const float heading = Heading(vehicle);
+        Input::SetAxisOverride("Vertical", 0.5f);
+        Input::SetAxisOverride("Horizontal", 1);
+        Run(2.9);
+        float turned = Heading(vehicle) - heading;
+        if (turned > 180) turned -= 360;
+        if (turned < -180) turned += 360;
+        EXPECT_GT(turned, kind.rightIn2_9s) << "right on a right steer";
+
+        Input::SetAxisOverride("Horizontal", 0);
+        Input::SetAxisOverride("Vertical", 0);
+        Input::SetAxisOverride("Jump", 1);
+        double stopped = 0;
+        while (stopped < 10 && body->Velocity().Magnitude() > 0.3f) {
+            Step(1, kStep);
+            stopped += kStep;
+        }
+        EXPECT_LE(stopped, kind.stopSeconds) << "stopped by the brake";
+        for (const char* axis : {"Vertical", "Horizontal", "Jump"}) Input::ClearAxisOverride(axis);
+    }
+}
+
+}  // namespace
