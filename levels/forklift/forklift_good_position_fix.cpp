@@ -11,6 +11,7 @@
 #include "levels/forklift/forklift_box.h"
 #include "levels/forklift/forklift_box_area.h"
 #include "levels/forklift/forklift_mode.h"
+#include "vehicles/machines/joint_item.h"
 
 ENGINE_REGISTER(ForkliftGoodPositionFix)
 void ForkliftGoodPositionFix::Reflect(engine::TypeBuilder<ForkliftGoodPositionFix>& t) {
@@ -29,6 +30,10 @@ constexpr float kSlideSeconds = 1;
 // it goes this far below that again.
 constexpr float kLiftOff = 0.03f;
 constexpr float kSetDown = 0.03f;
+// The fork counts as raised above this percent of its range, and as lowered all the way below
+// the other.
+constexpr float kRaisedPercent = 3;
+constexpr float kLoweredPercent = 0.5f;
 // The support of a held box is looked for from this far above it (the tines may be lower than
 // the ground it stands on) down to this far below.
 constexpr float kSupportAbove = 1;
@@ -77,6 +82,19 @@ void ForkliftGoodPositionFix::Carry(float dt) {
     if (!body || !fixPosition) {
         target = nullptr;
         return;
+    }
+    if (!liftLookedUp_) {
+        liftLookedUp_ = true;
+        lift_ = GetComponentInParent<JointItems::JointItem>();
+    }
+    if (JointItems::JointItem* lift = lift_.Get()) {
+        const float percent = lift->GetPercentValue();
+        if (percent > kRaisedPercent) {
+            raised_ = true;
+        } else if (raised_ && percent < kLoweredPercent) {
+            SetisKinematicFalse();
+            return;
+        }
     }
     slide_ = std::min(1.0f, slide_ + dt / kSlideSeconds);
     const float t = engine::Mathf::SmoothStep(0, 1, slide_);
@@ -136,6 +154,7 @@ void ForkliftGoodPositionFix::SetStored(engine::GameObject* box) {
     }
     slide_ = 0;
     lifted_ = false;
+    raised_ = false;
     float ground = 0;
     restHeight_ = SupportBelow(at, ground) ? at.y - ground : 0;
     if (auto* held = box->GetComponent<ForkliftBox>()) held->isOnForklift = true;

@@ -9,13 +9,18 @@
 
 class ForkliftBox;
 class ForkliftMode;
+namespace JointItems {
+class JointItem;
+}
 
 // The fork's snap volume. A box it touches is held by the fork: its body turns kinematic, slides
-// onto `fixPosition` over a second and from then on rides with the fork (up, down, tilted, forward
-// and back), pushing what it meets. It never sinks into what it stands on: with the fork below
-// that, the box rests there, and once it has been lifted off and the fork goes on down below it,
-// the box is set down (its body dynamic again). The area of the box's colour blinks while it is
-// held. The volume rests `waitTime` seconds after each snap or release; it holds one box at a time.
+// onto `fixPosition` over a second and from then on rides with the fork (up, down, forward and
+// back), pushing what it meets. It never sinks into what it stands on: with the fork below that,
+// the box rests there. It is set down (its body dynamic again) when, after being lifted off, the
+// tines go on down below where it rests, or when the fork, raised since the snap, is lowered all
+// the way (the lift joint is the nearest joint above the volume). The area of the box's colour
+// blinks while it is held. The volume rests `waitTime` seconds after each snap or release; it
+// holds one box at a time.
 class ForkliftGoodPositionFix : public engine::Behaviour {
     ENGINE_COMPONENT(ForkliftGoodPositionFix, engine::Behaviour)
 public:
@@ -52,4 +57,8 @@ private:
     // The box's height above what it stood on when snapped, and whether it has been lifted off.
     float restHeight_ = 0;
     bool lifted_ = false;
+    // The fork's lift joint, and whether it has gone up since the snap.
+    engine::Ref<JointItems::JointItem> lift_;
+    bool liftLookedUp_ = false;
+    bool raised_ = false;
 };

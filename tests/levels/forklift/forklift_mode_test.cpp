@@ -21,6 +21,7 @@
 #include "engine/input/input_script.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/math/mathf.h"
@@ -252,30 +253,6 @@ TEST_F(ForkliftModeTest, ForkliftBoxArea_BlinksWhileItsBoxIsOnTheForkAndShowsIts
     EXPECT_EQ(shown, ModeInGameUI::TimeString(red->startTime));
 }
 
-TEST_F(ForkliftModeTest, ForkliftHud_LeavesTheForkAndTheBoxesAheadInViewAndLabelsEveryButton) {
-    Run(1.5);  // the camera settled behind the forklift
-    GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
-    ASSERT_NE(forklift, nullptr);
-    engine::Transform* carriage = forklift->transform->Find("Mast/Carriage");
-    ASSERT_NE(carriage, nullptr);
-    engine::Rect work = testing_support::OnScreen(carriage->gameObject);
-    for (int k = 0; k < 2; ++k) work = testing_support::Union(work, testing_support::OnScreen(BoxOfColour(0, k)->gameObject));
-    ASSERT_GT(work.width * work.height, 0.03f * 1280 * 720) << "the fork and the boxes ahead are in view";
-    std::string culprits;
-    EXPECT_LT(testing_support::Covered(work, culprits), 0.05f) << "over the fork and the boxes: " << culprits;
-    int buttons = 0;
-    for (auto* button : engine::FindObjectsOfType<engine::Button>()) {
-        if (!button->gameObject->ActiveInHierarchy()) continue;
-        ++buttons;
-        bool labelled = false;
-        for (auto* text : button->gameObject->GetComponentsInChildren<engine::Text>())
-            labelled = labelled || !text->GetText().empty();
-        auto* image = button->gameObject->GetComponent<engine::Image>();
-        EXPECT_TRUE(labelled || (image && image->sprite)) << button->gameObject->Name() << " has no label";
-    }
-    EXPECT_GT(buttons, 10);
-}
-
 // Drives the forklift through its axes: steering toward a point, forward or in reverse.
 class ForkliftDriver {
 public:
@@ -324,7 +301,8 @@ public:
             // over easily, and a box slides off the tines under hard braking.
             const float speed = Vector3::Dot(forklift_->GetComponent<engine::Rigidbody>()->Velocity(), forklift_->transform->Forward());
             const float cap = to.Magnitude() < 5 || std::fabs(angle) > 45 ? 1.0f : 2.5f;
-            Hold("Vertical", speed > cap ? -0.15f : (std::fabs(angle) > 45 ? throttle * 0.5f : throttle));
+            const float pedal = std::fabs(angle) > 45 ? throttle * 0.5f : throttle;
+            Hold("Vertical", engine::Mathf::Clamp(pedal * (cap - speed) / 0.4f, -0.15f, pedal));
             step_(1);
         }
         Hold("Horizontal", 0);
@@ -492,6 +470,35 @@ TEST_F(ForkliftLevelScriptTest, WithoutInputTheClockRunsOutAndNothingIsPaid) {
     EXPECT_TRUE(display->fail->ActiveInHierarchy());
     EXPECT_FALSE(display->win && display->win->ActiveInHierarchy());
     EXPECT_EQ(Money(), money);
+}
+
+TEST_F(ForkliftModeTest, ForkliftHud_LeavesTheForkAndTheBoxBeingPickedInViewAndLabelsEveryButton) {
+    GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
+    ASSERT_NE(forklift, nullptr);
+    ForkliftDriver driver(forklift, [this](int frames) { Step(frames, kStep); });
+    ForkliftBox* box = BoxOfColour(0);
+    ASSERT_TRUE(driver.DriveTo(box->transform->Position(), [&] { return box->isOnForklift; }, 20, 0.25f));
+    driver.Stop(1.2);
+    // The working area: the fork and the box on it, with a hand's breadth round them.
+    engine::Transform* carriage = forklift->transform->Find("Mast/Carriage");
+    ASSERT_NE(carriage, nullptr);
+    engine::Rect work = testing_support::Union(testing_support::OnScreen(carriage->gameObject),
+                                               testing_support::OnScreen(box->gameObject));
+    work = engine::Rect::MinMax(work.x - 40, work.y - 40, work.x + work.width + 40, work.y + work.height + 40);
+    ASSERT_GT(work.width * work.height, 0.02f * 1280 * 720) << "the fork and the box are in view";
+    std::string culprits;
+    EXPECT_LT(testing_support::Covered(work, culprits), 0.02f) << "over the fork and the box: " << culprits;
+    int buttons = 0;
+    for (auto* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->gameObject->ActiveInHierarchy()) continue;
+        ++buttons;
+        bool labelled = false;
+        for (auto* text : button->gameObject->GetComponentsInChildren<engine::Text>())
+            labelled = labelled || !text->GetText().empty();
+        auto* image = button->gameObject->GetComponent<engine::Image>();
+        EXPECT_TRUE(labelled || (image && image->sprite)) << button->gameObject->Name() << " has no label";
+    }
+    EXPECT_GT(buttons, 10);
 }
 
 }  // namespace
