@@ -53,7 +53,7 @@ def area(colour):
                      {"type": "MeshRenderer", "materials": [{"asset": "Bus/Materials/" + colour}]},
                      {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3.2, 2, 3.2]},
                      {"type": "ForkliftBoxArea", "id": colour_id, "startTime": 60, "addTime": 5,
-                      "boxNumberText": ref(name + "Count", "Text"), "remainTimeText": ref(name + "Remain", "Text"),
+                      "remainTimeText": ref(name + "Remain", "Text"),
                       "matColorAnim": ref(name + "Light")}],
               children=[obj("Highlight", (0, 0.004, 0), oid=name + "Light",
                             comps=[{"type": "MeshFilter", "mesh": {"asset": "Level/Forklift/AreaPad"}},
@@ -66,30 +66,26 @@ def area(colour):
 
 
 def area_board():
-    """The areas' counts and countdowns, a small board at the top left, clear of the fork's lever."""
-    rows = []
+    """Each area's countdown on a small strip under the HUD's count of its colour (the counts
+    themselves are the HUD's), clear of the view ahead and of the fork's lever."""
+    strips = []
     for k, colour in enumerate(FORKLIFT_COLOURS):
         name = "Area" + colour
-        y = -6 - 34 * k
-        text = lambda n, oid, x, w, value, align: {
-            "name": n, "id": oid, "layer": "UI",
-            "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [x, y], "sizeDelta": [w, 32]},
-            "components": [{"type": "Text", "text": value, "fontSize": 21, "alignment": align, "color": UI_COLOURS[colour],
-                            "raycastTarget": False}, {"type": "TranformScaleTween"}]}
-        rows.append(text(colour, None, 12, 90, colour.upper(), 3))
-        rows.append(text("Count", name + "Count", 100, 40, "0", 4))
-        rows.append(text("Remain", name + "Remain", 140, 180, "01:00", 5))
-    for row in rows:
-        if row["id"] is None:
-            del row["id"]
+        strips.append({
+            "name": colour, "layer": "UI",
+            "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [170 + 110 * k, -166],
+                     "sizeDelta": [100, 28]},
+            "components": [{"type": "Image", "color": "#141C28E6"}],
+            "children": [{"name": "Remain", "id": name + "Remain", "layer": "UI",
+                          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                          "components": [{"type": "Text", "text": "01:00", "fontSize": 20, "alignment": 4,
+                                          "color": UI_COLOURS[colour], "raycastTarget": False},
+                                         {"type": "TranformScaleTween"}]}]})
     return {"name": "AreaBoard", "layer": "UI", "rect": {},
             "components": [{"type": "Canvas", "sortingOrder": 9},
                            {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720],
                             "matchWidthOrHeight": 0.5}],
-            "children": [{"name": "Board", "layer": "UI",
-                          "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -80],
-                                   "sizeDelta": [330, 108]},
-                          "components": [{"type": "Image", "color": "#141C28E6"}], "children": rows}]}
+            "children": strips}
 
 
 def level():

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -35,11 +36,11 @@ struct Kind {
 // The machine scene's flat yard holds the crane truck and the forklift; the road vehicles are
 // brought in.
 constexpr Kind kKinds[] = {
-    {"Truck", "Bus/Truck/Truck1", 6, 10, 4},
-    {"Bus", "Bus/Truck/Bus", 5, 10, 4},
-    {"SmallCar", "Bus/Truck/SmallCar", 7, 10, 3},
-    {"Forklift", nullptr, 3, 20, 3},
-    {"CraneTruck", nullptr, 4, 10, 4},
+    {"Truck", "Bus/Truck/Truck1", 5, 30, 4},
+    {"Bus", "Bus/Truck/Bus", 5, 30, 4},
+    {"SmallCar", "Bus/Truck/SmallCar", 10, 30, 3},
+    {"Forklift", nullptr, 4, 60, 3},
+    {"CraneTruck", nullptr, 8, 30, 4},
 };
 
 class VehicleControlsTest : public testing_support::GameDataSceneFixture {
@@ -95,14 +96,20 @@ TEST_F(VehicleControlsTest, EveryVehicle_ThrottleDrivesForward_RightSteerTurnsRi
         const float driven = Vector3::Dot(vehicle->transform->Position() - start, ahead);
         EXPECT_GT(driven, kind.forwardIn3s) << "forward on the throttle";
 
-        const float heading = Heading(vehicle);
         Input::SetAxisOverride("Vertical", 0.5f);
         Input::SetAxisOverride("Horizontal", 1);
-        Run(2.9);
-        float turned = Heading(vehicle) - heading;
-        if (turned > 180) turned -= 360;
-        if (turned < -180) turned += 360;
+        // Summed frame by frame: a tight turn may go past half a turn.
+        float turned = 0, heading = Heading(vehicle);
+        for (int frame = 0; frame < static_cast<int>(2.9 / kStep); ++frame) {
+            Step(1, kStep);
+            float change = Heading(vehicle) - heading;
+            if (change > 180) change -= 360;
+            if (change < -180) change += 360;
+            turned += change;
+            heading = Heading(vehicle);
+        }
         EXPECT_GT(turned, kind.rightIn2_9s) << "right on a right steer";
+        std::printf("[ figures  ] %s: %.1f m in 3 s, turned %.1f degrees right\n", kind.name, driven, turned);
 
         Input::SetAxisOverride("Horizontal", 0);
         Input::SetAxisOverride("Vertical", 0);

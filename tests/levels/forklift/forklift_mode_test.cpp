@@ -121,7 +121,6 @@ TEST_F(ForkliftModeTest, ForkliftBoxArea_RightColourBuysTimeAndCountsWrongColour
 
     Put(blueBox, Centre(blue) + Vector3(0.9f, 0, 0.9f));
     EXPECT_EQ(blue->boxNumber, 1);
-    EXPECT_EQ(blue->boxNumberText->GetText(), "1");
     EXPECT_NEAR(blue->startTime, areaTime + 5, 0.01f);
     EXPECT_NEAR(Rule()->time, clock - 0.2f + 5, 0.05f);
     EXPECT_EQ(Rule()->ingameMission->completeMissionNumber, 1);
