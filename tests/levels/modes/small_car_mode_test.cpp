@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "levels/modes/small_car_mode.h"
 #include "levels/rings/ring.h"
 #include "levels/world/easy_traffic_system.h"
@@ -80,6 +81,19 @@ TEST_F(SmallCarModeTest, SmallCarMode_TrafficLivesInABubbleAroundTheCar) {
     for (auto& [car, from] : watched)
         if (car && car->state == NpcCarState::run && engine::Vector3::Distance(car->transform->Position(), from) > 2) ++moved;
     EXPECT_GT(moved, 0);
+}
+
+TEST_F(SmallCarModeTest, SmallCarMode_TheCarSteersThroughTheLaneAligner) {
+    // Full right lock at half throttle from the start of the lane, through its aligner: the
+    // aligner straightens the car once as it comes in, then the wheel has it again.
+    ASSERT_NE(Player(), nullptr);
+    float yaw = Player()->transform->EulerAngles().y;
+    Hold("Vertical", 0.5f);
+    Run(1.2);
+    Hold("Horizontal", 1);
+    Run(2.9);
+    float turned = engine::Mathf::DeltaAngle(yaw, Player()->transform->EulerAngles().y);
+    EXPECT_GT(turned, 12) << "a right steer turns the car right";
 }
 
 TEST_F(SmallCarModeTest, SmallCarMode_TheClockRunsOutWithoutARing) {
