@@ -366,7 +366,9 @@ def small_car_level():
                          "smallCar": {"asset": "Level/SmallCar/PlayerSmallCar"}}]},
         {"name": "SmallCarMode", "components": [{"type": "SmallCarMode", "nodeName": "SmallCarMode",
                                                  "randomRingAdder": {"ref": "adder", "component": "RandomRingAdder"},
-                                                 "MinDiatance": 150, "MaxDiatance": 150}],
+                                                 # The run's assumed speed starts at 5 m/s and grows by 1
+                                                 # a ring: the tenth ring is reached in 10.7 s at most.
+                                                 "MinDiatance": 150, "MaxDiatance": 150, "nowSpeed": 5}],
          "children": [{"name": "RingAdder", "id": "adder", "components": [{"type": "RandomRingAdder", "ringTemplate": ring}]}]}]}
     data = {"name": "SmallCar_Level1", "children": city + [traffic] + aligners + [mission]}
     write_json(os.path.join(ROOT, "Level", "SmallCar", "SmallCar_Level1.prefab.json"), data,

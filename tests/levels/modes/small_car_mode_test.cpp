@@ -30,8 +30,8 @@ protected:
 TEST_F(SmallCarModeTest, SmallCarMode_StartsWithARingOnTheRoadAheadAndItsAllowance) {
     ASSERT_NE(mode, nullptr);
     ASSERT_NE(traffic, nullptr);
-    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 15);
-    EXPECT_GT(Rule()->time, 14);
+    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 30) << "150 of road at the assumed 5 m/s";
+    EXPECT_GT(Rule()->time, 29);
     ASSERT_NE(Player(), nullptr);
     EXPECT_NE(Player()->Name().find("SmallCar"), std::string::npos);
     Ring* ring = mode->randomRingAdder->nowRing.Get();
@@ -51,8 +51,8 @@ TEST_F(SmallCarModeTest, SmallCarMode_DrivingThroughTheRingGivesTheNextAllowance
     }
     ASSERT_EQ(passed, 1) << LogText();
     EXPECT_EQ(carCheckpoints, 1);
-    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 15);
-    EXPECT_GT(Rule()->time, 14.9f);
+    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 30);
+    EXPECT_GT(Rule()->time, 29.9f);
     EXPECT_EQ(mode->speedIncreaseMulti, 1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(SmallCarModeTest, SmallCarMode_TheCarSteersThroughTheLaneAligner) {
 }
 
 TEST_F(SmallCarModeTest, SmallCarMode_TheClockRunsOutWithoutARing) {
-    Run(16);
+    Run(31);
     EXPECT_TRUE(Rule()->isFail);
     Run(2);
     EXPECT_TRUE(Find("Mode2_SmallCar/HUD/FailPanel")->ActiveSelf());

@@ -1,9 +1,10 @@
-// The two ring runs played through their controls: the recorded input scripts
-// (ring_runs/SmallCar.input and Plane.input, written by the record_ring_runs tool) drive the small
-// car round the city's outer loop and fly the plane along its sky road; each passes at least ten
-// rings before the clock runs out, and the same run without input fails on its first ring's
-// clock. On the way no traffic car stands in the player's lanes, and the minimap follows the
-// vehicle over the level's blocks.
+// The ring runs and the truck mode played through their controls: the recorded input scripts
+// (mode_drives/SmallCar.input, Plane.input and Truck.input, written by the record_mode_drives tool)
+// drive the small car round the city's outer loop and fly the plane along its sky road, each
+// passing at least ten rings before the clock runs out, and haul the truck mode's trailer to the
+// depot, which wins and shows what it paid. The same runs without input fail. On the way no
+// traffic car stands in the player's lanes, and the minimap follows the vehicle over the level's
+// blocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/math/random.h"
 #include "engine/spline/spline_path.h"
 #include "engine/ui/text.h"
+#include "framework/data/main.h"
 #include "levels/ui/minimap/mini_map.h"
 #include "levels/ui/minimap/mini_map_point.h"
 #include "levels/world/easy_traffic_system.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-// The seed the recorder drives under (app/ring_runs/record_ring_runs.cpp).
+// The seed the recorder drives under (app/mode_drives/record_mode_drives.cpp).
 constexpr std::uint32_t kSeed = 2027;
 
 struct RunCase {
@@ -45,7 +47,7 @@ protected:
         StartMode(mode);
     }
     static std::string ScriptText(const std::string& name) {
-        std::ifstream in(testing_support::SourceDir() + "/tests/levels/modes/ring_runs/" + name + ".input");
+        std::ifstream in(testing_support::SourceDir() + "/tests/levels/modes/mode_drives/" + name + ".input");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -154,6 +156,41 @@ TEST_F(TrafficTest, SmallCar_NoTrafficCarEverStandsInThePlayersLanes) {
     });
     EXPECT_GT(seen, 0) << "traffic drives the city";
     EXPECT_GT(closest, 2.5f) << "a traffic car in the player's lane";
+}
+
+using TruckDriveTest = RingRunFixture;
+
+TEST_F(TruckDriveTest, TheRecordedHaulWinsAndTheWinPanelShowsTheStarsAndTheCoinsPaid) {
+    StartSeeded(3);
+    const int before = Main::Sington()->GetUserData()->GetMoney();
+    engine::InputScript player;
+    Play(player, "Truck");
+    for (double t = 0; t < 120 && !Rule()->isCompleted && !Rule()->isFail; t += kStep) Run(kStep);
+    ASSERT_TRUE(Rule()->isCompleted) << LogText();
+    Run(5);
+    EXPECT_TRUE(Find("Mode3_Truck/HUD/WinPanel")->ActiveSelf());
+    const int paid = Main::Sington()->GetUserData()->GetMoney() - before;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Find("Mode3_Truck/HUD/WinPanel/Body/Money")->GetComponent<engine::Text>()->GetText(),
+              "+" + std::to_string(paid) + " COINS");
+    int lit = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (Find("Mode3_Truck/HUD/WinPanel/Body/Star" + std::to_string(k))->transform->LocalScale().x > 0.9f) ++lit;
+    auto level = Main::Sington()->GetNowModeLevelData("Truck_Level1");
+    EXPECT_EQ(lit, level->GetNowStars()) << "the stars earned light up";
+    EXPECT_GE(lit, 1);
+    EXPECT_NE(Find("Mode3_Truck/HUD/WinPanel/Body/GarageButton"), nullptr) << "a next step: spend it in the garage";
+    EXPECT_NE(LogText().find("the level Truck_Level1 ended: won with"), std::string::npos);
+}
+
+TEST_F(TruckDriveTest, WithoutInputTheTruckModesClockRunsOut) {
+    StartSeeded(3);
+    const float allowance = Rule()->time;
+    for (double t = 0; t < allowance + 5 && !Rule()->isFail; t += kStep) Run(kStep);
+    EXPECT_TRUE(Rule()->isFail);
+    Run(2);  // the fail panel opens a second after the time-out
+    EXPECT_FALSE(Rule()->isCompleted);
+    EXPECT_NE(LogText().find("the level Truck_Level1 ended: failed: time out"), std::string::npos);
 }
 
 }  // namespace

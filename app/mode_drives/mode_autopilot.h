@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -7,10 +8,11 @@ namespace engine {
 class GameObject;
 }
 
-// Drives the player's vehicle of a ring run (the small car round the city's outer loop, the plane
-// along its sky road) from ring to ring through the axes, as a player would. One call a frame;
-// the controls come rounded to the steps a recorded script holds.
-class RingAutopilot {
+// Drives the player's vehicle of a mode through the axes, as a player would: the ring runs' small
+// car round the city's outer loop and plane from ring to ring, the truck mode's truck back to its
+// trailer and on to the depot. One call a frame; the controls come rounded to the steps a
+// recorded script holds.
+class ModeAutopilot {
 public:
     struct CarControls {
         float throttle = 0;  // axis "Vertical"
@@ -26,6 +28,8 @@ public:
     // The small car along the outer loop of the level's traffic roads; the plane at the next ring.
     CarControls Drive();
     FlightControls Fly();
+    // Straight back to the first trailer's hitch bay, then on to the depot's bay, stopping in each.
+    CarControls Haul();
 
     static engine::GameObject* Vehicle();
     // The checkpoint ring the run waits for, or none.
@@ -36,5 +40,5 @@ private:
     engine::Vector3 LookAhead(engine::Vector3 from, float distance);
 
     std::vector<engine::Vector3> loop_;  // the player's lane, closed
-    size_t nearest_ = 0;
+    std::size_t nearest_ = 0;
 };
