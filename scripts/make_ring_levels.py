@@ -99,7 +99,7 @@ def countryside(hills):
     houses += mm.blocks("HangarMap", -52, 5, 28, 26, mm.BUILDING) + mm.blocks("TowerMap", -40, 62, 8, 8, mm.BUILDING)
     roads += mm.blocks("ApronMap", -45, 20, 46, 70, mm.YARD) + mm.blocks("RunwayMap", 0, 40, 22, 220, mm.ROAD)
 
-    # Fields in a patchwork either side of the flight, kept off the runway's end.
+    # Fields in a patchwork under and either side of the flight, from beyond the runway's end.
     def clear_of_hills(x, z, r):
         return all(math.hypot(x - hx, z - hz) > s * 0.45 + r for hx, hz, s in hills)
     for row in range(12):
@@ -107,7 +107,7 @@ def countryside(hills):
         for col in range(9):
             x = -1300 + col * 330 + rng.uniform(-30, 30)
             w, d = rng.uniform(180, 290), rng.uniform(180, 290)
-            if abs(x) < w / 2 + 40 or not clear_of_hills(x, z, max(w, d) / 2):
+            if not clear_of_hills(x, z, max(w, d) / 2):
                 continue
             parts.append(box("Field%d_%d" % (row, col), (x, -0.09 + 0.002 * (col % 3), z), (w, 0.02, d),
                              crops[(row * 3 + col) % len(crops)], rot=(0, rng.uniform(-8, 8), 0)))

@@ -31,7 +31,6 @@
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
 #include "levels/car_park_game_rule.h"
-#include "vehicles/traffic/npc_car.h"
 
 namespace {
 
@@ -93,15 +92,6 @@ Outcome Record(const std::string& content, int mode, int rings, bool trace) {
                 engine::Vector3 r = ring ? ring->transform->Position() : engine::Vector3{};
                 auto* body = vehicle ? vehicle->GetComponent<engine::Rigidbody>() : nullptr;
                 double speed = body ? static_cast<double>(body->Velocity().Magnitude()) : 0.0;
-                if (vehicle) {
-                    engine::Vector3 e = vehicle->transform->EulerAngles();
-                    std::printf("    angles (%.0f, %.0f, %.0f)\n", static_cast<double>(e.x), static_cast<double>(e.y),
-                                static_cast<double>(e.z));
-                }
-                for (auto* npc : engine::FindObjectsOfType<NpcCar>())
-                    if (engine::Vector3::Distance(npc->transform->Position(), p) < 8)
-                        std::printf("    npc at (%.1f, %.1f)\n", static_cast<double>(npc->transform->Position().x),
-                                    static_cast<double>(npc->transform->Position().z));
                 std::printf("  %5.1f s rings %d clock %.1f at (%.1f, %.1f, %.1f) %.1f m/s ring (%.1f, %.1f, %.1f) axes %g %g %g\n",
                             t, outcome.rings, rule ? static_cast<double>(rule->time) : 0.0, p.x, p.y, p.z, speed, r.x, r.y,
                             r.z, held[0], held[1], held[2]);
