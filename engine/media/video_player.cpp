@@ -40,7 +40,9 @@ std::string VideoPlayer::FilePath() const {
 bool VideoPlayer::Decoding() const { return !Application::IsHeadless() || decodeWhenHeadless; }
 
 bool VideoPlayer::Prepare() {
-    if (decoder_.IsOpen()) return true;
+    if (decoder_.IsOpen() && openedUrl_ == url) return true;
+    // A new address is a new file: the old one's picture and sound go.
+    if (decoder_.IsOpen()) Close();
     if (url.empty()) return false;
     VideoOpenOptions options;
     options.pictures = Decoding();
@@ -51,6 +53,7 @@ bool VideoPlayer::Prepare() {
         return false;
     }
     failedUrl_.clear();
+    openedUrl_ = url;
     mutes_.resize(static_cast<size_t>(decoder_.AudioTrackCount()), mutes_.empty() ? false : mutes_.front());
     sound_.Open(decoder_, options.sound);
     frame_ = -1;
@@ -79,6 +82,10 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     playing_ = false;
     paused_ = false;
+    Close();
+}
+
+void VideoPlayer::Close() {
     sound_.Close();
     decoder_.Close();
     texture_.reset();

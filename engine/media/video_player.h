@@ -40,7 +40,8 @@ public:
 
     static inline bool decodeWhenHeadless = false;
 
-    // Opens the file (Play does it when needed); false, logged once per address, when it cannot.
+    // Opens the file (Play does it when needed, and again when `url` has changed); false, logged
+    // once per address, when it cannot.
     bool Prepare();
     void Play();
     void Pause();
@@ -83,6 +84,7 @@ private:
     bool Decoding() const;
     void ShowNextFrame();
     std::string FilePath() const;
+    void Close();
     VideoTrackOutput OutputOf(int track) const;
     void FeedSound(double seconds);
 
@@ -95,6 +97,7 @@ private:
     int lastListenerId_ = 0;
     std::string failedUrl_;
     std::string failedSoundUrl_;
+    std::string openedUrl_;
     std::int64_t frame_ = -1;
     double time_ = 0;
     bool playing_ = false;

@@ -19,7 +19,7 @@ FfmpegAudioTrack::FfmpegAudioTrack(AVStream* stream, const std::string& path) : 
     frequency_ = parameters->sample_rate;
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder || frequency_ <= 0) {
-        pendingError_ = "no decoder for it";
+        pendingError_ = decoder ? "no sample rate" : "no decoder for it";
         return;
     }
     codec_ = avcodec_alloc_context3(decoder);

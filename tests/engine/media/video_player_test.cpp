@@ -225,6 +225,18 @@ TEST_F(VideoPlayerTest, ADamagedSoundTrackIsSaidOnceAndThePicturePlaysOn) {
     EXPECT_EQ(Logged().Count("; the picture plays on"), 1);
 }
 
+TEST_F(VideoPlayerTest, ANewAddressWhilePlayingOpensTheNewFile) {
+    auto* player = MakeHeardPlayer("sample.mp4");
+    player->Play();
+    StepSeconds(0.5);
+    player->url = TestClip("silent.mp4");
+    player->Play();
+    EXPECT_EQ(player->frameCount(), 25);
+    EXPECT_EQ(player->width(), 64);
+    EXPECT_EQ(player->frame(), -1) << "from its start";
+    EXPECT_TRUE(backend->open.empty()) << "the old file's sound went with it";
+}
+
 TEST_F(VideoPlayerTest, AMissingFileLogsOnceAndDoesNotPlay) {
     auto* player = MakePlayer("missing.mp4");
     player->Play();
