@@ -20,7 +20,7 @@
 #include "levels/nodes/park_car_node.h"
 #include "levels/park/park_area.h"
 #include "tests/levels/content/career_level_fixture.h"
-#include "tests/support/screen_cover.h"
+#include "tests/support/hud_geometry.h"
 #include "vehicles/vehicle_machine_ctrl.h"
 
 namespace {
@@ -28,6 +28,9 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vector3;
+using testing_support::Covered;
+using testing_support::OnScreen;
+using testing_support::Overlap;
 
 struct ScreenSize {
     int width, height;
@@ -39,11 +42,6 @@ protected:
     void TearDown() override {
         engine::Screen::SetSize(1280, 720);
         CareerLevelFixture::TearDown();
-    }
-    static Rect OnScreen(GameObject* object) { return testing_support::OnScreen(object); }
-    static float Covered(const Rect& area, std::string& culprits) { return testing_support::Covered(area, culprits); }
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
     static Rect RectOf(const std::string& path) {
         GameObject* object = Find(path);

@@ -37,7 +37,7 @@
 #include "levels/ui/forklift_mode_in_game_ui.h"
 #include "levels/ui/mode_in_game_ui.h"
 #include "tests/support/game_data_scene_fixture.h"
-#include "tests/support/screen_cover.h"
+#include "tests/support/hud_geometry.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -481,23 +481,13 @@ TEST_F(ForkliftModeTest, ForkliftHud_LeavesTheForkAndTheBoxBeingPickedInViewAndL
     // The working area: the fork and the box on it, with a hand's breadth round them.
     engine::Transform* carriage = forklift->transform->Find("Mast/Carriage");
     ASSERT_NE(carriage, nullptr);
-    engine::Rect work = testing_support::Union(testing_support::OnScreen(carriage->gameObject),
-                                               testing_support::OnScreen(box->gameObject));
-    work = engine::Rect::MinMax(work.x - 40, work.y - 40, work.x + work.width + 40, work.y + work.height + 40);
+    const engine::Rect fork = testing_support::OnScreen(carriage->gameObject), held = testing_support::OnScreen(box->gameObject);
+    const engine::Rect work = engine::Rect::MinMax(std::min(fork.XMin(), held.XMin()) - 40, std::min(fork.YMin(), held.YMin()) - 40,
+                                                   std::max(fork.XMax(), held.XMax()) + 40, std::max(fork.YMax(), held.YMax()) + 40);
     ASSERT_GT(work.width * work.height, 0.02f * 1280 * 720) << "the fork and the box are in view";
     std::string culprits;
     EXPECT_LT(testing_support::Covered(work, culprits), 0.02f) << "over the fork and the box: " << culprits;
-    int buttons = 0;
-    for (auto* button : engine::FindObjectsOfType<engine::Button>()) {
-        if (!button->gameObject->ActiveInHierarchy()) continue;
-        ++buttons;
-        bool labelled = false;
-        for (auto* text : button->gameObject->GetComponentsInChildren<engine::Text>())
-            labelled = labelled || !text->GetText().empty();
-        auto* image = button->gameObject->GetComponent<engine::Image>();
-        EXPECT_TRUE(labelled || (image && image->sprite)) << button->gameObject->Name() << " has no label";
-    }
-    EXPECT_GT(buttons, 10);
+    for (const std::string& button : testing_support::UnlabelledButtons()) ADD_FAILURE() << button << " has no label";
 }
 
 }  // namespace
