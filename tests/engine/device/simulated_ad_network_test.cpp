@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -126,6 +128,52 @@ TEST_F(SimulatedAdNetworkTest, Interstitial_CoversTheScreenUntilClosed) {
     EXPECT_FALSE(Network().InterstitialShowing());
     EXPECT_EQ(closedInterstitials, 1);
     EXPECT_FALSE(Network().IsInterstitialReady());  // shown once
+}
+
+TEST_F(SimulatedAdNetworkTest, FullScreenAds_OnlyTheirOwnButtonClicksThem) {
+    // Taps where the game's buttons lie beneath (the middle, a bottom corner) are held by the ad
+    // and click nothing; the ad's "Learn more" button clicks it.
+    engine::Screen::SetSize(1280, 720);
+    Start();
+    int interstitialClicks = 0, videoClicks = 0;
+    Network().events.interstitialClicked = [&] { ++interstitialClicks; };
+    Network().events.rewardedVideoClicked = [&](const engine::AdMediation::Placement&) { ++videoClicks; };
+    auto tap = [this](engine::Vector2 at) {
+        engine::Input::SetMouse(at, 0, true);
+        Step();
+        engine::Input::SetMouse(at, 0, false);
+        Step();
+    };
+    auto visitCentre = [this](const char* path) {
+        engine::Rect rect = Screen(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    };
+    Network().config.interstitialFill = true;
+    Network().LoadInterstitial();
+    StepSeconds(1.1);
+    Network().ShowInterstitial();
+    Step();
+    for (engine::Vector2 at : {engine::Vector2{640, 360}, engine::Vector2{640, 500}, engine::Vector2{1180, 60}}) tap(at);
+    EXPECT_EQ(interstitialClicks, 0);
+    tap(visitCentre("Interstitial/Card/Visit"));
+    EXPECT_EQ(interstitialClicks, 1);
+    Network().PressClose();
+
+    Network().LoadRewardedVideoNow();
+    Network().ShowRewardedVideo();
+    Step();
+    for (engine::Vector2 at : {engine::Vector2{640, 360}, engine::Vector2{640, 500}, engine::Vector2{1180, 60}}) tap(at);
+    EXPECT_EQ(videoClicks, 0);
+    tap(visitCentre("RewardedVideo/Screen/Visit"));
+    EXPECT_EQ(videoClicks, 1);
+}
+
+TEST_F(SimulatedAdNetworkTest, Defaults_FillInterstitialsAndRewardedVideos) {
+    // Out of the box the network has an interstitial for the ad moments and a video for the
+    // player who asks for one.
+    engine::SimulatedAdNetwork fresh;
+    EXPECT_TRUE(fresh.config.interstitialFill);
+    EXPECT_TRUE(fresh.config.rewardedFill);
 }
 
 }  // namespace
