@@ -20,8 +20,11 @@
 #include "menus/levelselect/scene_button.h"
 #include "menus/levelselect/scene_select.h"
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "framework/core/loading.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
+#include "tests/support/simulated_ads.h"
 #include "tests/support/store_commits.h"
 #include "vehicles/cameras/camera_touch_ctrl.h"
 
@@ -272,6 +275,50 @@ TEST_F(GarageTest, Garage_LockedPaintPreviewRevertsOnPlayWhichStoresTheVehicle) 
     EXPECT_EQ(Main::Sington()->GetNowModeData()->GetNowCar()->Key, car->Key);
     StepSeconds(0.5);
     EXPECT_TRUE(Active("Canvas/LevelPanel/Window"));
+}
+
+TEST_F(GarageTest, Garage_BackKeyClosesTheLevelPanelFirst_ThenLeadsToTheTitle) {
+    auto back = [this] {
+        engine::Input::PressKey("Escape", true);
+        Step();
+        engine::Input::PressKey("Escape", false);
+        StepSeconds(0.5);
+    };
+    Loading::loadName.clear();
+    auto* panel = LevelAndScenePanelControl::instance();
+    ASSERT_NE(panel, nullptr);
+    garage->Play();
+    StepSeconds(0.5);
+    ASSERT_TRUE(panel->isShow);
+    back();
+    EXPECT_FALSE(panel->isShow) << "the panel's BACK";
+    EXPECT_EQ(Loading::loadName, "");
+    back();
+    EXPECT_EQ(Loading::loadName, "Cover") << "the garage's BACK";
+}
+
+TEST_F(GarageTest, Garage_VideoButtonsShowNoVideoUntilOneIsLoaded) {
+    // The free upgrade, the lock's watch way and the item pop-up's watch button read "NO VIDEO"
+    // while the network has none, and their offer once one is loaded.
+    const std::string buttons[] = {"Canvas/Banners/UpgardeBanner/Content/UpgradeButtons/Row/AdUpgradeButton/",
+                                   "Canvas/CarLock/LockPanel/Ways/WatchAdWay/",
+                                   "Canvas/ItemUnlockPopup/Window/WatchButton/"};
+    testing_support::ScriptAds({.rewardedFill = false});
+    for (const char* shown : {"Canvas/Banners/UpgardeBanner", "Canvas/CarLock/LockPanel", "Canvas/ItemUnlockPopup/Window"})
+        engine::GameObject::Find(shown)->SetActive(true);
+    StepSeconds(0.5);
+    auto look = [](const std::string& path) {
+        engine::GameObject* none = engine::GameObject::Find(path + "NoVideo");
+        engine::GameObject* ready = engine::GameObject::Find(path + (path.find("WatchButton") != std::string::npos ? "Label" : "Ready"));
+        EXPECT_NE(none, nullptr) << path;
+        EXPECT_NE(ready, nullptr) << path;
+        if (!none || !ready) return std::string("missing");
+        return std::string(none->ActiveSelf() ? "none" : "") + (ready->ActiveSelf() ? "ready" : "");
+    };
+    for (const std::string& path : buttons) EXPECT_EQ(look(path), "none") << path;
+    MakeAdsReady();
+    StepSeconds(0.5);
+    for (const std::string& path : buttons) EXPECT_EQ(look(path), "ready") << path;
 }
 
 TEST_F(GarageTest, Garage_BoughtPaintIsKeptByPlay) {
