@@ -270,8 +270,11 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
                     [text("0", 28, colour, 5), {"type": "Coins", "text": {"ref": ref, "component": "Text"}, "_moneyType": kind}]),
                  id=ref)], id=pid.lower())
 
-    shop = ui("ShopPanel", FILL, [{"type": "UITween", "tweenType": 5, "showTime": 0.25, "hideTime": 0.2,
-                                   "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}, {"type": "CanvasGroup"}], [
+    # The top panel shows and hides its panels by their tween's name; faded out, the panel also
+    # leaves the screen, or its backdrop would keep every tap.
+    shop = ui("ShopPanel", FILL, [{"type": "UITween", "tweenType": 5, "tweenName": "ShopPanel", "showTime": 0.25, "hideTime": 0.2,
+                                   "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0, "rootTarget": {"ref": "shop"}},
+                                  {"type": "CanvasGroup"}], [
         ui("Backdrop", FILL, [image("#0B1220C0", raycast=True)]),
         ui("Window", at(0, -30, 600, 360), [image(sprite="Icon/TitlePanel")], [
             ui("Heading", at(0, -50, 500, 50, (0.5, 1)), [text("<b>SHOP</b>", 36, "#FFB43A")]),

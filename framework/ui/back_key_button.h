@@ -2,8 +2,9 @@
 #include "engine/core/behaviour.h"
 
 // The back key (Escape, a phone's back key) as a press of a screen's own back or close button.
-// Of the buttons carrying one that a player could press now (shown and interactable), the one
-// with the highest `priority` takes the key, so a pop-up's close goes before its screen's back.
+// Of the buttons carrying one that a player could tap now (shown, interactable and not covered),
+// the one with the highest `priority` takes the key, so a pop-up's close goes before its screen's
+// back.
 class BackKeyButton : public engine::Behaviour {
     ENGINE_COMPONENT(BackKeyButton, engine::Behaviour)
 public:

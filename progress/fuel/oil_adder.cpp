@@ -203,9 +203,11 @@ void OilAdder::CreditOverdue(double now) {
 void OilAdder::Update() {
     const double now = Now();
     const float capacity = Capacity();
-    const bool inCraneLevel = InCraneLevel();
-    if (inCraneLevel && !inCraneLevel_) CreditOverdue(now);
-    inCraneLevel_ = inCraneLevel;
+    // Entering the crane level from outside the level scene (or starting in it): what came due
+    // out there is credited before the level holds the clock.
+    const bool inLevelScene = LoadedSceneName() == kLevelScene;
+    if (!wasInLevelScene_ && InCraneLevel()) CreditOverdue(now);
+    wasInLevelScene_ = inLevelScene;
     if (CanUpdateOil()) {
         const float left = static_cast<float>(lastLifeTime - now);
         if (oneLifeWaitTime > 0 && left > oneLifeWaitTime + kRearmSlackSeconds) {

@@ -68,5 +68,5 @@ private:
     static float Capacity();
     static void SetGauge(float value);
     int driveControlsFrame_ = -10;
-    bool inCraneLevel_ = false;
+    bool wasInLevelScene_ = false;
 };

@@ -21,7 +21,6 @@
 #include "menus/levelselect/scene_select.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
-#include "framework/core/loading.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
 #include "tests/support/simulated_ads.h"
@@ -284,7 +283,6 @@ TEST_F(GarageTest, Garage_BackKeyClosesTheLevelPanelFirst_ThenLeadsToTheTitle) {
         engine::Input::PressKey("Escape", false);
         StepSeconds(0.5);
     };
-    Loading::loadName.clear();
     auto* panel = LevelAndScenePanelControl::instance();
     ASSERT_NE(panel, nullptr);
     garage->Play();
@@ -292,33 +290,48 @@ TEST_F(GarageTest, Garage_BackKeyClosesTheLevelPanelFirst_ThenLeadsToTheTitle) {
     ASSERT_TRUE(panel->isShow);
     back();
     EXPECT_FALSE(panel->isShow) << "the panel's BACK";
-    EXPECT_EQ(Loading::loadName, "");
+    EXPECT_FALSE(Logged().Contains("ApplicationLoadLevel -> nameCover"));
     back();
-    EXPECT_EQ(Loading::loadName, "Cover") << "the garage's BACK";
+    EXPECT_TRUE(Logged().Contains("ApplicationLoadLevel -> nameCover")) << "the garage's BACK";
 }
 
 TEST_F(GarageTest, Garage_VideoButtonsShowNoVideoUntilOneIsLoaded) {
-    // The free upgrade, the lock's watch way and the item pop-up's watch button read "NO VIDEO"
+    // The free upgrade, a locked vehicle's watch way and a locked paint's pop-up read "NO VIDEO"
     // while the network has none, and their offer once one is loaded.
-    const std::string buttons[] = {"Canvas/Banners/UpgardeBanner/Content/UpgradeButtons/Row/AdUpgradeButton/",
-                                   "Canvas/CarLock/LockPanel/Ways/WatchAdWay/",
-                                   "Canvas/ItemUnlockPopup/Window/WatchButton/"};
-    testing_support::ScriptAds({.rewardedFill = false});
-    for (const char* shown : {"Canvas/Banners/UpgardeBanner", "Canvas/CarLock/LockPanel", "Canvas/ItemUnlockPopup/Window"})
-        engine::GameObject::Find(shown)->SetActive(true);
-    StepSeconds(0.5);
-    auto look = [](const std::string& path) {
-        engine::GameObject* none = engine::GameObject::Find(path + "NoVideo");
-        engine::GameObject* ready = engine::GameObject::Find(path + (path.find("WatchButton") != std::string::npos ? "Label" : "Ready"));
-        EXPECT_NE(none, nullptr) << path;
-        EXPECT_NE(ready, nullptr) << path;
+    auto look = [](const std::string& path, const char* offer) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        EXPECT_NE(button, nullptr) << path << " is not shown";
+        engine::Transform* none = button ? button->transform->Find("NoVideo") : nullptr;
+        engine::Transform* ready = button ? button->transform->Find(offer) : nullptr;
         if (!none || !ready) return std::string("missing");
-        return std::string(none->ActiveSelf() ? "none" : "") + (ready->ActiveSelf() ? "ready" : "");
+        return std::string(none->gameObject->ActiveSelf() ? "none" : "") + (ready->gameObject->ActiveSelf() ? "ready" : "");
     };
-    for (const std::string& path : buttons) EXPECT_EQ(look(path), "none") << path;
+    auto looks = [&] {
+        std::string seen;
+        auto car = Show(0);
+        garage->UpgradeClick();
+        StepSeconds(0.3);
+        seen += look("Canvas/Banners/UpgardeBanner/Content/UpgradeButtons/Row/AdUpgradeButton", "Ready") + " ";
+        garage->PaintClick();
+        Step();
+        CarItemsView* cell = PaintCell(car->paint_list[1]->Key);
+        EXPECT_NE(cell, nullptr);
+        if (cell) {
+            cell->OnClick_Jump();
+            StepSeconds(0.4);
+            cell->OnClick_Jump();  // chosen again: its unlock pop-up
+            StepSeconds(0.4);
+        }
+        seen += look("Canvas/ItemUnlockPopup/Window/WatchButton", "Label") + " ";
+        Show(2);  // coin or advertisement
+        StepSeconds(0.3);
+        seen += look("Canvas/CarLock/LockPanel/Ways/WatchAdWay", "Ready");
+        return seen;
+    };
+    testing_support::ScriptAds({.rewardedFill = false});
+    EXPECT_EQ(looks(), "none none none");
     MakeAdsReady();
-    StepSeconds(0.5);
-    for (const std::string& path : buttons) EXPECT_EQ(look(path), "ready") << path;
+    EXPECT_EQ(looks(), "ready ready ready");
 }
 
 TEST_F(GarageTest, Garage_BoughtPaintIsKeptByPlay) {

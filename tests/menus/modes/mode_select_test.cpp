@@ -167,7 +167,7 @@ TEST_F(ModeSelectTest, GenericMode_ExactDiamondsUnlockIt_ThenItsPictureOpensTheG
     EXPECT_EQ(engine::Prefs::GetInt("UserData_nowMode", -1), 2);
 }
 
-TEST_F(ModeSelectTest, BackKey_ClosesTheShopAndTheModePanelFirst_ThenLeadsToTheTitle) {
+TEST_F(ModeSelectTest, BackKey_ClosesTheModePanelAndTheShopFirst_ThenLeadsToTheTitle) {
     Open();
     auto back = [this] {
         engine::Input::PressKey("Escape", true);
@@ -182,17 +182,18 @@ TEST_F(ModeSelectTest, BackKey_ClosesTheShopAndTheModePanelFirst_ThenLeadsToTheT
     };
     auto* top = engine::FindObjectOfType<TopPanel>();
     ASSERT_NE(top, nullptr);
-    Press(top->cashButton.Get());
-    ASSERT_TRUE(top->shopPanel->ActiveInHierarchy());
-    back();
-    EXPECT_EQ(top->nowShowPanel.Get(), nullptr) << "the shop closes as its CLOSE does";
-    EXPECT_EQ(leaving(), "");
-
-    Press(Tile(0));
+    Press(Tile(0)->modeClickButton.Get());
     ASSERT_NE(Screen<CareerModePanel>(WidgetName::CareerModePanel), nullptr);
     back();
     EXPECT_EQ(Screen<CareerModePanel>(WidgetName::CareerModePanel), nullptr) << "the panel's BACK";
     EXPECT_EQ(WidgetManager::Instance()->nowStackSize(), 1);
+    EXPECT_EQ(leaving(), "");
+
+    Press(top->cashButton.Get());
+    ASSERT_TRUE(top->shopPanel->ActiveInHierarchy());
+    back();
+    EXPECT_EQ(top->nowShowPanel.Get(), nullptr) << "the shop closes as its CLOSE does";
+    EXPECT_FALSE(top->shopPanel->ActiveSelf()) << "and leaves the screen";
     EXPECT_EQ(leaving(), "");
 
     back();

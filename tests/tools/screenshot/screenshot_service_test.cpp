@@ -268,7 +268,7 @@ TEST_F(ScreenshotServiceTest, Gallery_ListsOnlyTheServicesOwnShotsNewestFirst) {
     std::vector<std::string> names;
     for (auto& record : manager->dataList) names.push_back(fs::path(record->path).filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"20260102120000_1.png", "20260102120000.jpg", "20260101120000.jpg"}));
-    EXPECT_EQ(index->GetText(), "01 / 03");
+    EXPECT_EQ(index->GetText(), "1 / 3");
     manager->ClearAllScreenshots();
     Step();
     EXPECT_EQ(index->GetText(), "0 / 0");
