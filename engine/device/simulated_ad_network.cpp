@@ -203,7 +203,7 @@ void SimulatedAdNetwork::UpdateBannerLook() {
 }
 
 void SimulatedAdNetwork::LoadInterstitial() {
-    if (interstitial_.ready || interstitial_.showing || interstitial_.load.timer >= 0) return;
+    if (interstitial_.ready || interstitial_.load.timer >= 0) return;
     interstitial_.load.timer = config.loadSeconds;
 }
 
@@ -215,6 +215,8 @@ void SimulatedAdNetwork::ShowInterstitial() {
     EnsureHost();
     interstitial_.ready = false;
     interstitial_.showing = true;
+    // The next one loads while this one shows, so the ad moment right after its close finds one.
+    LoadInterstitial();
     interstitialObject_->SetActive(true);
     Raise(events.interstitialOpened);
     Raise(events.interstitialShowSucceeded);

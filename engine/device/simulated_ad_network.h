@@ -8,7 +8,8 @@
 // more" button (and the banner strip itself) clicks it; the rest of a full-screen ad just holds
 // the taps. Loads take
 // `loadSeconds`; without fill they fail with code 509 "No Fill". Rewarded videos keep themselves
-// loaded: one is fetched at start and after every video. Tests script `config` directly.
+// loaded: one is fetched at start and after every video; the next interstitial is fetched as soon
+// as one is shown. Tests script `config` directly.
 #include <string>
 
 #include "engine/core/behaviour.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/screen.h"
@@ -127,7 +128,15 @@ TEST_F(SimulatedAdNetworkTest, Interstitial_CoversTheScreenUntilClosed) {
     Screen("Interstitial/Close")->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(Network().InterstitialShowing());
     EXPECT_EQ(closedInterstitials, 1);
-    EXPECT_FALSE(Network().IsInterstitialReady());  // shown once
+    EXPECT_TRUE(Network().IsInterstitialReady()) << "the next one loaded while this one showed";
+
+    // Closed at once: the next is ready a load time after the show.
+    Network().ShowInterstitial();
+    StepSeconds(0.2);
+    Network().PressClose();
+    EXPECT_FALSE(Network().IsInterstitialReady());
+    StepSeconds(0.9);
+    EXPECT_TRUE(Network().IsInterstitialReady());
 }
 
 TEST_F(SimulatedAdNetworkTest, FullScreenAds_OnlyTheirOwnButtonClicksThem) {
@@ -170,10 +179,15 @@ TEST_F(SimulatedAdNetworkTest, FullScreenAds_OnlyTheirOwnButtonClicksThem) {
 
 TEST_F(SimulatedAdNetworkTest, Defaults_FillInterstitialsAndRewardedVideos) {
     // Out of the box the network has an interstitial for the ad moments and a video for the
-    // player who asks for one.
-    engine::SimulatedAdNetwork fresh;
-    EXPECT_TRUE(fresh.config.interstitialFill);
-    EXPECT_TRUE(fresh.config.rewardedFill);
+    // player who asks for one (the fixture itself switches the fills off for other tests).
+    int found = 0;
+    for (const engine::Settings::Declaration& setting : engine::Settings::Declarations()) {
+        if (setting.key != "ads.interstitialFill" && setting.key != "ads.rewardedFill") continue;
+        ++found;
+        EXPECT_EQ(setting.defaultValue, true) << setting.key;
+    }
+    EXPECT_EQ(found, 2);
+    EXPECT_TRUE(engine::SimulatedAdNetwork::Config{}.interstitialFill);
 }
 
 }  // namespace
