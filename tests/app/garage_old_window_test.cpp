@@ -1,6 +1,6 @@
 // The older garage in the game's window, in the crane free mode: the crane's show model stands in
-// the middle in its orange, the wheel tab is chosen with its row of wheels, and the bars, arrows and play button
-// are in their places.
+// the middle in the orange of its icon, the wheel tab is chosen with its row of wheels, and the
+// bars, arrows and play button are in their places.
 #include <gtest/gtest.h>
 
 #include <string>
