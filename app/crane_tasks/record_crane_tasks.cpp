@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "app/crane_tasks/crane_autopilot.h"
+#include "app/drive_scripts/axis_script.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -53,12 +53,6 @@ struct Outcome {
     std::string script;
 };
 
-std::string Line(double seconds, const char* axis, float value) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.2f axis %s %g\n", seconds, axis, static_cast<double>(value));
-    return text;
-}
-
 // Works the task of the level scene just opened, unless its yard is in `known`.
 void Work(std::uint32_t seed, const std::map<std::string, int>& known, bool trace, Outcome& outcome,
           engine::World& world) {
@@ -75,9 +69,8 @@ void Work(std::uint32_t seed, const std::map<std::string, int>& known, bool trac
     engine::InputScript taps;
     CraneAutopilot pilot;
     CraneAutopilot::Controls held;
-    std::ostringstream script;
-    script << "# Crane free mode under random seed " << seed << ": story level " << outcome.level
-           << ", recorded by record_crane_tasks; times from the level's opening.\n";
+    AxisScript script("# Crane free mode under random seed " + std::to_string(seed) + ": story level " +
+                      std::to_string(outcome.level) + ", recorded by record_crane_tasks; times from the level's opening.\n");
     engine::Ref<CraneMode> firstTask;  // none again once the next task has replaced it
     bool taskSeen = false;
     for (double t = 0; t < kLimit && !pilot.Done(); t += kFrame) {
@@ -86,17 +79,11 @@ void Work(std::uint32_t seed, const std::map<std::string, int>& known, bool trac
         double at = engine::Time::realtimeSinceStartup - start + kFrame / 2;
         std::string tap;
         CraneAutopilot::Controls next = pilot.Next(kFrame, tap);
-        const float was[] = {held.slew, held.arm, held.cord};
-        const float now[] = {next.slew, next.arm, next.cord};
-        for (int k = 0; k < 3; ++k) {
-            if (now[k] != was[k]) script << Line(at, kAxes[k], now[k]);
-            engine::Input::SetAxisOverride(kAxes[k], now[k]);
-        }
-        held = next;
+        script.Hold(at, kAxes[0], held.slew, next.slew);
+        script.Hold(at, kAxes[1], held.arm, next.arm);
+        script.Hold(at, kAxes[2], held.cord, next.cord);
         if (!tap.empty()) {
-            char text[128];
-            std::snprintf(text, sizeof text, "%.2f tap %s\n", at, tap.c_str());
-            script << text;
+            script.Tap(at, tap);
             engine::InputScriptAction press;
             press.seconds = engine::Time::realtimeSinceStartup + kFrame / 2;
             press.target = tap;
@@ -114,7 +101,7 @@ void Work(std::uint32_t seed, const std::map<std::string, int>& known, bool trac
     const bool replaced = !firstTask && nextTask && nextTask->isActive;
     outcome.won = pilot.Done() && paid && replaced;
     if (trace) std::printf("  paid %d, next task %d\n", paid, replaced);
-    outcome.script = script.str();
+    outcome.script = script.Text();
 }
 
 // Starts the free mode under `seed` as the tests do (tests/levels/crane/crane_task_fixture.h), and
