@@ -1,5 +1,6 @@
 #include "levels/bus/hand_up.h"
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/math/random.h"
@@ -25,5 +26,5 @@ void HandUP::OnTriggerEnter(engine::Collider* other) {
 }
 
 void HandUP::OnTriggerExit(engine::Collider* other) {
-    if (other && other->gameObject->Tag() == "Player") HandUpFlag = true;
+    if (other && other->gameObject->Tag() == SRTags::Player) HandUpFlag = true;
 }

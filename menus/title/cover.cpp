@@ -119,7 +119,7 @@ void Cover::OnBuyFreeMode() {
 }
 
 void Cover::OnPlay() {
-    Loading::LoadScene("ModeSelect", "Loading");
+    Loading::LoadScene("ModeSelect", SRScenes::Loading().Name());
 }
 
 void Cover::OnHelp() {

@@ -57,8 +57,10 @@ void houseadnew::Awake() {
 std::string houseadnew::RequestUrl() const {
     const std::string host = engine::Settings::GetString("ads.houseAdHost");
     if (host.empty()) return {};
-    return "https://" + host + "/md.request.php?s=" + bannerid + kQuery;
+    return "https://" + host + "/md.request.php?s=" + bannerid + "&o=" + DeviceId() + kQuery;
 }
+
+std::string houseadnew::DeviceId() { return Lumora::PromotSettings::DeviceId().substr(0, 16); }
 
 engine::Routine houseadnew::loadbanner() {
     const std::string url = RequestUrl();
