@@ -98,7 +98,7 @@ TEST_F(HouseAdsTest, Banner_AsksWithThisInstallsIdShowsThePictureAndOpensTheClic
     ASSERT_NE(banner->bannerimg, nullptr);
     EXPECT_EQ(banner->bannerimg->Width(), 300);
     EXPECT_EQ(banner->bannerimg->GetPixel(150, 125), (engine::Color32{200, 40, 40, 255}));
-    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_TRUE(image->Enabled());
     Step();
     EXPECT_NE(Events().find("HouseAdBanner"), std::string::npos) << Events();
 
