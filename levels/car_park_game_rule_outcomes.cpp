@@ -214,8 +214,7 @@ void CarParkGameRule::ShowPause() {
 void CarParkGameRule::HidePause() {
     TimeManager::SetScale(1);
     if (uiCtrl) uiCtrl->ClosePause();
-    for (AxisButton* button : engine::FindObjectsOfType<AxisButton>())
-        if (button->IsPressed()) button->Release();
+    AxisButton::ForceReleaseAllItems();
 }
 
 void CarParkGameRule::ChangeSceneTo(const std::string& scene) { Loading::LoadScene(scene, SRScenes::Loading().Name()); }

@@ -132,6 +132,7 @@ picture, number and best stars, or its lock with the key price; a locked level u
         image(sprite="Icon/CareerModeLevelIcon/Level1", raycast=True), {"type": "Button", "onClick": []},
         {"type": "CareerModeIcon", "lockimage": {"ref": "iconLock"}, "levelText": {"ref": "iconNumber"},
          "starImage": {"ref": "iconStars"}, "Stars": [{"ref": "iconStar%d" % i} for i in range(3)],
+         "starSprites": [{"asset": "Icon/LevelStarEmpty"}, {"asset": "Icon/LevelStar"}],
          "clickButton": {"ref": "icon", "component": "Button"}, "priceText": {"ref": "iconPrice"},
          "levelBG": {"ref": "icon", "component": "Image"}}], [
         ui("Shade", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 30]},

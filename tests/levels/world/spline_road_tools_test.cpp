@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_info.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "levels/world/spline_mesh_maker.h"
@@ -112,6 +113,11 @@ TEST_F(SplineRoadToolsTest, Selector_CollectsSplinesUnderParentsNamedByTheKey) {
     selector->SearchChildrenSpline();
     ASSERT_EQ(selector->childrenSpline.size(), 1u);
     EXPECT_EQ(selector->childrenSpline[0].Get(), lane);
+    // The curve kind is scene data of the selector.
+    EXPECT_EQ(selector->interpolationType, engine::SplineInterpolation::CatmullRom);
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("SplineSelector");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("interpolationType"), nullptr);
 }
 
 TEST_F(SplineRoadToolsTest, FenceAndPlane_BuildTheirMeshesWithCountsUVsAndFaces) {
