@@ -20,7 +20,9 @@ struct AudioVoice {
     float spatialBlend = 0;  // 0: flat, 1: placed at `position`
     float minDistance = 1;
     float maxDistance = 500;
+    float dopplerLevel = 1;  // how strongly motion shifts the pitch of a placed voice; 0: never
     Vector3 position;
+    Vector3 velocity;  // world units per second of game time, from the source's motion
     double timeSeconds = 0;  // where in the clip playback stands
 };
 
@@ -32,8 +34,8 @@ public:
     virtual void Start(const AudioVoice& voice) = 0;
     virtual void Update(const AudioVoice& voice) = 0;
     virtual void Stop(std::uint64_t voiceId) = 0;
-    // Once a frame, from the first enabled AudioListener.
-    virtual void SetListener(const Vector3& position, const Quaternion& rotation) = 0;
+    // Once a frame, from the first enabled AudioListener (its velocity from its motion).
+    virtual void SetListener(const Vector3& position, const Quaternion& rotation, const Vector3& velocity) = 0;
 };
 
 // Plays nothing: tests, headless runs and benchmarks, which read the state from the engine.
@@ -42,7 +44,7 @@ public:
     void Start(const AudioVoice&) override {}
     void Update(const AudioVoice&) override {}
     void Stop(std::uint64_t) override {}
-    void SetListener(const Vector3&, const Quaternion&) override {}
+    void SetListener(const Vector3&, const Quaternion&, const Vector3&) override {}
 };
 
 }  // namespace engine
