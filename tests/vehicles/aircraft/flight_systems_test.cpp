@@ -17,6 +17,7 @@
 #include "vehicles/aircraft/air_craft_user_control_4axis.h"
 #include "vehicles/aircraft/air_landing_gear.h"
 #include "vehicles/aircraft/air_plane_ai_control.h"
+#include "vehicles/aircraft/airplane_control_surface_animator.h"
 
 namespace {
 
@@ -135,6 +136,40 @@ TEST_F(FlightSystemsTest, PlaneWheelLowed_LowersTheGearAtOnceWhenDescendingLow) 
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, "PlaneWheelLowed");
     EXPECT_EQ(gear->m_State, AirLandingGear::GearState::Lowered) << "without waiting for a frame";
     EXPECT_EQ(plane->GetComponent<engine::Animator>()->GetInteger("GearState"), 1);
+}
+
+TEST_F(FlightSystemsTest, ControlSurfaces_DeflectWithTheInputs) {
+    auto* surfaces = plane->GetComponent<AirplaneControlSurfaceAnimator>();
+    ASSERT_NE(surfaces, nullptr);
+    Airborne(300, 80);
+    Hold("Horizontal_Roll", 0.6f);
+    Hold("Vertical_Pitch", -0.4f);
+    Run(2);
+    ASSERT_NE(flight->RollInput(), 0);
+    ASSERT_NE(flight->PitchInput(), 0);
+    for (const auto& surface : surfaces->m_ControlSurfaces) {
+        using Type = AirplaneControlSurfaceAnimator::ControlSurface::Type;
+        engine::Vector3 deflection =
+            (engine::Quaternion::Inverse(surface.originalLocalRotation) * surface.transform->LocalRotation()).EulerAngles();
+        SCOPED_TRACE(surface.transform->gameObject->Name());
+        if (surface.type == Type::Aileron)
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.x), surface.amount * flight->RollInput(), 0.5f);
+        else if (surface.type == Type::Elevator)
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.x), -surface.amount * flight->PitchInput(), 0.5f);
+        else if (surface.type == Type::Rudder)
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.y), surface.amount * flight->YawInput(), 0.5f);
+    }
+}
+
+TEST_F(FlightSystemsTest, Door_OpensAndClosesOnTheBusMessages) {
+    engine::Animator* door = plane->transform->Find("Uper/DoorPanel")->gameObject->GetComponent<engine::Animator>();
+    ASSERT_NE(door, nullptr);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "OpenPlaneDoor");
+    Run(1);
+    EXPECT_EQ(door->CurrentStateName(), "DoorAnimation_Open");
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, "ClosePlaneDoor");
+    Run(1);
+    EXPECT_EQ(door->CurrentStateName(), "DoorAnimation_Close");
 }
 
 }  // namespace
