@@ -59,8 +59,11 @@ TEST_F(FlightSystemsTest, Lift_FadesToNothingAtTheZeroLiftSpeed) {
         plane->transform->SetEulerAngles({0, 0, 0});
         Step(1, kStep);
         const float climb = Body()->Velocity().y;
-        if (c.lifts) EXPECT_GT(climb, 1.0f);
-        else EXPECT_LT(climb, 0.0f) << "only gravity pulls";
+        if (c.lifts) {
+            EXPECT_GT(climb, 1.0f);
+        } else {
+            EXPECT_LT(climb, 0.0f) << "only gravity pulls";
+        }
     }
 }
 
@@ -152,12 +155,13 @@ TEST_F(FlightSystemsTest, ControlSurfaces_DeflectWithTheInputs) {
         engine::Vector3 deflection =
             (engine::Quaternion::Inverse(surface.originalLocalRotation) * surface.transform->LocalRotation()).EulerAngles();
         SCOPED_TRACE(surface.transform->gameObject->Name());
-        if (surface.type == Type::Aileron)
+        if (surface.type == Type::Aileron) {
             EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.x), surface.amount * flight->RollInput(), 0.5f);
-        else if (surface.type == Type::Elevator)
+        } else if (surface.type == Type::Elevator) {
             EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.x), -surface.amount * flight->PitchInput(), 0.5f);
-        else if (surface.type == Type::Rudder)
+        } else if (surface.type == Type::Rudder) {
             EXPECT_NEAR(engine::Mathf::DeltaAngle(0, deflection.y), surface.amount * flight->YawInput(), 0.5f);
+        }
     }
 }
 
