@@ -118,10 +118,9 @@ TEST_F(TrafficSystemTest, PlayersZone_ReachingAnEmptySpawnPointAsksForACar) {
     zone->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
     int spawned = 0;
     for (int pass = 0; pass < 30; ++pass) {
-        const size_t before = traffic->npcList.size();
         zone->transform->SetPosition({0, 0, 5});
         Step(2, 0.02);
-        spawned += static_cast<int>(traffic->npcList.size() - before);
+        spawned += traffic->LiveCarCount();
         zone->transform->SetPosition({40, 0, 5});
         Step(2, 0.02);
         for (auto& car : traffic->npcList)
@@ -132,11 +131,10 @@ TEST_F(TrafficSystemTest, PlayersZone_ReachingAnEmptySpawnPointAsksForACar) {
     EXPECT_LT(spawned, 30);
 
     // Another object of the same size asks for nothing.
-    const size_t before = traffic->npcList.size();
     zone->SetName("Crate");
     zone->transform->SetPosition({0, 0, 5});
     Step(2, 0.02);
-    EXPECT_EQ(traffic->npcList.size(), before);
+    EXPECT_EQ(traffic->LiveCarCount(), 0);
 }
 
 }  // namespace
