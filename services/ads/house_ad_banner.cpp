@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "services/ads/store_links.h"
 #include "services/analytics/analytics_event.h"
+#include "services/analytics/analytics_singleton.h"
 #include "services/promotion/net/promot_settings.h"
 
 ENGINE_REGISTER(houseadnew)
@@ -60,7 +61,7 @@ std::string houseadnew::RequestUrl() const {
     return "https://" + host + "/md.request.php?s=" + bannerid + "&o=" + DeviceId() + kQuery;
 }
 
-std::string houseadnew::DeviceId() { return Lumora::PromotSettings::DeviceId().substr(0, 16); }
+std::string houseadnew::DeviceId() { return AnalyticsSingleton::UserId(); }
 
 engine::Routine houseadnew::loadbanner() {
     const std::string url = RequestUrl();

@@ -14,7 +14,7 @@
 class houseadnew : public SDKComponent {
     ENGINE_COMPONENT(houseadnew, SDKComponent)
 public:
-    // The query after the unit id (`s=`) and the device id (`o=`, this install's id in 16 hex digits).
+    // The query after the unit id (`s=`) and the device id (`o=`, this install's id).
     static constexpr const char* kQuery =
         "&rt=android_app&u=Mozilla&o2=null&t=0&connection_type=null&listads=&c.mraid=1&sdk=banner&u_wv=MozillaAndroid";
 
@@ -26,7 +26,7 @@ public:
 
     // The request address (empty without a host).
     std::string RequestUrl() const;
-    // This install's id as the house-ad server takes it: 16 hex digits, the same on every request.
+    // This install's id, the one the analytics and the ad mediation send: the same on every request.
     static std::string DeviceId();
     engine::Routine loadbanner();
     void OnClick();

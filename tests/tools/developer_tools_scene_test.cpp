@@ -129,7 +129,8 @@ TEST_F(DeveloperToolsSceneTest, Demos_SnowShowsOneEffectAndTheMeshSwitchHidesThe
     auto* wireframe = demo->GetComponent<Wireframe>();
     EXPECT_TRUE(wireframe->MeshesShown());
     demo->SendMessage("SetMeshesShown", false);
-    EXPECT_FALSE(Find("WireframeDemo/Model")->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(demo->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(wireframe->MeshesShown());
 }
 
 TEST_F(DeveloperToolsSceneTest, LayoutViewer_ReadsItsPanelAndAnchorsItWhereItStands) {

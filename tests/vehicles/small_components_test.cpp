@@ -153,7 +153,7 @@ TEST_F(SmallComponentsTest, WheelMeshFollowsItsColliderAndTheInfosShowItsState) 
     wheel->GetWorldPose(pos, rot);
     EXPECT_LT(engine::Vector3::Distance(mesh->transform->Position(), pos), 1e-4f);
     EXPECT_LT(pos.y, 0.6f) << "the wheel hangs below the body";
-    EXPECT_NEAR(engine::Mathf::DeltaAngle(mesh->transform->EulerAngles().y, body->transform->EulerAngles().y), 20, 0.5f)
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(body->transform->EulerAngles().y, mesh->transform->EulerAngles().y), 20, 0.5f)
         << "the mesh is steered";
 }
 

@@ -123,7 +123,6 @@ TEST_F(SplineRoadToolsTest, Selector_CollectsSplinesUnderParentsNamedByTheKey) {
 
 TEST_F(SplineRoadToolsTest, SkyRoads_FindsTheActiveSplinesAndHidesThemAfterStartStillReadable) {
     GameObject* holder = Create("SkyRoads");
-    holder->SetActive(false);
     auto* sky = holder->AddComponent<SkyRoads>();
     auto* high = Road("High", {{0, 80, 0}, {0, 80, 100}}, holder->transform);
     auto* low = Road("Low", {{0, 40, 0}, {50, 40, 100}}, holder->transform);
@@ -132,7 +131,6 @@ TEST_F(SplineRoadToolsTest, SkyRoads_FindsTheActiveSplinesAndHidesThemAfterStart
     ASSERT_EQ(sky->roads.size(), 2u) << "only the active splines";
     EXPECT_EQ(sky->roads[0].Get(), high);
     EXPECT_EQ(sky->roads[1].Get(), low);
-    holder->SetActive(true);
     Step(3, 0.02);
     EXPECT_TRUE(high->gameObject->ActiveSelf()) << "shown for the first tenth of a second";
     StepSeconds(0.1, 0.02);

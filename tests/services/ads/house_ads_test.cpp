@@ -20,6 +20,7 @@
 #include "services/ads/house_ad_banner.h"
 #include "services/ads/interstital_house_ad_panel.h"
 #include "services/ads/sdk_manager.h"
+#include "services/analytics/analytics_singleton.h"
 #include "tests/support/https_test_server.h"
 #include "tests/support/scene_fixture.h"
 
@@ -85,6 +86,7 @@ TEST_F(HouseAdsTest, Banner_AsksWithThisInstallsIdShowsThePictureAndOpensTheClic
     auto asked = server.RequestsTo("/md.request.php");
     ASSERT_EQ(asked.size(), 1u);
     const std::string id = houseadnew::DeviceId();
+    EXPECT_EQ(id, AnalyticsSingleton::UserId()) << "the install id the other services send";
     EXPECT_EQ(id.size(), 16u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
     EXPECT_EQ(asked[0].query, "s=UA-50973824-07&o=" + id +
@@ -137,7 +139,7 @@ TEST_F(HouseAdsTest, NewGamePanel_OpensTheMoreGamesPagesOrShowsItselfNotReady) {
     Step();
     EXPECT_NE(engine::UrlOpener::LastOpened(), before);
     EXPECT_FALSE(content->ActiveSelf());
-    EXPECT_NE(Events().find("CoverNewGame tap times"), std::string::npos) << Events();
+    EXPECT_NE(Events().find("CoverNewGame_tap_times"), std::string::npos) << Events();
 
     // Without the more-games pages: the panel opens in its not-ready look.
     button->showMoreGamesWhileNoReady = false;

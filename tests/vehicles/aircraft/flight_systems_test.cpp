@@ -79,13 +79,14 @@ TEST_F(FlightSystemsTest, Immobilize_RunsTheEngineDownUntilReset) {
 }
 
 TEST_F(FlightSystemsTest, Autopilot_ClimbsStraightThenTurnsTowardItsTarget) {
+    // The engine is woken through the player's controls first, then the autopilot takes over.
+    Airborne(60, 70);
     plane->GetComponent<AirCraftUserControl4Axis>()->SetEnabled(false);
     auto* pilot = plane->AddComponent<AirPlaneAiControl>();
     engine::GameObject* target = Create("Target");
     target->transform->SetPosition({2000, 120, 600});
     pilot->SetTarget(target->transform);
     pilot->m_TakeoffHeight = 80;
-    Airborne(60, 70);
     Run(0.5);
     EXPECT_FALSE(pilot->m_TakenOff) << "below its take-off height";
     EXPECT_NEAR(flight->YawInput(), 0, 1e-4f);
