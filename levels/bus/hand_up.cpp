@@ -15,7 +15,7 @@ void HandUP::Reflect(engine::TypeBuilder<HandUP>& t) {
 }
 
 void HandUP::OnTriggerEnter(engine::Collider* other) {
-    if (!other || other->gameObject->Tag() != "Player" || !HandUpFlag || !getOnBusNode) return;
+    if (!other || other->gameObject->Tag() != SRTags::Player || !HandUpFlag || !getOnBusNode) return;
     person = getOnBusNode->getInList;
     int count = static_cast<int>(person.size());
     if (count == 0) return;
