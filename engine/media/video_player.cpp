@@ -41,8 +41,8 @@ bool VideoPlayer::Decoding() const { return !Application::IsHeadless() || decode
 
 bool VideoPlayer::Prepare() {
     if (decoder_.IsOpen() && openedUrl_ == url) return true;
-    // A new address is a new file: the old one's picture and sound go.
-    if (decoder_.IsOpen()) Close();
+    // A new address is a new file: the old one stops, its picture and sound go.
+    if (decoder_.IsOpen()) Stop();
     if (url.empty()) return false;
     VideoOpenOptions options;
     options.pictures = Decoding();
@@ -82,10 +82,6 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     playing_ = false;
     paused_ = false;
-    Close();
-}
-
-void VideoPlayer::Close() {
     sound_.Close();
     decoder_.Close();
     texture_.reset();
@@ -161,6 +157,10 @@ void VideoPlayer::ShowNextFrame() {
         }
     }
     ++frame_;
+}
+
+void VideoPlayer::OnDisable() {
+    sound_.Refresh(playbackSpeed, true);
 }
 
 void VideoPlayer::Update() {

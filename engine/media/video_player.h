@@ -79,12 +79,13 @@ public:
 
     void Start() override;
     void Update() override;
+    // A disabled player holds its sound where it stands; enabled again, both go on.
+    void OnDisable() override;
 
 private:
     bool Decoding() const;
     void ShowNextFrame();
     std::string FilePath() const;
-    void Close();
     VideoTrackOutput OutputOf(int track) const;
     void FeedSound(double seconds);
 

@@ -148,10 +148,19 @@ TEST_F(VideoPlayerTest, TheToneReachesItsSourceOnlyWhilePlayingAndHeard) {
         StepSeconds(0.3);
         EXPECT_NEAR(backend->total - before, 0.3 * rate, 0.02 * rate);
     }
+    ASSERT_FALSE(backend->open.empty());
+    const std::uint64_t voice = backend->open.begin()->first;
     player->Pause();
     Step();
-    ASSERT_FALSE(backend->open.empty());
-    EXPECT_TRUE(backend->paused[backend->open.begin()->first]) << "the device is told of the pause";
+    EXPECT_TRUE(backend->paused[voice]) << "the device is told of the pause";
+    player->Play();
+    Step();
+    EXPECT_FALSE(backend->paused[voice]);
+    player->SetEnabled(false);
+    EXPECT_TRUE(backend->paused[voice]) << "a disabled player holds its sound";
+    player->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(backend->paused[voice]);
     player->Stop();
     EXPECT_TRUE(backend->open.empty()) << "a stop silences the voice";
 }
@@ -235,6 +244,11 @@ TEST_F(VideoPlayerTest, ANewAddressWhilePlayingOpensTheNewFile) {
     EXPECT_EQ(player->width(), 64);
     EXPECT_EQ(player->frame(), -1) << "from its start";
     EXPECT_TRUE(backend->open.empty()) << "the old file's sound went with it";
+    StepSeconds(0.2);
+    player->url = TestClip("missing.mp4");
+    player->Play();
+    EXPECT_FALSE(player->isPlaying()) << "a new address that cannot be played stops the old file";
+    EXPECT_FALSE(player->isPrepared());
 }
 
 TEST_F(VideoPlayerTest, AMissingFileLogsOnceAndDoesNotPlay) {
