@@ -67,9 +67,9 @@ TEST_F(TruckModeWindowTest, Truck_BacksUpToTheTrailersWithTheDistanceShown) {
 TEST_F(TruckModeWindowTest, Truck_TheWinPanelShowsTheStarsTheCoinsPaidAndTheNextStep) {
     ChooseTruckMode();
     const std::string script = Script(RecordedHaul());
-    ASSERT_EQ(Run("--scene ingame --seconds 34 --set ads.rewardedFill=false --input " + script + " --screenshot " + Dir() +
-                  "/win.png"),
-              0)
+    // No advertisement in front of the panel.
+    const std::string noAds = " --set ads.rewardedFill=false --set ads.interstitialFill=false";
+    ASSERT_EQ(Run("--scene ingame --seconds 34" + noAds + " --input " + script + " --screenshot " + Dir() + "/win.png"), 0)
         << Log();
     EXPECT_NE(Log().find("the level Truck_Level1 ended: won with 3 stars"), std::string::npos) << Log();
     auto shot = LoadShot(Dir() + "/win.png");
