@@ -228,7 +228,8 @@ Written by scripts/make_mode_screens.py.""")
         dict(ui("Picture", at(0, 40, 400, 250), [image(raycast=True), button([("root", "OnClick")])]), id="picture"),
         dict(ui("Lock", at(0, 40, 400, 250), [image("#0B122060")], [
             ui("Padlock", at(0, 20, 84, 84), [image(sprite="Icon/TitleLock")]),
-            ui("Unlock", at(0, -70, 220, 54), [image(GREEN)], [
+            # The price stands in the sky of the picture, clear of the vehicle and its wheels.
+            ui("Unlock", at(0, 88, 200, 54), [image(GREEN)], [
                 ui("Icon", at(-60, 0, 34, 34), [image(sprite="Icon/WalletDiamond")]),
                 dict(ui("Price", at(30, 0, 120, 50), [text("0", 30, ICE)]), id="price")])]), id="lock"),
         dict(ui("Intro", at(0, -150, 640, 70), [text("", 24, "#DCE4EE")]), id="intro"),
