@@ -36,6 +36,9 @@ public:
 
     // The rule of the current scene, set at its creation.
     static inline engine::Ref<CarParkGameRule> single;
+    // The handlers of the started and ended events.
+    using GameStart = GameEvent::Handler;
+    using GameEnd = GameEvent::Handler;
     // Raised once per run at start, and at every OnGameEnd.
     static inline GameEvent OnGameStarted;
     static inline GameEvent OnGameEnded;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/prefs.h"
+#include "catalogue/sr_scenes.h"
+#include "catalogue/sr_tags.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
@@ -219,11 +221,10 @@ void CarParkGameRule::ShowPause() {
 void CarParkGameRule::HidePause() {
     TimeManager::SetScale(1);
     if (uiCtrl) uiCtrl->ClosePause();
-    for (AxisButton* button : engine::FindObjectsOfType<AxisButton>())
-        if (button->IsPressed()) button->Release();
+    AxisButton::ForceReleaseAllItems();
 }
 
-void CarParkGameRule::ChangeSceneTo(const std::string& scene) { Loading::LoadScene(scene, "Loading"); }
+void CarParkGameRule::ChangeSceneTo(const std::string& scene) { Loading::LoadScene(scene, SRScenes::Loading().Name()); }
 
 // Leaves the level at normal speed, whatever froze or slowed it.
 void CarParkGameRule::LeaveTo(const std::string& scene) {
@@ -233,17 +234,17 @@ void CarParkGameRule::LeaveTo(const std::string& scene) {
 
 std::string CarParkGameRule::OwnSceneName() const {
     engine::Scene* scene = gameObject->GetScene();
-    return scene ? scene->Name() : "ingame";
+    return scene ? scene->Name() : SRScenes::ingame().Name();
 }
 
 void CarParkGameRule::OnMenu() {
     OnGameEnd();
-    LeaveTo("Cover");
+    LeaveTo(SRScenes::Cover().Name());
 }
 
 void CarParkGameRule::OnGarage() {
     OnGameEnd();
-    LeaveTo("Garage");
+    LeaveTo(SRScenes::Garage().Name());
 }
 
 void CarParkGameRule::OnReset() {
@@ -259,7 +260,7 @@ void CarParkGameRule::OnNextLevel() {
         auto map = GameDataAccess::TryGetCustom<SceneDataRecord>(next->GetBelongscene());
         if (!GameDataAccess::IsNullOrEmpty(map) && !map->GetIsunlcok()) {
             engine::Prefs::SetString(kMapOfferKey, map->Key);
-            LeaveTo("Garage");
+            LeaveTo(SRScenes::Garage().Name());
             return;
         }
     }
@@ -292,7 +293,7 @@ void CarParkGameRule::DelayFreshTask() {
         registry->ClearVehicles();
         registry->ClearUI();
     }
-    for (engine::GameObject* item : engine::GameObject::FindGameObjectsWithTag("craneRootItem")) engine::Destroy(item);
+    for (engine::GameObject* item : engine::GameObject::FindGameObjectsWithTag(SRTags::craneRootItem)) engine::Destroy(item);
     if (modeData) levelData = Main::Sington()->GetNowLevelData(modeData->GetNowlevel());
     LoadLevelRoot(kStoryLevelPath + next);
     // A new task: its own win is answered again.

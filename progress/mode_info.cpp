@@ -3,6 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
+#include "framework/data/game_data_access.h"
+#include "framework/data/level_data_record.h"
+#include "framework/data/main.h"
+#include "framework/data/mode_data_record.h"
 
 ENGINE_REGISTER(ModeInfo)
 void ModeInfo::Reflect(engine::TypeBuilder<ModeInfo>& t) {
@@ -60,4 +64,17 @@ engine::Vector3 ModeInfo::oldCarPosition() const {
 engine::Vector3 ModeInfo::oldCarAngle() const {
     return {engine::Prefs::GetFloat(carAngle_X, 0), engine::Prefs::GetFloat(carAngle_Y, 0),
             engine::Prefs::GetFloat(carAngle_Z, 0)};
+}
+
+int ModeInfo::NowStarNumber() {
+    constexpr int kLastLevel = 64;
+    Main* main = Main::Sington();
+    auto mode = main->GetNowModeData();
+    if (!mode) return 0;
+    int stars = 0;
+    // Only the levels the game data holds: a mode has fewer than 64, and a missing key is no error here.
+    for (int level = 1; level <= kLastLevel; ++level)
+        if (GameDataAccess::GetDataDictionary().FindItem(mode->GetModeName() + "_Level" + std::to_string(level)))
+            stars += main->GetNowLevelData(level)->GetNowStars();
+    return stars;
 }

@@ -37,6 +37,8 @@ public:
     void StoreCarPosition(float px, float py, float pz, float ax, float ay, float az);
     engine::Vector3 oldCarPosition() const;
     engine::Vector3 oldCarAngle() const;
+    // The best stars of the current mode's levels 1 to 64 that the game data holds, summed.
+    static int NowStarNumber();
 
     void Awake() override;
     void Start() override;

@@ -138,6 +138,7 @@ picture, number and best stars, or its lock with the key price; a locked level u
         image(sprite="Icon/CareerModeLevelIcon/Level1", raycast=True), {"type": "Button", "onClick": []},
         {"type": "CareerModeIcon", "lockimage": {"ref": "iconLock"}, "levelText": {"ref": "iconNumber"},
          "starImage": {"ref": "iconStars"}, "Stars": [{"ref": "iconStar%d" % i} for i in range(3)],
+         "starSprites": [{"asset": "Icon/LevelStarEmpty"}, {"asset": "Icon/LevelStar"}],
          "clickButton": {"ref": "icon", "component": "Button"}, "priceText": {"ref": "iconPrice"},
          "levelBG": {"ref": "icon", "component": "Image"}}], [
         ui("Shade", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 30]},
@@ -647,8 +648,12 @@ The older level map "LevelSelect" (not a build scene; the menus do not open it: 
 --scene LevelSelect): an icon per level record on a map that scrolls to the current level, the
 mission texts of the current level, the free-mode lock. Written by scripts/make_mode_screens.py."""
     icon = older_level_icon()
-    grid = ui("Map", at(0, 0, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 8, "tileY": 8,
-                                         "tileXDistance": 120, "tileYDistance": -120, "pageDistance": 1000}], [icon], id="map")
+    # The map scrolls so that the current level sits in the view's top-left slot; the view keeps
+    # clear of the buttons and the task box and clips what lies beyond it (five of the eight rows).
+    grid = ui("Map", at(48, -48, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 8, "tileY": 8,
+                                           "tileXDistance": 108, "tileYDistance": -104, "pageDistance": 1000}], [icon], id="map")
+    view = ui("MapView", at(28, -100, 852, 520, (0, 1), (0, 1)), [{"type": "RectMask2D"}],
+              [ui("MapPanel", at(0, 0, 10, 10, (0, 1)), children=[grid], id="mapPanel")])
     canvas = ui("Canvas", {}, [{"type": "Canvas"},
                                {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
                                {"type": "LevelSelect", "maker": {"ref": "map"}, "mapPanel": {"ref": "mapPanel"},
@@ -656,7 +661,7 @@ mission texts of the current level, the free-mode lock. Written by scripts/make_
                                 "LockFreemodeImage": {"ref": "freeLock"}, "redIcon": {"ref": "redIcon"}, "tipText": {"ref": "tip"},
                                 "tipTexts": ["Free mode is open!", "Win stars in the career to open the free mode"]}], [
         ui("Sky", FILL, [image(sprite="Icon/TitleSky")]),
-        ui("MapPanel", at(0, 0, 10, 10), children=[grid], id="mapPanel"),
+        view,
         ui("Tasks", at(-20, -20, 360, 150, (1, 1), (1, 1)), [image(PANEL + "E0")], [
             ui("Task1", at(0, -30, 340, 30, (0.5, 1)), [text("", 18, "#DCE4EE", 3)], id="task1"),
             ui("Task2", at(0, -70, 340, 30, (0.5, 1)), [text("", 18, "#DCE4EE", 3)], id="task2"),

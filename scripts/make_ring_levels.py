@@ -454,7 +454,8 @@ def panel(name, oid, tween, title, title_colour, lines, buttons):
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "Image", "color": "#0B1220B0"}],
             "children": [{"name": "Body", "layer": "UI", "rect": {"sizeDelta": [620, 440]},
-                          "components": [{"type": "Image", "color": "#1E2B3CF2"},
+                          # Opaque: the level's big info text ("CRASHED!", "Time Out!") stays behind it.
+                          "components": [{"type": "Image", "color": "#1E2B3C"},
                                          {"type": "UITween", "tweenName": tween, "tweenType": 1, "showTime": 0.35, "hideTime": 0.25,
                                           "showStartScale": [0, 0, 0], "showTargetScale": [1, 1, 1], "hideScale": [0, 0, 0],
                                           "ignoreTimeScale": True}],

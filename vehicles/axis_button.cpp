@@ -40,5 +40,10 @@ void AxisButton::Update() {
     if (VirtualAxis* axis = Axis()) axis->Update(axisMultiplier);
 }
 
+void AxisButton::ForceReleaseAllItems() {
+    for (AxisButton* button : engine::FindObjectsOfType<AxisButton>())
+        if (button->IsPressed()) button->Release();
+}
+
 void AxisButton::OnPointerDown(engine::PointerEventData&) { Press(); }
 void AxisButton::OnPointerUp(engine::PointerEventData&) { Release(); }

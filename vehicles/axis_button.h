@@ -18,6 +18,8 @@ public:
     // The press and release, for the pointer events and for code.
     void Press();
     void Release();
+    // Releases every held button, as a pause that closes must.
+    static void ForceReleaseAllItems();
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -1,5 +1,6 @@
 #include "vehicles/car_lights_ctrl.h"
 
+#include "catalogue/sr_input.h"
 #include "engine/core/reflection.h"
 #include "vehicles/platform_input.h"
 #include "vehicles/reversing_beep.h"
@@ -19,11 +20,11 @@ void CarLightsCtrl::SetLightsOn(const std::vector<engine::Ref<engine::GameObject
 }
 
 void CarLightsCtrl::Update() {
-    float horizontal = PlatformInput::GetAxis("Horizontal");
-    float vertical = PlatformInput::GetAxis("Vertical");
+    float horizontal = PlatformInput::GetAxis(SRInput::Horizontal.Name());
+    float vertical = PlatformInput::GetAxis(SRInput::Vertical.Name());
     SetLightsOn(rightLight, horizontal > 0 && vertical != 0);
     SetLightsOn(leftLight, horizontal < 0 && vertical != 0);
-    SetLightsOn(breakLight, PlatformInput::GetButton("Jump"));
+    SetLightsOn(breakLight, PlatformInput::GetButton(SRInput::Jump.Name()));
 
     ReversingBeep::Follow(*this, ReversingBeep::IsReversing(*this, vertical), isBackPlaying);
 }

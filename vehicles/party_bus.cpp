@@ -1,5 +1,7 @@
 #include "vehicles/party_bus.h"
 
+#include <sstream>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/texture.h"
 #include "engine/core/log.h"
@@ -47,8 +49,10 @@ void PartyBus::FreashPartyBusSurface() {
         wheel->SetTexture("_MainTex", engine::Resources::Load<engine::Texture2D>("CarTex/" + resource));
     }
     if (auto* controller = GetComponent<engine::CarPhysicsController>()) {
-        engine::Log::Info("cardata.speed:" + std::to_string(record->GetSpeed()) +
-                          " cardata.nowLevel:" + std::to_string(record->GetNowLevel()));
+        // Numbers as a player reads them: "90", "90.5", never "90.000000".
+        std::ostringstream line;
+        line << "cardata.speed:" << record->GetSpeed() << " cardata.nowLevel:" << record->GetNowLevel();
+        engine::Log::Info(line.str());
         controller->steerAngle = record->GetHandl() + record->GetHandlAdd() * static_cast<float>(record->GetNowLevel());
         controller->maxSpeed = record->GetSpeed() + record->GetSpeedAdd() * static_cast<float>(record->GetNowLevel());
     }

@@ -1,5 +1,6 @@
 #include "vehicles/player.h"
 
+#include "catalogue/sr_input.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
@@ -18,8 +19,8 @@ void Player::Reflect(engine::TypeBuilder<Player>& t) {
 
 void Player::Update() {
     float dt = engine::Time::deltaTime;
-    float v = PlatformInput::GetAxis("Vertical");
-    float h = PlatformInput::GetAxis("Horizontal");
+    float v = PlatformInput::GetAxis(SRInput::Vertical.Name());
+    float h = PlatformInput::GetAxis(SRInput::Horizontal.Name());
 
     // The fall speed carries over between frames; the controller stops it on the ground.
     moveDirection = engine::Vector3{0, moveDirection.y, 0} + transform->Forward() * (v * speed);

@@ -1,5 +1,6 @@
 #include "vehicles/tlj_hear.h"
 
+#include "catalogue/sr_input.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -10,7 +11,7 @@ ENGINE_REGISTER(TLJHear)
 void TLJHear::Reflect(engine::TypeBuilder<TLJHear>& t) { t.Field("nowangel", &TLJHear::nowangel); }
 
 void TLJHear::Update() {
-    float target = PlatformInput::GetAxis("Horizontal") * 10;
+    float target = PlatformInput::GetAxis(SRInput::Horizontal.Name()) * 10;
     nowangel = engine::Mathf::MoveTowards(nowangel, target, 50 * engine::Time::deltaTime);
     transform->SetLocalEulerAngles({-90, nowangel, 0});
 }

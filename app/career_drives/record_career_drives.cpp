@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/assets/scene_loader.h"
+#include "catalogue/sr_input.h"
+#include "catalogue/sr_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -58,7 +60,7 @@ Outcome Record(const std::string& content, int n, bool trace) {
         auto mode = Main::Sington()->GetNowModeData(false);
         mode->SetNowlevel(n);
         mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n)));
-        engine::SceneManager::LoadScene("ingame");
+        engine::SceneManager::LoadScene(SRScenes::ingame().Name());
         world.Loader().Advance();
         for (int i = 0; i < 3; ++i) world.Step(kFrame);
         const double start = engine::Time::realtimeSinceStartup;
@@ -113,9 +115,9 @@ Outcome Record(const std::string& content, int n, bool trace) {
         outcome.won = rule && rule->isCompleted;
         outcome.timeLeft = rule ? rule->time : 0;
         outcome.script = script.Text();
-        engine::Input::SetAxisOverride("Vertical", 0);
-        engine::Input::SetAxisOverride("Horizontal", 0);
-        engine::Input::SetAxisOverride("Jump", 0);
+        engine::Input::SetAxisOverride(SRInput::Vertical.Name(), 0);
+        engine::Input::SetAxisOverride(SRInput::Horizontal.Name(), 0);
+        engine::Input::SetAxisOverride(SRInput::Jump.Name(), 0);
         for (const char* axis : {"Vertical_Speed", "Vertical_Pitch", "Horizontal_Roll"}) engine::Input::SetAxisOverride(axis, 0);
     }
     engine::Prefs::Close();

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/crane_tasks/crane_autopilot.h"
+#include "catalogue/sr_scenes.h"
 #include "app/drive_scripts/axis_script.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/game_object.h"
@@ -122,7 +123,7 @@ Outcome Record(const std::string& content, std::uint32_t seed, const std::map<st
         Main::Sington()->GetModeData(6)->SetIsunlcok(true);
         Main::Sington()->SetNowMode(6);
         engine::Random::InitState(seed);
-        engine::SceneManager::LoadScene("ingame");
+        engine::SceneManager::LoadScene(SRScenes::ingame().Name());
         world.Loader().Advance();
         for (int i = 0; i < 3; ++i) world.Step(kFrame);
         Work(seed, known, trace, outcome, world);

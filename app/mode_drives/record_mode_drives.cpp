@@ -17,6 +17,7 @@
 
 #include "app/drive_scripts/axis_script.h"
 #include "app/mode_drives/mode_autopilot.h"
+#include "catalogue/sr_scenes.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -56,7 +57,7 @@ Outcome Record(const std::string& content, int mode, int rings, bool trace) {
         engine::World world(content);
         engine::Random::InitState(kSeed);
         Main::Sington()->GetUserData()->SetNowMode(mode);
-        engine::SceneManager::LoadScene("ingame");
+        engine::SceneManager::LoadScene(SRScenes::ingame().Name());
         world.Loader().Advance();
         for (int i = 0; i < 25; ++i) world.Step(kFrame);
         const double start = engine::Time::realtimeSinceStartup;

@@ -21,7 +21,9 @@ struct AudioVoice {
     float spatialBlend = 0;  // 0: flat, 1: placed at `position`
     float minDistance = 1;
     float maxDistance = 500;
+    float dopplerLevel = 1;  // how strongly motion shifts the pitch of a placed voice; 0: never
     Vector3 position;
+    Vector3 velocity;  // world units per second of game time, from the source's motion
     double timeSeconds = 0;  // where in the clip playback stands
 };
 
@@ -41,8 +43,8 @@ public:
     virtual void QueueStream(std::uint64_t /*voiceId*/, const std::int16_t* /*samples*/, std::size_t /*frames*/) {}
     // Sample frames of the stream queued but not heard yet; -1 without a stream clock.
     virtual std::int64_t StreamUnheardFrames(std::uint64_t /*voiceId*/) const { return -1; }
-    // Once a frame, from the first enabled AudioListener.
-    virtual void SetListener(const Vector3& position, const Quaternion& rotation) = 0;
+    // Once a frame, from the first enabled AudioListener (its velocity from its motion).
+    virtual void SetListener(const Vector3& position, const Quaternion& rotation, const Vector3& velocity) = 0;
 };
 
 // Plays nothing: tests, headless runs and benchmarks, which read the state from the engine.
@@ -51,7 +53,7 @@ public:
     void Start(const AudioVoice&) override {}
     void Update(const AudioVoice&) override {}
     void Stop(std::uint64_t) override {}
-    void SetListener(const Vector3&, const Quaternion&) override {}
+    void SetListener(const Vector3&, const Quaternion&, const Vector3&) override {}
 };
 
 }  // namespace engine

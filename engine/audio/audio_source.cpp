@@ -25,6 +25,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
         .Field("spatialBlend", &AudioSource::spatialBlend)
         .Field("minDistance", &AudioSource::minDistance)
         .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("dopplerLevel", &AudioSource::dopplerLevel)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
@@ -150,7 +151,9 @@ void AudioSource::Report(const Voice& voice, AudioBackend& backend, bool start) 
     state.spatialBlend = std::clamp(spatialBlend, 0.0f, 1.0f);
     state.minDistance = minDistance;
     state.maxDistance = maxDistance;
+    state.dopplerLevel = std::max(0.0f, dopplerLevel);
     state.position = transform->Position();
+    state.velocity = velocity_;
     state.timeSeconds = voice.time;
     if (start)
         backend.Start(state);
@@ -185,6 +188,10 @@ bool AudioSource::AdvanceVoice(Voice& voice, double seconds, AudioBackend& backe
 }
 
 void AudioSource::Advance(double seconds, AudioBackend& backend) {
+    const Vector3 position = transform->Position();
+    velocity_ = hasLastPosition_ && Time::deltaTime > 0 ? (position - lastPosition_) / Time::deltaTime : Vector3{};
+    lastPosition_ = position;
+    hasLastPosition_ = true;
     if (paused_) {
         for (auto& voice : voices_)
             if (voice.started) Report(voice, backend, false);

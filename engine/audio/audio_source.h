@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ public:
     float spatialBlend = 0;   // 0: flat, 1: placed in the world
     float minDistance = 1;
     float maxDistance = 500;
+    float dopplerLevel = 1;  // pitch shift by motion for a placed source; 0: none
 
     // From the start of the clip (again, when it is playing already).
     void Play();
@@ -71,6 +73,10 @@ private:
     std::vector<Voice> voices_;  // the clip's voice (marked `loops` when it follows `loop`) and one-shots
     std::uint64_t mainVoice_ = 0;
     bool paused_ = false;
+    // The source's motion over the last frame, for the Doppler shift.
+    Vector3 lastPosition_;
+    bool hasLastPosition_ = false;
+    Vector3 velocity_;
 };
 
 }  // namespace engine

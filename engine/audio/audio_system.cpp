@@ -48,7 +48,12 @@ void AudioSystem::LateFrame() {
     AudioBackend& backend = Backend();
     for (auto& listener : listeners_) {
         if (!listener || !listener->IsActiveAndEnabled()) continue;
-        backend.SetListener(listener->transform->Position(), listener->transform->Rotation());
+        const Vector3 position = listener->transform->Position();
+        const Vector3 velocity =
+            listener.Get() == lastListener_.Get() && Time::deltaTime > 0 ? (position - lastListenerPosition_) / Time::deltaTime : Vector3{};
+        lastListener_ = listener;
+        lastListenerPosition_ = position;
+        backend.SetListener(position, listener->transform->Rotation(), velocity);
         break;
     }
     // Advancing may stop sources whose owners then disable others: walk a copy (kept, so that a

@@ -41,6 +41,9 @@ private:
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioSource>> advancing_;
     std::vector<Ref<AudioListener>> listeners_;
+    // The listener heard last frame and where it stood, for its velocity.
+    Ref<AudioListener> lastListener_;
+    Vector3 lastListenerPosition_;
     std::uint64_t lastVoiceId_ = 0;
 };
 

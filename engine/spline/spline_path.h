@@ -9,6 +9,9 @@ namespace engine {
 
 class SplinePath;
 
+// The kinds of curve the spline package knows; a path is drawn as uniform Catmull-Rom.
+enum class SplineInterpolation { CatmullRom = 0 };
+
 // One control point of a spline: a direct child object of the path, in sibling order. Its
 // relative position (TF) is its distance along the curve over the curve's length, 0 at the first
 // point and 1 at the last (of an open spline).

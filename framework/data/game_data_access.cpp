@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 
-#include <set>
+#include <map>
 #include <string>
 
 namespace {
@@ -12,8 +12,9 @@ constexpr const char* kGameDataResource = "gde_data";
 struct StoreState {
     engine::DataStore store;
     bool initDataFlag = true;
-    // Keys already reported missing: screens ask for them every frame, the log says it once.
-    std::set<std::string> reportedMissing;
+    // Misses per key: screens ask for a missing key every frame, so after the first few the log
+    // sums them up instead of repeating the line.
+    std::map<std::string, long> missCounts;
 };
 
 StoreState& State() {
@@ -21,8 +22,20 @@ StoreState& State() {
     return state;
 }
 
+constexpr long kMissesLoggedInFull = 5;
+
 void ReportMissing(const std::string& key, const std::string& line) {
-    if (State().reportedMissing.insert(key).second) engine::Log::Error(line);
+    long misses = ++State().missCounts[key];
+    if (misses <= kMissesLoggedInFull) {
+        engine::Log::Error(line);
+        return;
+    }
+    // A summary at 10, 100, 1000, ... further misses.
+    long further = misses - kMissesLoggedInFull;
+    long power = 10;
+    while (power < further) power *= 10;
+    if (power == further)
+        engine::Log::Error("Game data: " + key + " asked for " + std::to_string(further) + " more times, not found");
 }
 
 // The one start of the store, whatever the source: every later call does nothing.
@@ -56,7 +69,7 @@ void GameDataAccess::ResetDataManager() {
     auto& state = State();
     state.store.Clear();
     state.initDataFlag = true;
-    state.reportedMissing.clear();
+    state.missCounts.clear();
 }
 
 bool GameDataAccess::InitDataFlag() {

@@ -19,12 +19,10 @@ void GetRewardAnim::Reflect(engine::TypeBuilder<GetRewardAnim>& t) {
         .Method("PlayAnim", &GetRewardAnim::PlayAnim);
 }
 
-namespace {
-
 // The steps of one flight. They carry their own settings, so a flight goes on after the screen
 // that started it has closed; each step starts at the end of the one before, with the values of
 // that moment (the counter may still be sliding in while the copy rises).
-struct Flight {
+struct GetRewardAnim::Flight {
     FinalPosition::PositionType type;
     engine::Ease ease;
     float riseSeconds;
@@ -79,11 +77,31 @@ struct Flight {
     }
 };
 
+namespace {
+
 float Seconds(float value) {
     return std::max(value, 0.0f);
 }
 
 }  // namespace
+
+GetRewardAnim::Flight GetRewardAnim::MakeFlight() const {
+    return Flight{positionType,
+                  loopType,
+                  Seconds(animTime * moveUpTimePecent),
+                  Seconds(animTime * (1 - moveUpTimePecent - disappearTimepesent)),
+                  Seconds(animTime * disappearTimepesent),
+                  Seconds(animTime * 0.1f),
+                  moveUpDistance};
+}
+
+void GetRewardAnim::Anim2(engine::Transform* targetObj) {
+    if (targetObj) MakeFlight().Fly(targetObj);
+}
+
+void GetRewardAnim::Anim3(engine::Transform* targetObj) {
+    if (targetObj) MakeFlight().Fade(targetObj);
+}
 
 void GetRewardAnim::PlayAnim() {
     if (!targetText) return;
@@ -96,12 +114,5 @@ void GetRewardAnim::PlayAnim() {
     copy->SetParent(source->Parent(), true);
     copy->SetLocalScale(engine::Vector3::One());
 
-    Flight flight{positionType,
-                  loopType,
-                  Seconds(animTime * moveUpTimePecent),
-                  Seconds(animTime * (1 - moveUpTimePecent - disappearTimepesent)),
-                  Seconds(animTime * disappearTimepesent),
-                  Seconds(animTime * 0.1f),
-                  moveUpDistance};
-    flight.Rise(copy);
+    MakeFlight().Rise(copy);
 }

@@ -20,4 +20,12 @@ public:
 
     // One flight; each call flies its own copy.
     void PlayAnim();
+    // The flight's second phase on `targetObj` (into the anchor of its kind, then the third phase),
+    // and its third (the fade, then the copy is destroyed), with this component's settings.
+    void Anim2(engine::Transform* targetObj);
+    void Anim3(engine::Transform* targetObj);
+
+private:
+    struct Flight;
+    Flight MakeFlight() const;
 };

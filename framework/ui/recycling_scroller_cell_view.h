@@ -17,7 +17,7 @@ public:
     int dataIndex = 0;  // while visible; 0 in the pool
     bool active = false;
     // Set by the data source when it hands the cell out.
-    engine::Ref<RecyclingScroller> parentRecyclingScroller;
+    engine::Ref<RecyclingScroller> parentScroller;
 
     virtual void RefreshCellView() {}
 };

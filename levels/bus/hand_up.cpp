@@ -1,5 +1,6 @@
 #include "levels/bus/hand_up.h"
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/math/random.h"
@@ -14,7 +15,7 @@ void HandUP::Reflect(engine::TypeBuilder<HandUP>& t) {
 }
 
 void HandUP::OnTriggerEnter(engine::Collider* other) {
-    if (!other || other->gameObject->Tag() != "Player" || !HandUpFlag || !getOnBusNode) return;
+    if (!other || other->gameObject->Tag() != SRTags::Player || !HandUpFlag || !getOnBusNode) return;
     person = getOnBusNode->getInList;
     int count = static_cast<int>(person.size());
     if (count == 0) return;
@@ -25,5 +26,5 @@ void HandUP::OnTriggerEnter(engine::Collider* other) {
 }
 
 void HandUP::OnTriggerExit(engine::Collider* other) {
-    if (other && other->gameObject->Tag() == "Player") HandUpFlag = true;
+    if (other && other->gameObject->Tag() == SRTags::Player) HandUpFlag = true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/sr_tags.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
@@ -53,7 +54,7 @@ void Ring::SendEnterMessage() { gameObject->SendMessageUpwards(EnterSendMassage,
 void Ring::OnTriggerEnter(engine::Collider* other) {
     if (!other || !doOnce) return;
     engine::GameObject* root = other->transform->Root()->gameObject;
-    if (!root->CompareTag("Player")) return;
+    if (!root->CompareTag(SRTags::Player)) return;
     doOnce = false;
     if (eatEffect) {
         engine::GameObject* effect = engine::Instantiate(eatEffect.Get());

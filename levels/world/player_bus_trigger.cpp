@@ -1,5 +1,6 @@
 #include "levels/world/player_bus_trigger.h"
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
@@ -13,5 +14,5 @@ void OutSideTriger::Reflect(engine::TypeBuilder<OutSideTriger>&) {}
 void EndTriger::Reflect(engine::TypeBuilder<EndTriger>&) {}
 
 void PlayerBusTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->gameObject->CompareTag("Player")) NotificationCenter::DefaultCenter()->PostNotification(this, MessageName());
+    if (other && other->gameObject->CompareTag(SRTags::Player)) NotificationCenter::DefaultCenter()->PostNotification(this, MessageName());
 }

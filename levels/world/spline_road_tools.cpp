@@ -33,6 +33,7 @@ void SplineSelector::Reflect(engine::TypeBuilder<SplineSelector>& t) {
         .Field("parentKeyStr", &SplineSelector::parentKeyStr)
         .Field("childrenSpline", &SplineSelector::childrenSpline)
         .Field("cloneSplineList", &SplineSelector::cloneSplineList)
+        .Field("interpolationType", &SplineSelector::interpolationType)
         .Method("SearchChildrenSpline", &SplineSelector::SearchChildrenSpline);
 }
 ENGINE_REGISTER(SplinePointPicker)

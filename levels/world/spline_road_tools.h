@@ -56,6 +56,8 @@ public:
     std::string parentKeyStr;
     std::vector<engine::Ref<engine::SplinePath>> childrenSpline;
     std::vector<engine::Ref<engine::SplinePath>> cloneSplineList;
+    // Scene data only: the selector's operations do not read it.
+    engine::SplineInterpolation interpolationType = engine::SplineInterpolation::CatmullRom;
 
     void SearchChildrenSpline();
 

@@ -20,7 +20,7 @@ void GarageCellView::SetLock(bool locked) {
 }
 
 void GarageCellView::JumpToCentre() {
-    RecyclingScroller* list = parentRecyclingScroller.Get();
+    RecyclingScroller* list = parentScroller.Get();
     if (!list) return;
     int target = dataIndex - list->centerNumber;
     if (target < 0) target += list->NumberOfCells();

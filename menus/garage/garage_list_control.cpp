@@ -58,7 +58,7 @@ RecyclingScrollerCellView* GarageListControl::GetCellView(RecyclingScroller* lis
     }
     int copyCount = OneCopyCount();
     cell->gameObject->SetName(CellName(dataIndex, copyCount));
-    cell->parentRecyclingScroller = list;
+    cell->parentScroller = list;
     cell->number = copyCount > 0 ? dataIndex % copyCount : 0;
     cell->garage = garage;
     SetCellData(*cell, dataIndex);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -11,7 +12,7 @@ class MainBackButton : public engine::Behaviour {
     ENGINE_COMPONENT(MainBackButton, engine::Behaviour)
 public:
     engine::Ref<engine::Button> backButton;  // the button on the same object when not set
-    std::string backSceneName = "Cover";
+    std::string backSceneName = SRScenes::Cover().Name();
 
     void OnBackClick();
 

@@ -21,6 +21,7 @@ void CareerModeIcon::Reflect(engine::TypeBuilder<CareerModeIcon>& t) {
         .Field("islock", &CareerModeIcon::islock)
         .Field("starImage", &CareerModeIcon::starImage)
         .Field("Stars", &CareerModeIcon::Stars)
+        .Field("starSprites", &CareerModeIcon::starSprites)
         .Field("clickButton", &CareerModeIcon::clickButton)
         .Field("price", &CareerModeIcon::price)
         .Field("priceText", &CareerModeIcon::priceText)

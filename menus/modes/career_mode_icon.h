@@ -26,6 +26,8 @@ public:
     std::shared_ptr<LevelDataRecord> levelData;
     engine::Ref<engine::Image> starImage;
     std::vector<engine::Ref<engine::Image>> Stars;
+    // Scene data only: the icon's operations do not read them.
+    std::vector<engine::Ref<engine::Sprite>> starSprites;
     engine::Ref<engine::Button> clickButton;
     int price = 1;
     engine::Ref<engine::Text> priceText;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_manager.h"
@@ -51,7 +52,7 @@ void EndlessMode::OnClick() {
         BuyModeYes();
         return;
     }
-    Loading::LoadScene("Garage", "Loading");
+    Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name());
 }
 
 void EndlessMode::BuyModeYes() {

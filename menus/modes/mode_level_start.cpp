@@ -1,5 +1,6 @@
 #include "menus/modes/mode_level_start.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/prefs.h"
 #include "framework/core/loading.h"
 #include "framework/data/main.h"
@@ -13,5 +14,5 @@ void StoreModeLevel(int level, const std::shared_ptr<LevelDataRecord>& levelData
 
 void StartModeLevel(int level, const std::shared_ptr<LevelDataRecord>& levelData) {
     StoreModeLevel(level, levelData);
-    Loading::LoadScene("ingame", "Loading");
+    Loading::LoadScene(SRScenes::ingame().Name(), SRScenes::Loading().Name());
 }

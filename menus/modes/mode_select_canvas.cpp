@@ -1,5 +1,6 @@
 #include "menus/modes/mode_select_canvas.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/reflection.h"
 #include "framework/core/change_scene.h"
 #include "framework/ui/widget_manager.h"
@@ -14,4 +15,4 @@ void ModeSelectCanvas::Start() {
         manager->Push(Orbix::Widget::WidgetName::ModesPanel, false, false, false, false, true);
 }
 
-void ModeSelectCanvas::OnBack() { ChangeScene::StartChange("Cover", 2); }
+void ModeSelectCanvas::OnBack() { ChangeScene::StartChange(SRScenes::Cover().Name(), 2); }

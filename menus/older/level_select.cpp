@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/tween/tweens.h"
@@ -107,8 +108,8 @@ void LevelSelect::FreshTaskText() {
         wetherImage->SetSprite(wetherSprites[static_cast<size_t>(weather)].Get());
 }
 
-void LevelSelect::Back() { ChangeScene::StartChange("Cover", 2); }
-void LevelSelect::OnPlay() { ChangeScene::StartChange("Garage", 2); }
+void LevelSelect::Back() { ChangeScene::StartChange(SRScenes::Cover().Name(), 2); }
+void LevelSelect::OnPlay() { ChangeScene::StartChange(SRScenes::Garage().Name(), 2); }
 void LevelSelect::OnCloseTaskPanel() { UITween::HideTween("TaskPanel"); }
 void LevelSelect::OnShowTipIconClick() { UITween::ShowTween("LevelSceneFreeModeTip"); }
 void LevelSelect::OnHideTipIconClick() { UITween::HideTween("LevelSceneFreeModeTip"); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_manager.h"
@@ -101,7 +102,7 @@ void SceneButton::FreashSceneChoose() {
 void SceneButton::OnClick() {
     if (!data) return;
     auto user = Main::Sington()->GetUserData();
-    if (data->GetIsunlcok() && user->GetNowScene() == data->Key) Loading::LoadScene("Garage", "Loading");
+    if (data->GetIsunlcok() && user->GetNowScene() == data->Key) Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name());
     user->SetNowScene(data->Key);
     NotificationCenter::DefaultCenter()->PostNotification(this, "FreashSceneChoose");
 }

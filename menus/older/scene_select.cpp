@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "framework/core/change_scene.h"
@@ -47,5 +48,5 @@ void SceneSelect::Sake() {
     if (auto* shake = engine::FindObjectOfType<UnlockAnimate>()) shake->shake();
 }
 
-void SceneSelect::OnBack() { ChangeScene::StartChange("Cover", 2); }
-void SceneSelect::OnNext() { Loading::LoadScene("Garage", "Loading"); }
+void SceneSelect::OnBack() { ChangeScene::StartChange(SRScenes::Cover().Name(), 2); }
+void SceneSelect::OnNext() { Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name()); }

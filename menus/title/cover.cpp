@@ -123,7 +123,7 @@ void Cover::OnBuyFreeMode() {
 }
 
 void Cover::OnPlay() {
-    Loading::LoadScene("ModeSelect", "Loading");
+    Loading::LoadScene("ModeSelect", SRScenes::Loading().Name());
 }
 
 void Cover::OnHelp() {

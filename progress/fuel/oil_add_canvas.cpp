@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scene.h"
@@ -38,7 +39,7 @@ std::string FloatText(float value) {
 
 bool InLevelScene() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene && scene->Name() == "ingame";
+    return scene && scene->Name() == SRScenes::ingame().Name();
 }
 
 }  // namespace
@@ -87,4 +88,4 @@ void OilAddCanvas::OnClose() {
     engine::Destroy(gameObject);
 }
 
-void OilAddCanvas::OnGarage() { Loading::LoadScene("Garage", "Loading"); }
+void OilAddCanvas::OnGarage() { Loading::LoadScene(SRScenes::Garage().Name(), SRScenes::Loading().Name()); }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/log.h"
@@ -31,7 +32,6 @@ void OilAdder::Reflect(engine::TypeBuilder<OilAdder>& t) {
 
 namespace {
 
-constexpr const char* kLevelScene = "ingame";
 constexpr const char* kCraneModeKey = "Mode6";
 constexpr float kDrainStep = 0.033f;
 constexpr double kSecondsPerDay = 86400;
@@ -101,14 +101,14 @@ float OilAdder::OilPesent() const {
 bool OilAdder::OilIsFull() const { return Gauge() >= Capacity(); }
 
 bool OilAdder::InCraneLevel() const {
-    if (LoadedSceneName() != kLevelScene) return false;
+    if (LoadedSceneName() != SRScenes::ingame().Name()) return false;
     auto mode = Main::Sington()->GetNowModeData(false);
     return mode && mode->Key == kCraneModeKey;
 }
 
 bool OilAdder::CanUpdateOil() const { return !InCraneLevel() && Gauge() < Capacity(); }
 
-bool OilAdder::CanAddOil() const { return LoadedSceneName() != kLevelScene; }
+bool OilAdder::CanAddOil() const { return LoadedSceneName() != SRScenes::ingame().Name(); }
 
 void OilAdder::AddPlayerLife(float i) {
     if (!CanAddOil() || Gauge() >= Capacity()) return;
@@ -205,7 +205,7 @@ void OilAdder::Update() {
     const float capacity = Capacity();
     // Entering the crane level from outside the level scene (or starting in it): what came due
     // out there is credited before the level holds the clock.
-    const bool inLevelScene = LoadedSceneName() == kLevelScene;
+    const bool inLevelScene = LoadedSceneName() == SRScenes::ingame().Name();
     if (!wasInLevelScene_ && InCraneLevel()) CreditOverdue(now);
     wasInLevelScene_ = inLevelScene;
     if (CanUpdateOil()) {

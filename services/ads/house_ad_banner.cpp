@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "services/ads/store_links.h"
 #include "services/analytics/analytics_event.h"
+#include "services/analytics/analytics_singleton.h"
 #include "services/promotion/net/promot_settings.h"
 
 ENGINE_REGISTER(houseadnew)
@@ -57,8 +58,10 @@ void houseadnew::Awake() {
 std::string houseadnew::RequestUrl() const {
     const std::string host = engine::Settings::GetString("ads.houseAdHost");
     if (host.empty()) return {};
-    return "https://" + host + "/md.request.php?s=" + bannerid + kQuery;
+    return "https://" + host + "/md.request.php?s=" + bannerid + "&o=" + DeviceId() + kQuery;
 }
+
+std::string houseadnew::DeviceId() { return AnalyticsSingleton::UserId(); }
 
 engine::Routine houseadnew::loadbanner() {
     const std::string url = RequestUrl();

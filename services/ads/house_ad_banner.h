@@ -14,9 +14,9 @@
 class houseadnew : public SDKComponent {
     ENGINE_COMPONENT(houseadnew, SDKComponent)
 public:
+    // The query after the unit id (`s=`) and the device id (`o=`, this install's id).
     static constexpr const char* kQuery =
-        "&o=6c04b9e3f1a8d5b7&rt=android_app&u=Mozilla&o2=null&t=0&connection_type=null&listads=&c.mraid=1&sdk=banner"
-        "&u_wv=MozillaAndroid";
+        "&rt=android_app&u=Mozilla&o2=null&t=0&connection_type=null&listads=&c.mraid=1&sdk=banner&u_wv=MozillaAndroid";
 
     std::string analyticsKeyWord;
     bool sendAnalyticsEvnet = true;
@@ -26,6 +26,8 @@ public:
 
     // The request address (empty without a host).
     std::string RequestUrl() const;
+    // This install's id, the one the analytics and the ad mediation send: the same on every request.
+    static std::string DeviceId();
     engine::Routine loadbanner();
     void OnClick();
     void FreashData() override {}

@@ -34,7 +34,10 @@ void WatchAdButtonWithTwoStates::Reflect(engine::TypeBuilder<WatchAdButtonWithTw
 
 ENGINE_REGISTER(ShopWacthAd)
 void ShopWacthAd::Reflect(engine::TypeBuilder<ShopWacthAd>& t) {
-    t.Field("coinCount", &ShopWacthAd::coinCount).Field("text", &ShopWacthAd::text).Method("OnWatchVideo", &ShopWacthAd::OnWatchVideo);
+    t.Field("coinCount", &ShopWacthAd::coinCount)
+        .Field("text", &ShopWacthAd::text)
+        .Method("OnWatchVideo", &ShopWacthAd::OnWatchVideo)
+        .Method("ChangeCoin", &ShopWacthAd::ChangeCoin);
 }
 
 // --- WatchADsGetRewardNoWait ---
@@ -150,8 +153,10 @@ void ShopWacthAd::Update() {
 
 void ShopWacthAd::OnWatchVideo() { SDKManager::WatchRewardAd(this); }
 
+void ShopWacthAd::ChangeCoin(int count) { Main::Sington()->SpendCash(-count); }
+
 void ShopWacthAd::OnRewardAdCompleted() {
-    Main::Sington()->SpendCash(-coinCount);
+    ChangeCoin(coinCount);
     engine::Log::Info(gameObject->Name() + "OnRewardAdCompleted -> Add Coin Count :" + std::to_string(coinCount));
     WatchLimit limit("");
     if (limit.Record(kWaitSeconds, kWatchTimes)) wait = true;

@@ -68,6 +68,8 @@ public:
     bool wait = false;
     double lastTime = 0;
 
+    // Pays `count` coins to the player.
+    void ChangeCoin(int count);
     void OnWatchVideo();
     void OnRewardAdCompleted() override;
 

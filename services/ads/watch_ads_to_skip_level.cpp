@@ -1,5 +1,6 @@
 #include "services/ads/watch_ads_to_skip_level.h"
 
+#include "catalogue/sr_scenes.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
 #include "framework/core/loading.h"
@@ -35,7 +36,7 @@ void WatchADsToSkipLevel::SuccessSkipLevel() {
     const int current = mode ? mode->GetNowlevel() : main->GetUserData()->GetNowlevel();
     auto next = main->GetNowLevelData(current + 1);
     if (!next) {
-        Loading::LoadScene("Cover", "Loading");
+        Loading::LoadScene(SRScenes::Cover().Name(), SRScenes::Loading().Name());
         return;
     }
     {
@@ -45,5 +46,5 @@ void WatchADsToSkipLevel::SuccessSkipLevel() {
         main->GetUserData()->SetNowlevel(current + 1);
     }
     TimeManager::SetScale(1);
-    Loading::LoadScene(SceneLoading::GetCurrentSceneName(), "Loading");
+    Loading::LoadScene(SceneLoading::GetCurrentSceneName(), SRScenes::Loading().Name());
 }

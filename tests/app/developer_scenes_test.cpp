@@ -32,4 +32,11 @@ TEST_F(DeveloperScenesTest, ScreenshotDemo_KeepsAShotAndOpensTheGallery) {
     EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
 }
 
+TEST_F(DeveloperScenesTest, DeveloperTools_OpensWithItsToolsBoundAndNothingToReport) {
+    const std::string log = RunHeadless(2, "--scene DeveloperTools", "");
+    EXPECT_NE(log.find("scene activated: DeveloperTools"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[warning]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+}
+
 }  // namespace

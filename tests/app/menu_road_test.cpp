@@ -62,7 +62,7 @@ TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesAndTheWinWitho
     EXPECT_EQ(Count(SceneStretch(log, "ingame", 1), " StoreValue_InGame()"), 0u) << log;
     EXPECT_EQ(Count(SceneStretch(log, "ingame", 2), " StoreValue_InGame()"), 0u) << log;
     // The second level drives the bought vehicle (its record's speed is 66; the first one's 60).
-    EXPECT_NE(SceneStretch(log, "ingame", 2).find("cardata.speed:66.0"), std::string::npos) << log;
+    EXPECT_NE(SceneStretch(log, "ingame", 2).find("cardata.speed:66 "), std::string::npos) << log;
 
     ASSERT_TRUE(engine::Prefs::Open(data));
     EXPECT_EQ(engine::Prefs::GetInt("FirstEnter_Cover"), 1);

@@ -116,4 +116,38 @@ TEST_F(SourceFloorsTest, IncludesReachOnlyTheFloorsATargetBuildsOn) {
     }
 }
 
+// A build scene named by its text in code would still compile after a rename in content/build.json;
+// the catalogue's member would not. Code on the floors above the catalogue names scenes through it.
+TEST_F(SourceFloorsTest, BuildScenesAreNamedThroughTheCatalogue) {
+    const std::string build = ReadFile(root_ / "content" / "build.json");
+    std::smatch list;
+    ASSERT_TRUE(std::regex_search(build, list, std::regex(R"re("scenes"\s*:\s*\[([^\]]*)\])re")));
+    const std::string names = list[1].str();
+    std::vector<std::string> scenes;
+    static const std::regex kName(R"re("([^"]+)")re");
+    for (auto it = std::sregex_iterator(names.begin(), names.end(), kName); it != std::sregex_iterator(); ++it)
+        scenes.push_back((*it)[1].str());
+    ASSERT_GE(scenes.size(), 5u);
+
+    std::vector<fs::path> folders{root_ / "app"};
+    for (const auto& [folder, modules] : modulesByFolder_)
+        if (modules.size() == 1 && Reach(modules[0].name).count("catalogue")) folders.push_back(root_ / folder);
+    for (const fs::path& folder : folders)
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            const std::string file = fs::relative(entry.path(), root_).string();
+            if (file.rfind("app/catalogue_generator/", 0) == 0) continue;  // it writes the catalogue
+            std::istringstream lines(ReadFile(entry.path()));
+            int number = 0;
+            for (std::string line; std::getline(lines, line);) {
+                ++number;
+                const std::string code = line.substr(0, line.find("//"));
+                for (const std::string& scene : scenes)
+                    EXPECT_EQ(code.find("\"" + scene + "\""), std::string::npos)
+                        << file << ":" << number << " names the scene \"" << scene << "\" by its text";
+            }
+        }
+}
+
 }  // namespace

@@ -65,8 +65,10 @@ TEST_F(StartUpFlowTest, BrokenOrMissingGameData_IsReportedOnceAndTheTitleSceneSt
         std::string log = RunHeadless(4, "--content '" + content + "'");
         EXPECT_EQ(Count(log, "Error initializing!"), 1u) << (*broken ? "broken" : "missing");
         EXPECT_NE(log.find("scene activated: Cover"), std::string::npos);
-        // Each missing record is reported once, not on every refresh of the screens.
-        EXPECT_EQ(Count(log, "Null Item Of Target Key: (UserDataRecord).(UserData)"), 1u) << log;
+        // Each failed fetch is reported, but not on every refresh of the screens: after the first few
+        // the misses are summed up.
+        EXPECT_GE(Count(log, "Null Item Of Target Key: (UserDataRecord).(UserData)"), 1u) << log;
+        EXPECT_LE(Count(log, "Null Item Of Target Key: (UserDataRecord).(UserData)"), 5u) << log;
     }
 }
 

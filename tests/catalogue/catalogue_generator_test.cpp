@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,13 @@ TEST(CatalogueNaming, MembersAreMadeFromNamesByTheRules) {
     EXPECT_EQ(catalogue_generator::FolderClassName("Multiple Cell Type Demo"), "Multiple_Cell_Type_Demo");
     EXPECT_EQ(catalogue_generator::EntryName("icons", true), "_icons");
     EXPECT_EQ(catalogue_generator::EntryName("icons", false), "icons");
+}
+
+// A layers file with "Water" as layer 4 and the tags and sorting layers given.
+std::string LayersFile(const std::string& tags, const std::string& sortingLayers) {
+    std::string layers = R"({ "layers": ["Default", "", "", "", "Water")";
+    for (int i = 5; i < 32; ++i) layers += ", \"\"";
+    return layers + "], \"tags\": [" + tags + "], \"sortingLayers\": [" + sortingLayers + "] }";
 }
 
 // A small project of its own: three scenes, a few layers, one axis and a manifest of four assets.
@@ -115,23 +123,31 @@ TEST_F(CatalogueGeneratorTest, AnEntryWithoutItsFileFailsAndNamesIt) {
 TEST_F(CatalogueGeneratorTest, ProblemsInTheSourcesFailTheGeneration) {
     struct Case {
         const char* file;
-        const char* text;
+        std::optional<std::string> text;  // none: the file is removed
         const char* message;
     };
     const Case cases[] = {
-        {"Resources/coin.prefab.json", nullptr, "\"coin\" (prefab)"},
+        {"Resources/coin.prefab.json", std::nullopt, "\"coin\" (prefab)"},
         {"resources.json", R"({ "entries": [["coin", "prefab"], ["coin", "prefab"]] })", "\"coin\" is listed twice"},
         {"resources.json", R"({ "entries": [["coin", "prefab"], ["coin", "picture"]] })", "unknown kind \"picture\""},
         {"resources.json", R"({ "folders": [{ "name": "Icons", "entries": [["road 1", "texture"], ["road_1", "text"]] }] })",
          "gives the member road_1"},
         {"build.json", R"({ "scenes": ["Title", "Title"] })", "gives the member Title"},
+        // Two different names that make one member.
+        {"build.json", R"({ "scenes": ["Play Field", "Play_Field"] })", "\"Play_Field\" gives the member Play_Field"},
+        {"layers.json", LayersFile(R"("Car Collider", "Car_Collider")", R"({"name": "Default", "id": 0})"),
+         "content/layers.json, tags: \"Car_Collider\" gives the member Car_Collider"},
+        {"layers.json", LayersFile(R"("Untagged")", R"({"name": "Front Row", "id": 0}, {"name": "Front_Row", "id": 1})"),
+         "content/layers.json, sorting layers: \"Front_Row\" gives the member Front_Row"},
+        {"input.json", R"({ "axes": [{"name": "Mouse X"}, {"name": "Mouse_X"}] })",
+         "content/input.json: \"Mouse_X\" gives the member Mouse_X"},
         {"layers.json", R"({ "layers": ["Default"], "tags": [], "sortingLayers": [] })", "must hold 32 names"},
         {"input.json", "{ broken", "content/input.json is not a readable JSON object"},
     };
     for (const auto& c : cases) {
         TearDown();
         SetUp();
-        if (c.text) Write(c.file, c.text);
+        if (c.text) Write(c.file, *c.text);
         else fs::remove(content_ + "/" + c.file);
         EXPECT_EQ(Generate(), 1) << c.message;
         EXPECT_NE(errors_.str().find(c.message), std::string::npos) << errors_.str();

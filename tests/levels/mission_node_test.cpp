@@ -6,11 +6,15 @@
 #include "engine/core/reflection.h"
 #include "engine/core/transform.h"
 #include "framework/core/notification_center.h"
+#include "levels/crane/button_check_node.h"
+#include "levels/crane/fold_crane_node.h"
 #include "levels/no_use_node.h"
 #include "levels/node_start.h"
 #include "levels/success_node.h"
 #include "tests/levels/park/test_level.h"
 #include "tests/support/scene_fixture.h"
+#include "vehicles/machines/crane_control.h"
+#include "vehicles/user_vehicles.h"
 
 namespace {
 
@@ -212,6 +216,49 @@ TEST_F(MissionNodeTest, NodeWithoutParent_LogsInsteadOfJumping) {
     auto* lonely = Create("Lonely")->AddComponent<ProbeNode>();
     lonely->MissionComplete();
     EXPECT_TRUE(Logged().Contains("has no parent object"));
+}
+
+TEST_F(MissionNodeTest, FoldCraneNode_CompletesOneSecondAfterItsStart) {
+    auto* fold = Node<FoldCraneNode>("Fold");
+    Node("After");
+    fold->MissionStart();
+    StepSeconds(0.9, 0.05);
+    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(fold->isActive);
+    StepSeconds(0.2, 0.05);
+    EXPECT_EQ(started, std::vector<std::string>{"After"});
+    EXPECT_FALSE(fold->isActive);
+}
+
+TEST_F(MissionNodeTest, ButtonCheckNode_WaitsForTheDrivenCraneToUnfoldOrForDoOver) {
+    engine::GameObject* truck = Create("CraneTruck");
+    engine::GameObject* craneObject = Create("Crane");
+    craneObject->transform->SetParent(truck->transform, false);
+    auto* crane = craneObject->AddComponent<CraneControl>();
+    UserVehicles::GetSington()->nowUserCar = truck;
+    auto* check = Node<ButtonCheckNode>("Check");
+    Node("After");
+    check->MissionStart();
+    EXPECT_EQ(check->craneControl.Get(), crane) << "the driven vehicle's crane";
+    StepSeconds(0.5, 0.05);
+    EXPECT_TRUE(started.empty()) << "folded: the node waits";
+    crane->inOpenState = true;
+    Step(1, 0.05);
+    EXPECT_EQ(started, std::vector<std::string>{"After"});
+    EXPECT_FALSE(check->doOnce);
+    crane->inOpenState = false;
+    crane->inOpenState = true;
+    Step(2, 0.05);
+    EXPECT_EQ(started.size(), 1u) << "once only";
+
+    // Bound in content: completes at once.
+    started.clear();
+    auto* other = Node<ButtonCheckNode>("Other");
+    Node("Last");
+    UserVehicles::GetSington()->nowUserCar = nullptr;
+    other->MissionStart();
+    other->DoOver();
+    EXPECT_EQ(started, std::vector<std::string>{"Last"});
 }
 
 }  // namespace

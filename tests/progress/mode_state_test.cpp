@@ -68,6 +68,15 @@ TEST_F(ModeStateTest, ModeInfo_StoresAndReadsACarPose) {
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("carAngle_Y"), 90);
 }
 
+TEST_F(ModeStateTest, ModeInfo_NowStarNumberSumsTheBestStarsOfTheModesLevels) {
+    Main::Sington()->SetNowMode(1);
+    EXPECT_EQ(ModeInfo::NowStarNumber(), 0);
+    Main::Sington()->GetNowLevelData(1)->SetNowStars(3);
+    Main::Sington()->GetNowLevelData(2)->SetNowStars(2);
+    EXPECT_EQ(ModeInfo::NowStarNumber(), 5);
+    EXPECT_FALSE(Logged().Contains("Null Item Of Target Key")) << "levels past the mode's last are not fetched";
+}
+
 TEST_F(ModeStateTest, SetModeUI_ShowsCraneObjectsOnlyInTheCraneModeAndLeavesOtherModesAlone) {
     struct Case {
         int mode;

@@ -347,9 +347,11 @@ TEST_F(CabTest, PartyBus_TunesTopSpeedAndSteeringFromTheRecordsUpgradeLevel) {
         truck->PartyBus->FreashPartyBusSurface();
         EXPECT_FLOAT_EQ(truck->carController->maxSpeed, 80.0f + 5.0f * static_cast<float>(level));
         EXPECT_FLOAT_EQ(truck->carController->steerAngle, 30.0f + 2.0f * static_cast<float>(level));
-        EXPECT_TRUE(Logged().Contains("cardata.speed:80"));
+        EXPECT_TRUE(Logged().Contains("cardata.speed:80 cardata.nowLevel:" + std::to_string(level)));
     }
-    EXPECT_TRUE(Logged().Contains("cardata.nowLevel:3"));
+    record->SetSpeed(90.5f);
+    truck->PartyBus->FreashPartyBusSurface();
+    EXPECT_TRUE(Logged().Contains("cardata.speed:90.5 cardata.nowLevel:3"));
 }
 
 TEST_F(CabTest, Trailer_StaysOnItsTruckInItsSavedPoseForHalfASecond) {

@@ -2,6 +2,9 @@
 // pedal reaches the engine's axis only while pressed, and a new dashboard shows the chosen layout.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
@@ -47,6 +50,25 @@ TEST_F(DrivingInputTest, AxisServices_KeepTheirAxesApartAndFallBackToTheEngine) 
     Input::SetAxisOverride("Vertical", 0.5f);
     PlatformInput::SetAxisZero("Vertical");
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f) << "an axis it never held is left alone";
+}
+
+TEST_F(DrivingInputTest, AxisButton_ForceReleaseAllItemsLetsGoOfEveryHeldButton) {
+    std::vector<AxisButton*> buttons;
+    for (const char* axis : {"Horizontal", "Vertical"}) {
+        GameObject* pedal = Create(std::string("Pedal") + axis);
+        pedal->SetActive(false);
+        auto* button = pedal->AddComponent<AxisButton>();
+        button->axisName = axis;
+        pedal->SetActive(true);
+        button->Press();
+        buttons.push_back(button);
+    }
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+    AxisButton::ForceReleaseAllItems();
+    for (AxisButton* button : buttons) EXPECT_FALSE(button->IsPressed()) << button->axisName;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
 }
 
 TEST_F(DrivingInputTest, MobileButtonDirHandle_RampsAndTheLastPressedWins) {

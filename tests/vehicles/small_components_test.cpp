@@ -4,6 +4,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
 #include "tests/support/scene_fixture.h"
 #include "vehicles/driver_man.h"
 #include "vehicles/platform_input.h"
@@ -11,6 +13,8 @@
 #include "vehicles/set_center_of_mass.h"
 #include "vehicles/tlj_hear.h"
 #include "vehicles/virtual_axis_registry.h"
+#include "vehicles/wheel_collider_infos.h"
+#include "vehicles/wheel_follow.h"
 
 namespace {
 
@@ -115,6 +119,42 @@ TEST_F(SmallComponentsTest, Player_WalkingBackwardTurnsLeftAndFacesBackward) {
     Step();
     EXPECT_EQ(player->state, Player::State::stand);
     EXPECT_EQ(animator->CurrentStateName(), "Stand");
+}
+
+TEST_F(SmallComponentsTest, WheelMeshFollowsItsColliderAndTheInfosShowItsState) {
+    engine::GameObject* ground = Create("Ground");
+    ground->transform->SetPosition({0, -0.5f, 0});
+    ground->transform->SetLocalScale({50, 1, 50});
+    ground->AddComponent("BoxCollider");
+    engine::GameObject* body = Create("Body");
+    body->transform->SetPosition({0, 0.6f, 0});
+    body->AddComponent<engine::Rigidbody>()->SetMass(400);
+    engine::GameObject* wheelObject = Create("Wheel");
+    wheelObject->transform->SetParent(body->transform, false);
+    auto* wheel = wheelObject->AddComponent<engine::WheelCollider>();
+    wheel->radius = 0.4f;
+    wheel->suspensionDistance = 0.3f;
+    wheel->steerAngle = 20;
+    wheel->brakeTorque = 50;
+    auto* infos = wheelObject->AddComponent<WheelColliderInfos>();
+    EXPECT_EQ(infos->target.Get(), wheel) << "its own object's collider when none is set";
+    engine::GameObject* mesh = Create("WheelMesh");
+    mesh->AddComponent<WheelFollow>()->wheel = wheel;
+    StepSeconds(1.5, 0.02);
+
+    EXPECT_TRUE(infos->isGrounded);
+    EXPECT_FLOAT_EQ(infos->steerAngle, 20);
+    EXPECT_FLOAT_EQ(infos->brakeTorque, 50);
+    EXPECT_FLOAT_EQ(infos->radius, 0.4f);
+    EXPECT_FLOAT_EQ(infos->suspensionDistance, 0.3f);
+    EXPECT_GT(infos->sprungMass, 0) << "the body rests on it";
+    engine::Vector3 pos;
+    engine::Quaternion rot;
+    wheel->GetWorldPose(pos, rot);
+    EXPECT_LT(engine::Vector3::Distance(mesh->transform->Position(), pos), 1e-4f);
+    EXPECT_LT(pos.y, 0.6f) << "the wheel hangs below the body";
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(body->transform->EulerAngles().y, mesh->transform->EulerAngles().y), 20, 0.5f)
+        << "the mesh is steered";
 }
 
 }  // namespace

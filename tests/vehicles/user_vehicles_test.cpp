@@ -2,6 +2,7 @@
 // camera cycling and far presets, and freezing onto a carrier.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -9,6 +10,9 @@
 #include "tests/support/scene_fixture.h"
 #include "vehicles/car_machine_ctrl.h"
 #include "vehicles/connect_body_to_truck.h"
+#include "vehicles/aircraft/plane_ui.h"
+#include "vehicles/machines/machine_ui.h"
+#include "vehicles/truck_ui.h"
 #include "vehicles/user_vehicles.h"
 #include "vehicles/vehicle_machine_ctrl.h"
 
@@ -171,6 +175,32 @@ TEST_F(UserVehiclesTest, Vehicles_ContentErrorsLogAndSkip) {
     hitch->ParkOK(car);
     EXPECT_TRUE(Logged().Contains("has no \"Connect\" point"));
     EXPECT_EQ(car->transform->Position(), engine::Vector3(5, 0, 5));
+}
+
+TEST_F(UserVehiclesTest, Dashboards_OnlyTruckAndCraneOnesRegisterAndClearUIDestroysThem) {
+    auto dashboard = [&](const char* name, auto* kind, VehicleType type, bool setType) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        GameObject* object = Create(name);
+        object->SetActive(false);
+        auto* ui = object->template AddComponent<Kind>();
+        if (setType) ui->UIType = type;
+        object->SetActive(true);  // its creation step registers it
+        return Ref<GameObject>(object);
+    };
+    Ref<GameObject> truck = dashboard("TruckDashboard", static_cast<TruckUi*>(nullptr), VehicleType::Truck, true);
+    Ref<GameObject> crane = dashboard("CraneDashboard", static_cast<CraneUI*>(nullptr), VehicleType::Crane, true);
+    Ref<GameObject> forklift = dashboard("ForkliftDashboard", static_cast<ForkliftUI*>(nullptr), VehicleType::ForkLift, true);
+    Ref<GameObject> plane = dashboard("PlaneDashboard", static_cast<PlaneUI*>(nullptr), VehicleType::AirCraft, false);
+    EXPECT_EQ(Logged().Count("No this type!!"), 2) << "the forklift's and the plane's, once each";
+    ASSERT_EQ(UserVehicles::GetSington()->VehicleUIs.size(), 2u);
+
+    UserVehicles::GetSington()->ClearUI();
+    Step();
+    EXPECT_EQ(truck, nullptr);
+    EXPECT_EQ(crane, nullptr);
+    EXPECT_NE(forklift, nullptr) << "unregistered dashboards stay with their vehicles";
+    EXPECT_NE(plane, nullptr);
+    EXPECT_TRUE(UserVehicles::GetSington()->VehicleUIs.empty());
 }
 
 }  // namespace

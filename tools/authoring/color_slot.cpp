@@ -132,6 +132,12 @@ engine::Color32 ColorSlot::SetColorValue(engine::Color32 color, bool updateDotTr
     return color;
 }
 
+std::unique_ptr<engine::Sprite> ColorSlot::TextureToDefaultSprite(engine::Texture2D* texture) {
+    if (!texture) return nullptr;
+    return engine::Sprite::Create(
+        texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, {0.5f, 0.5f});
+}
+
 engine::Texture2D* ColorSlot::GetColorTexture() {
     const int size = maxRgb + 1;
     colorTexture_ = std::make_unique<engine::Texture2D>(size, size);
@@ -141,7 +147,7 @@ engine::Texture2D* ColorSlot::GetColorTexture() {
             colorTexture_->SetPixel(x, size - 1 - y, HSB2Color32(h_, (x * 100) / maxRgb, (y * 100) / maxRgb));
     colorTexture_->Apply();
     if (colorTextureImage) {
-        colorSprite_ = engine::Sprite::Create(colorTexture_.get(), {0, 0, static_cast<float>(size), static_cast<float>(size)});
+        colorSprite_ = TextureToDefaultSprite(colorTexture_.get());
         colorTextureImage->sprite = colorSprite_.get();
     }
     return colorTexture_.get();

@@ -74,6 +74,8 @@ public:
     void UpdateInputField();
     engine::Color32 SetColorValue(engine::Color32 color, bool updateDotTransform, bool updateColorTextureFlag);
     engine::Texture2D* GetColorTexture();
+    // A sprite over the whole texture, pivot at its centre.
+    static std::unique_ptr<engine::Sprite> TextureToDefaultSprite(engine::Texture2D* texture);
     engine::Texture2D* GetSlotTexture();
     void SetSlotTextureIndex(int index, engine::Color32 color);
     void OnUpdateHueColorTransform();

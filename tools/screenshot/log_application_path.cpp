@@ -80,14 +80,21 @@ engine::Routine LogApplicationPath::CacheItems() {
         const std::string address = streaming + "/" + name;
         AsppendInfo("WriteItemToCache:  " + address);
         // The streaming assets are plain files here: read at once, no request needed.
+        std::error_code error;
         std::ifstream in(address, std::ios::binary);
         if (!in) {
             AsppendInfo("Request Error:  cannot read " + address);
         } else if (CachesDir().find(streaming) != std::string::npos) {
             AsppendInfo("Ignore Same streamingAssetsPath:");
+        } else if (const auto size = std::filesystem::file_size(address, error); error) {
+            // There but unreadable as a file (a folder, say).
+            AsppendInfo("Write ToCache File Error:" + error.message());
         } else {
-            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            AsppendInfo("Write ToCache File :" + Lumora::PromotCache::SaveFileToCachesDir(name, bytes, false));
+            std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+            if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+                AsppendInfo("Write ToCache File Error:cannot read " + address);
+            else
+                AsppendInfo("Write ToCache File :" + Lumora::PromotCache::SaveFileToCachesDir(name, bytes, false));
         }
         co_await engine::WaitForEndOfFrame{};
     }

@@ -104,6 +104,12 @@ std::shared_ptr<Texture2D> TextureUtility::ScaleTexture(const Texture2D& source,
     auto result = CreateTexture(width, height);
     const int W = source.Width(), H = source.Height();
     if (W == 0 || H == 0) return result;
+    // Sampling a texture onto its own size would shift it half a texel: a blurred copy.
+    if (W == width && H == height) {
+        result->Pixels() = source.Pixels();
+        result->Apply();
+        return result;
+    }
     for (int y = 0; y < result->Height(); ++y) {
         for (int x = 0; x < result->Width(); ++x) {
             // Bilinear at texel centres, clamped at the edges.

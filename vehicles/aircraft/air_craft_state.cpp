@@ -1,6 +1,7 @@
 #include "vehicles/aircraft/air_craft_state.h"
 
 #include "catalogue/sr_layers.h"
+#include "catalogue/sr_tags.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -45,7 +46,7 @@ constexpr float kDebrisMass = 2000;
 
 bool IsHarmless(const engine::GameObject* other) {
     if (other->Layer() == SRLayers::Ground()) return true;
-    return other->CompareTag("Player") || other->CompareTag("ForkliftBox") || other->CompareTag("TruckBody");
+    return other->CompareTag(SRTags::Player) || other->CompareTag(SRTags::ForkliftBox) || other->CompareTag(SRTags::TruckBody);
 }
 
 }  // namespace

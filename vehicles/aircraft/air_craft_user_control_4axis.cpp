@@ -1,5 +1,6 @@
 #include "vehicles/aircraft/air_craft_user_control_4axis.h"
 
+#include "catalogue/sr_input.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
@@ -40,14 +41,14 @@ void AirCraftUserControl4Axis::FixedUpdate() {
         }
         roll = VirtualAxisRegistry::GetAxis(rollAxis);
         pitch = VirtualAxisRegistry::GetAxis(pitchAxis);
-        m_AirBrakes = engine::Input::GetButton("Fire1");
+        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1.Name());
         m_Yaw = roll * yawFactor;
     } else {
-        roll = engine::Input::GetAxis("Mouse X");
-        pitch = engine::Input::GetAxis("Mouse Y");
-        m_AirBrakes = engine::Input::GetButton("Fire1");
-        m_Yaw = engine::Input::GetAxis("Horizontal");
-        m_Throttle = engine::Input::GetAxis("Vertical");
+        roll = engine::Input::GetAxis(SRInput::Mouse_X.Name());
+        pitch = engine::Input::GetAxis(SRInput::Mouse_Y.Name());
+        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1.Name());
+        m_Yaw = engine::Input::GetAxis(SRInput::Horizontal.Name());
+        m_Throttle = engine::Input::GetAxis(SRInput::Vertical.Name());
     }
     roll = engine::Mathf::Clamp(roll * maxRollAngle * engine::Mathf::Deg2Rad - aeroplane_->RollAngle(), -1.0f, 1.0f);
     pitch = engine::Mathf::Clamp(pitch * maxPitchAngle * engine::Mathf::Deg2Rad - aeroplane_->PitchAngle(), -1.0f, 1.0f);

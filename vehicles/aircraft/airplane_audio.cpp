@@ -34,7 +34,8 @@ void AirplaneAudio::AdvancedSetttings::Reflect(engine::RecordBuilder<AdvancedSet
         .Field("windMasterVolume", &AdvancedSetttings::windMasterVolume);
 }
 
-engine::AudioSource* AirplaneAudio::MakeSource(engine::AudioClip* clip, float minDistance, float maxDistance) {
+engine::AudioSource* AirplaneAudio::MakeSource(engine::AudioClip* clip, float minDistance, float maxDistance,
+                                              float dopplerLevel) {
     auto* source = gameObject->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->clip = clip;
@@ -42,6 +43,7 @@ engine::AudioSource* AirplaneAudio::MakeSource(engine::AudioClip* clip, float mi
     source->spatialBlend = 1;
     source->minDistance = minDistance;
     source->maxDistance = maxDistance;
+    source->dopplerLevel = dopplerLevel;
     return source;
 }
 
@@ -49,9 +51,9 @@ void AirplaneAudio::Awake() {
     m_Plane = GetComponent<AirCraftController>();
     m_Rigidbody = GetComponent<engine::Rigidbody>();
     m_EngineSoundSource = MakeSource(m_EngineSound.Get(), m_AdvancedSetttings.engineMinDistance,
-                                     m_AdvancedSetttings.engineMaxDistance);
-    m_WindSoundSource =
-        MakeSource(m_WindSound.Get(), m_AdvancedSetttings.windMinDistance, m_AdvancedSetttings.windMaxDistance);
+                                     m_AdvancedSetttings.engineMaxDistance, m_AdvancedSetttings.engineDopplerLevel);
+    m_WindSoundSource = MakeSource(m_WindSound.Get(), m_AdvancedSetttings.windMinDistance,
+                                   m_AdvancedSetttings.windMaxDistance, m_AdvancedSetttings.windDopplerLevel);
     Update();
     m_EngineSoundSource->Play();
     m_WindSoundSource->Play();

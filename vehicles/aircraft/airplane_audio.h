@@ -45,5 +45,5 @@ public:
     void Update() override;
 
 private:
-    engine::AudioSource* MakeSource(engine::AudioClip* clip, float minDistance, float maxDistance);
+    engine::AudioSource* MakeSource(engine::AudioClip* clip, float minDistance, float maxDistance, float dopplerLevel);
 };

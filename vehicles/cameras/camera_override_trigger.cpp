@@ -1,5 +1,6 @@
 #include "vehicles/cameras/camera_override_trigger.h"
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
@@ -15,9 +16,9 @@ void CameraOverrideTrigger::Reflect(engine::TypeBuilder<CameraOverrideTrigger>& 
 void CameraOverrideTrigger::Start() { scamera = FindZekoCamera(); }
 
 void CameraOverrideTrigger::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("TruckBody")) engine::Log::Info("CameraOverrideTrigger: TruckBody", this);
+    if (other && other->CompareTag(SRTags::TruckBody)) engine::Log::Info("CameraOverrideTrigger: TruckBody", this);
 }
 
 void CameraOverrideTrigger::OnTriggerExit(engine::Collider* other) {
-    if (scamera && other && other->CompareTag("Player")) scamera->ChangeCameraByName("CarBack", true);
+    if (scamera && other && other->CompareTag(SRTags::Player)) scamera->ChangeCameraByName("CarBack", true);
 }

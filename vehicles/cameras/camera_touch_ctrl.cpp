@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalogue/sr_input.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -27,7 +28,7 @@ void CameraTouchCtrl::Start() {
 }
 
 void CameraTouchCtrl::Update() {
-    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis("TX"), engine::Input::GetAxis("TY"), speed,
+    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis(SRInput::TX.Name()), engine::Input::GetAxis(SRInput::TY.Name()), speed,
                       engine::Time::deltaTime, useAutoRota, kMaxPitch);
     transform->SetEulerAngles(nowAngle);
 }

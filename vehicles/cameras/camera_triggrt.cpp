@@ -1,5 +1,6 @@
 #include "vehicles/cameras/camera_triggrt.h"
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -19,7 +20,7 @@ void CameraTriggrt::Reflect(engine::TypeBuilder<CameraTriggrt>& t) {
 void CameraTriggrt::Start() { scamera = FindZekoCamera(); }
 
 bool CameraTriggrt::Reacts(engine::Collider* other) const {
-    if (!other || !other->CompareTag("Player")) return false;
+    if (!other || !other->CompareTag(SRTags::Player)) return false;
     if (!isForkLift) return true;
     const engine::Transform* root = other->transform->Root();
     return other->gameObject->Name() == "ParkCube" && root->gameObject->Name().find("Forklift") != std::string::npos;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/sr_tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -286,7 +287,7 @@ void CraneControl::DealCraneParent(bool openFlag) {
         craneRigid = craneRootItem->gameObject->AddComponent<engine::Rigidbody>();
         craneRigid->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
         craneRootItem->SetParent(nullptr, true);
-        craneRootItem->gameObject->SetTag("craneRootItem");
+        craneRootItem->gameObject->SetTag(SRTags::craneRootItem);
         return;
     }
     if (craneRigid) engine::DestroyImmediate(craneRigid.Get());

@@ -1,5 +1,6 @@
 #include "vehicles/machines/forklift_machine_ctrl.h"
 
+#include "catalogue/sr_input.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
@@ -37,7 +38,7 @@ void ForkliftMachineCtrl::Update() {
     float dt = engine::Time::deltaTime;
     UpdateCab(dt);
     if (steeringWheel) {
-        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis("Horizontal") * 50, 150 * dt);
+        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis(SRInput::Horizontal.Name()) * 50, 150 * dt);
         engine::Vector3 angles = steeringWheel->LocalEulerAngles();
         steeringWheel->SetLocalEulerAngles({angles.x, angles.y, nowWheelAngle});
     }

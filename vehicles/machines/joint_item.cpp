@@ -152,15 +152,7 @@ bool JointItem::CheckNeedFreshItem() {
 }
 
 void JointItem::FreshConnectedItem() {
-    // Linkages are trees; a loop in content would recurse without end, so it is cut here.
-    if (refreshing_) {
-        ReportContentError("its linkage leads back to itself; the loop is not refreshed.");
-        return;
-    }
-    refreshing_ = true;
-    for (auto& item : connectedItems)
-        if (item) item->FreshItem();
-    refreshing_ = false;
+    PushToConnectedItems([](JointItem& item) { item.FreshItem(); });
 }
 
 bool JointItem::CheckEndActionFlag(float& value, float lowLimit, float highLimit) {

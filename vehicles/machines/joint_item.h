@@ -103,6 +103,19 @@ protected:
     engine::Vector3 MeasureLocalPoint(const engine::Transform& target) const;
     // Logs once per joint for a content error that makes it skip its work.
     void ReportContentError(const std::string& what);
+    // Hands `push` each connected joint. Linkages are trees; a loop in content would recurse
+    // without end, so a push that comes back to this joint is cut here, with a log line.
+    template <typename Push>
+    void PushToConnectedItems(Push&& push) {
+        if (refreshing_) {
+            ReportContentError("its linkage leads back to itself; the loop is not refreshed.");
+            return;
+        }
+        refreshing_ = true;
+        for (auto& item : connectedItems)
+            if (item) push(*item.Get());
+        refreshing_ = false;
+    }
 
 private:
     bool CheckEndOfRanges(float& value);

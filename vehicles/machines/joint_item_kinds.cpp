@@ -108,8 +108,8 @@ void LineItem::Init() { CaculateLineItemLimit(); }
 void LineItem::SetCurrentValue(float value) {
     float stored = StoreValue(value);
     float percent = GetPercentFromValue(stored);
-    for (auto& section : connectedItems)
-        if (section) section->SetTargetValue(section->GetValueFromPercent(percent), true);
+    PushToConnectedItems(
+        [percent](JointItem& section) { section.SetTargetValue(section.GetValueFromPercent(percent), true); });
 }
 
 void LineItem::FreshItem() {
@@ -122,8 +122,9 @@ void TowardSupportItem::ResetItem() {
     targetConnect = nullptr;
     if (engine::Transform* parent = transform->Parent()) {
         std::string name = gameObject->Name();
-        size_t at = name.find("Root");
-        if (at != std::string::npos) name.replace(at, 4, "Target");
+        // Every "Root" in the name becomes "Target".
+        for (size_t at = name.find("Root"); at != std::string::npos; at = name.find("Root", at + 6))
+            name.replace(at, 4, "Target");
         for (int i = 0; i < parent->ChildCount(); ++i)
             if (parent->GetChild(i)->gameObject->Name() == name) {
                 targetConnect = parent->GetChild(i);

@@ -9,6 +9,9 @@ void JointItems::JointItemTargetPercentControl::Reflect(engine::TypeBuilder<Join
         .Field("immediatelyFlag", &JointItemTargetPercentControl::immediatelyFlag)
         .Field("reverseSliderValue", &JointItemTargetPercentControl::reverseSliderValue)
         .Method("GetJointItems", &JointItemTargetPercentControl::GetJointItems)
+        .Method("SetTargetPercentValue",
+                static_cast<void (JointItemTargetPercentControl::*)()>(&JointItemTargetPercentControl::SetTargetPercentValue))
+        .Method("OnSliderValueControl", &JointItemTargetPercentControl::OnSliderValueControl)
         .Method("SetSpeedByTime", &JointItemTargetPercentControl::SetSpeedByTime)
         .Method("SetActionDirection", &JointItemTargetPercentControl::SetActionDirection);
 }

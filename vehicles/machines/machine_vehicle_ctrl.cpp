@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "catalogue/sr_input.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -160,7 +161,7 @@ void MachineVehicleCtrl::UpdateCab(float dt) {
     SetActive(backRunLight, reverseGear);
     if (cab && cab->dirText) cab->dirText->SetText(reverseGear ? "R" : "D");
 
-    SetActive(breakLight, VirtualAxisRegistry::GetAxis("Jump") == 1);
+    SetActive(breakLight, VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) == 1);
 
     if (cab && cab->engineButton && carController) {
         if (carController->engineRunning) cab->engineButton->ChangeToSelect();
@@ -171,7 +172,7 @@ void MachineVehicleCtrl::UpdateCab(float dt) {
 
     if (rigidBody) {
         float forward = transform->InverseTransformDirection(rigidBody->Velocity()).z;
-        if (VirtualAxisRegistry::GetAxis("Jump") > 0.5f && !SoundSetting::MixerMuted() && useBreakSound && breakAudio &&
+        if (VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) > 0.5f && !SoundSetting::MixerMuted() && useBreakSound && breakAudio &&
             !breakAudio->IsPlaying() && std::fabs(forward) < 1 && canBreak) {
             canBreak = false;
             breakAudio->Play();

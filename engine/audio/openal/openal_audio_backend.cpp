@@ -92,6 +92,12 @@ void OpenAlAudioBackend::Apply(Voice& voice, const AudioVoice& state) {
     Vector3 local = Quaternion::Inverse(listenerRotation_) * (state.position - listenerPosition_);
     local = local * std::clamp(state.spatialBlend, 0.0f, 1.0f);
     alSource3f(s, AL_POSITION, local.x, local.y, -local.z);
+    // The listener stands still in its own space, so the voice carries the relative motion,
+    // scaled by its Doppler level: OpenAL shifts the pitch from that.
+    Vector3 motion = voice.placed ? Quaternion::Inverse(listenerRotation_) * (state.velocity - listenerVelocity_) *
+                                        std::max(0.0f, state.dopplerLevel)
+                                  : Vector3{};
+    alSource3f(s, AL_VELOCITY, motion.x, motion.y, -motion.z);
     alSourcef(s, AL_ROLLOFF_FACTOR, voice.placed ? 1.0f : 0.0f);
     alSourcef(s, AL_REFERENCE_DISTANCE, std::max(0.01f, state.minDistance));
     alSourcef(s, AL_MAX_DISTANCE, std::max(state.minDistance, state.maxDistance));
@@ -178,9 +184,10 @@ void OpenAlAudioBackend::Stop(std::uint64_t voiceId) {
     voices_.erase(it);
 }
 
-void OpenAlAudioBackend::SetListener(const Vector3& position, const Quaternion& rotation) {
+void OpenAlAudioBackend::SetListener(const Vector3& position, const Quaternion& rotation, const Vector3& velocity) {
     listenerPosition_ = position;
     listenerRotation_ = rotation;
+    listenerVelocity_ = velocity;
     ForgetGoneClips();
 }
 
@@ -222,6 +229,13 @@ Vector3 OpenAlAudioBackend::VoicePosition(std::uint64_t voiceId) const {
     Vector3 position;
     if (it != voices_.end()) alGetSource3f(it->second.source, AL_POSITION, &position.x, &position.y, &position.z);
     return position;
+}
+
+Vector3 OpenAlAudioBackend::VoiceVelocity(std::uint64_t voiceId) const {
+    auto it = voices_.find(voiceId);
+    Vector3 velocity;
+    if (it != voices_.end()) alGetSource3f(it->second.source, AL_VELOCITY, &velocity.x, &velocity.y, &velocity.z);
+    return velocity;
 }
 
 bool OpenAlAudioBackend::IsVoiceStreamed(std::uint64_t voiceId) const {

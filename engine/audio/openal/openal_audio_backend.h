@@ -35,7 +35,7 @@ public:
     void StartStream(const AudioVoice& voice, int channels, int frequency) override;
     void QueueStream(std::uint64_t voiceId, const std::int16_t* samples, std::size_t frames) override;
     std::int64_t StreamUnheardFrames(std::uint64_t voiceId) const override;
-    void SetListener(const Vector3& position, const Quaternion& rotation) override;
+    void SetListener(const Vector3& position, const Quaternion& rotation, const Vector3& velocity) override;
 
     // What OpenAL holds, for tests and figures: the voices with a source, whether one is audible
     // (playing, not paused), streamed (from a file or pushed), and where OpenAL places it (listener space, -z ahead).
@@ -44,6 +44,8 @@ public:
     bool IsVoicePaused(std::uint64_t voiceId) const;
     bool IsVoiceStreamed(std::uint64_t voiceId) const;
     Vector3 VoicePosition(std::uint64_t voiceId) const;
+    // Its velocity relative to the listener, in the same space, as the Doppler shift takes it.
+    Vector3 VoiceVelocity(std::uint64_t voiceId) const;
     std::string DeviceName() const;
 
     // Clips longer than this stream from their file instead of loading whole.
@@ -76,6 +78,7 @@ private:
     std::map<std::pair<const AudioClip*, bool>, ClipBuffer> buffers_;
     Vector3 listenerPosition_;
     Quaternion listenerRotation_;
+    Vector3 listenerVelocity_;
 };
 
 }  // namespace engine

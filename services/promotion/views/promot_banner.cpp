@@ -9,7 +9,8 @@
 
 ENGINE_REGISTER_AS(Lumora::PromotBanner, "PromotBanner")
 void Lumora::PromotBanner::Reflect(engine::TypeBuilder<PromotBanner>& t) {
-    t.Field("nowType", &PromotBanner::nowType)
+    t.Field("_canvasScaler", &PromotBanner::_canvasScaler)
+        .Field("nowType", &PromotBanner::nowType)
         .Field("nowPosition", &PromotBanner::nowPosition)
         .Field("bannerSizeLandscapePreset", &PromotBanner::bannerSizeLandscapePreset)
         .Field("bannerSizePortraitPreset", &PromotBanner::bannerSizePortraitPreset);
@@ -47,8 +48,8 @@ void PromotBanner::SetToTargetLayout(PromotBannerType type, PromotBannerPosition
 }
 
 engine::CanvasScaler* PromotBanner::canvasScaler() {
-    if (!canvasScaler_) canvasScaler_ = gameObject->GetComponentInParent<engine::CanvasScaler>();
-    return canvasScaler_.Get();
+    if (!_canvasScaler) _canvasScaler = gameObject->GetComponentInParent<engine::CanvasScaler>();
+    return _canvasScaler.Get();
 }
 
 void PromotBanner::FreshLayout() {

@@ -23,6 +23,9 @@ public:
         static void Reflect(engine::RecordBuilder<PromotBannerSizePreset>& r);
     };
 
+    // The canvas scaler whose reference width sizes the strip: the template's, or the first
+    // among the parents, found on first use and kept.
+    engine::Ref<engine::CanvasScaler> _canvasScaler;
     PromotBannerType nowType = PromotBannerType::SmartBanner;
     PromotBannerPosition nowPosition = PromotBannerPosition::Top;
     std::vector<PromotBannerSizePreset> bannerSizeLandscapePreset;
@@ -35,9 +38,6 @@ public:
 
     bool IsPromotInfoReady() override;
     PromotGame GetPromotInfo(const PromotGame& cullItem) override;
-
-private:
-    engine::Ref<engine::CanvasScaler> canvasScaler_;
 };
 
 }  // namespace Lumora

@@ -28,6 +28,7 @@ void Lumora::PromotScrollList::Reflect(engine::TypeBuilder<PromotScrollList>& t)
         .Field("loadingMoreContentFlags", &PromotScrollList::loadingMoreContentFlags)
         .Field("dragToLoadMoreContentFlags", &PromotScrollList::dragToLoadMoreContentFlags)
         .Field("hasLoadAllContentFlags", &PromotScrollList::hasLoadAllContentFlags)
+        .Field("additionElements", &PromotScrollList::additionElements)
         .Method("LoadNextPage", &PromotScrollList::LoadNextPage)
         .Method("ScrollToStart", &PromotScrollList::ScrollToStart)
         .Method("ScrollToEnd", &PromotScrollList::ScrollToEnd);
@@ -142,6 +143,23 @@ void PromotScrollList::SetContentSize(engine::RectTransform::Axis axis, float si
     }
 }
 
+float PromotScrollList::CaculateAdditionLayoutSize(engine::RectTransform::Axis axis) {
+    float size = 0;
+    for (size_t i = 0; i < additionElements.size(); ++i) {
+        engine::LayoutElement* element = additionElements[i].Get();
+        if (!element) {
+            PromotDebug::LogError(gameObject->Name() + " additionElements[" + std::to_string(i) + "] is null!", this);
+            continue;
+        }
+        if (!element->gameObject->ActiveSelf()) continue;
+        auto* rect = dynamic_cast<engine::RectTransform*>(element->gameObject->transform);
+        if (!rect) continue;
+        engine::Rect area = rect->GetRect();
+        size += axis == engine::RectTransform::Axis::Horizontal ? area.width : area.height;
+    }
+    return size;
+}
+
 void PromotScrollList::CaculateScrollContentSize() {
     if (itemTemplate && !layoutElementPreset) layoutElementPreset = itemTemplate->gameObject->GetComponent<engine::LayoutElement>();
     if (!scrollRect || !layoutGroup || !layoutElementPreset) return;
@@ -153,11 +171,13 @@ void PromotScrollList::CaculateScrollContentSize() {
     const engine::RectOffset& pad = layoutGroup->padding;
     using Axis = engine::RectTransform::Axis;
     if (auto* row = dynamic_cast<engine::HorizontalLayoutGroup*>(layoutGroup.Get())) {
-        float size = GetMinLayoutSize(n, cell.minWidth, row->spacing, static_cast<float>(pad.Horizontal()));
+        float size = CaculateAdditionLayoutSize(Axis::Horizontal) +
+                     GetMinLayoutSize(n, cell.minWidth, row->spacing, static_cast<float>(pad.Horizontal()));
         if (limitMinShowAreaSize) size = std::max(size, area.width);
         SetContentSize(Axis::Horizontal, size);
     } else if (auto* column = dynamic_cast<engine::VerticalLayoutGroup*>(layoutGroup.Get())) {
-        float size = GetMinLayoutSize(n, cell.minHeight, column->spacing, static_cast<float>(pad.Vertical()));
+        float size = CaculateAdditionLayoutSize(Axis::Vertical) +
+                     GetMinLayoutSize(n, cell.minHeight, column->spacing, static_cast<float>(pad.Vertical()));
         if (limitMinShowAreaSize) size = std::max(size, area.height);
         SetContentSize(Axis::Vertical, size);
     } else if (auto* grid = dynamic_cast<engine::GridLayoutGroup*>(layoutGroup.Get())) {
@@ -169,14 +189,16 @@ void PromotScrollList::CaculateScrollContentSize() {
             // Not even one cell across: the list is left as it is.
             if (perRow <= 0) return;
             int rows = (n + perRow - 1) / perRow;
-            float size = GetMinLayoutSize(rows, cell.minHeight, grid->spacing.y, static_cast<float>(pad.Vertical()));
+            float size = CaculateAdditionLayoutSize(Axis::Vertical) +
+                         GetMinLayoutSize(rows, cell.minHeight, grid->spacing.y, static_cast<float>(pad.Vertical()));
             if (limitMinShowAreaSize) size = std::max(size, area.height);
             SetContentSize(Axis::Vertical, size);
         } else {
             int perColumn = GetMaxElementCount(line.height, cell.minHeight, grid->spacing.y, static_cast<float>(pad.Vertical()));
             if (perColumn <= 0) return;
             int columns = (n + perColumn - 1) / perColumn;
-            float size = GetMinLayoutSize(columns, cell.minWidth, grid->spacing.x, static_cast<float>(pad.Horizontal()));
+            float size = CaculateAdditionLayoutSize(Axis::Horizontal) +
+                         GetMinLayoutSize(columns, cell.minWidth, grid->spacing.x, static_cast<float>(pad.Horizontal()));
             if (limitMinShowAreaSize) size = std::max(size, area.width);
             SetContentSize(Axis::Horizontal, size);
         }

@@ -39,6 +39,8 @@ public:
     bool hasLoadAllContent = false;
     std::vector<engine::Ref<engine::GameObject>> dragToLoadMoreContentFlags;
     std::vector<engine::Ref<engine::GameObject>> hasLoadAllContentFlags;
+    // Further elements of the content (headers, footers) whose size the content adds.
+    std::vector<engine::Ref<engine::LayoutElement>> additionElements;
     // The last request to the manager; an idle one until the first is made.
     std::shared_ptr<GetGameInfoRequest> request = IdleRequest();
 
@@ -47,6 +49,8 @@ public:
     void SetInfos(const PromotGameList* list);
     void AddInfos(const PromotGameList* list);
     void CaculateScrollContentSize();
+    // The sizes along `axis` of the active `additionElements`, summed.
+    float CaculateAdditionLayoutSize(engine::RectTransform::Axis axis);
     bool RequestRunning() const { return request && request->InRequesting(); }
 
     static float GetMinLayoutSize(int elementCount, float elementSize, float elementSpace, float layoutPadding);

@@ -20,7 +20,8 @@ void Lumora::PromotVideoPlayerStates::Reflect(engine::TypeBuilder<PromotVideoPla
 
 ENGINE_REGISTER_AS(Lumora::PromotVideoPlayer, "PromotVideoPlayer")
 void Lumora::PromotVideoPlayer::Reflect(engine::TypeBuilder<PromotVideoPlayer>& t) {
-    t.Field("videoRawImage", &PromotVideoPlayer::videoRawImage)
+    t.Field("loadFaceAnimation", &PromotVideoPlayer::loadFaceAnimation)
+        .Field("videoRawImage", &PromotVideoPlayer::videoRawImage)
         .Field("videoCtrl", &PromotVideoPlayer::videoCtrl)
         .Field("playerState", &PromotVideoPlayer::playerState)
         .Method("SetVideoFilePath", &PromotVideoPlayer::SetVideoFilePath)
@@ -92,6 +93,7 @@ void PromotVideoPlayer::PlayVideo() {
         return;
     }
     if (videoFilePath == preVideoFilePath) return;
+    if (loadFaceAnimation) loadFaceAnimation->StartTween();
     SetTexture(empty_VideoTexture.get());
     if (videoCtrl) {
         videoCtrl->url = "file://" + videoFilePath;

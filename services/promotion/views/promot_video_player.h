@@ -10,6 +10,7 @@
 #include "engine/media/video_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "framework/ui/color_aniamtion.h"
 
 namespace Lumora {
 
@@ -34,6 +35,8 @@ public:
     PromotVideoPlayer();
     ~PromotVideoPlayer() override;
 
+    // Restarted whenever a new video starts loading (a pulse over the picture while it loads).
+    engine::Ref<ColorAniamtion> loadFaceAnimation;
     engine::Ref<engine::RawImage> videoRawImage;
     engine::Ref<engine::VideoPlayer> videoCtrl;
     std::vector<engine::Ref<PromotVideoPlayerStates>> playerState;

@@ -26,13 +26,15 @@ public:
         calls.push_back("stop " + std::to_string(id));
         live.erase(id);
     }
-    void SetListener(const engine::Vector3& position, const engine::Quaternion&) override {
+    void SetListener(const engine::Vector3& position, const engine::Quaternion&, const engine::Vector3& velocity) override {
         listener = position;
+        listenerVelocity = velocity;
     }
 
     std::vector<std::string> calls;
     std::map<std::uint64_t, engine::AudioVoice> live;
     engine::Vector3 listener;
+    engine::Vector3 listenerVelocity;
 };
 
 class AudioFixture : public testing_support::SceneFixture {

@@ -21,7 +21,7 @@ public:
     void Start(const engine::AudioVoice&) override {}
     void Update(const engine::AudioVoice& voice) override { paused[voice.id] = voice.paused; }
     void Stop(std::uint64_t id) override { open.erase(id); }
-    void SetListener(const engine::Vector3&, const engine::Quaternion&) override {}
+    void SetListener(const engine::Vector3&, const engine::Quaternion&, const engine::Vector3&) override {}
     void StartStream(const engine::AudioVoice& voice, int, int frequency) override { open[voice.id] = frequency; }
     void QueueStream(std::uint64_t id, const std::int16_t*, std::size_t frames) override {
         if (open.count(id)) total += static_cast<std::int64_t>(frames);

@@ -52,13 +52,28 @@ TEST_F(GameDataAccessTest, GameDataAccess_FetchOfMissingKeyHandsOutNullStateReco
 TEST_F(GameDataAccessTest, GameDataAccess_ExistKeyLogsMissingKey) {
     EXPECT_TRUE(GameDataAccess::ExistKey("Truck1"));
     EXPECT_TRUE(log.Entries().empty());
-    // Screens ask every frame: the log says it once.
-    for (int frame = 0; frame < 100; ++frame) {
-        EXPECT_FALSE(GameDataAccess::ExistKey("CareerMode_Level41"));
-        EXPECT_EQ(GameDataAccess::TryGetCustom<LevelDataRecord>("level3"), nullptr);
+    // Every failed fetch is logged; a screen that asks every frame gets a summary after the first few.
+    struct Check {
+        int asked;
+        int lines;
+        std::vector<std::string> summaries;
+    };
+    const Check checks[] = {{1, 1, {}}, {5, 5, {}}, {14, 5, {}}, {15, 5, {"10"}}, {105, 5, {"10", "100"}}};
+    int asked = 0;
+    for (const Check& check : checks) {
+        for (; asked < check.asked; ++asked) {
+            EXPECT_FALSE(GameDataAccess::ExistKey("CareerMode_Level41"));
+            EXPECT_EQ(GameDataAccess::TryGetCustom<LevelDataRecord>("level3"), nullptr);
+        }
+        SCOPED_TRACE(check.asked);
+        EXPECT_EQ(log.Count("Null Item Of Target Key:CareerMode_Level41"), check.lines);
+        EXPECT_EQ(log.Count("Null Item Of Target Key: (LevelDataRecord).(level3)"), check.lines);
+        EXPECT_EQ(log.Count("more times, not found"), 2 * static_cast<int>(check.summaries.size()));
+        for (const std::string& further : check.summaries) {
+            EXPECT_EQ(log.Count("Game data: CareerMode_Level41 asked for " + further + " more times, not found"), 1);
+            EXPECT_EQ(log.Count("Game data: LevelDataRecord.level3 asked for " + further + " more times, not found"), 1);
+        }
     }
-    EXPECT_EQ(log.Count("Null Item Of Target Key:CareerMode_Level41"), 1);
-    EXPECT_EQ(log.Count("Null Item Of Target Key: (LevelDataRecord).(level3)"), 1);
 }
 
 TEST_F(GameDataAccessTest, GameDataAccess_DataListLeavesOutMissingKeys) {

@@ -14,7 +14,7 @@ void CountingCellView::Reflect(TypeBuilder<CountingCellView>&) {}
 RecyclingScrollerCellView* CountingDataSource::GetCellView(RecyclingScroller* scroller, int, int) {
     ++cellRequests;
     RecyclingScrollerCellView* cell = scroller->GetCellView(cellTemplate);
-    if (cell) cell->parentRecyclingScroller = scroller;
+    if (cell) cell->parentScroller = scroller;
     return cell;
 }
 

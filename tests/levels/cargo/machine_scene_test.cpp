@@ -189,6 +189,12 @@ TEST_F(MachineSceneTest, Spreader_LoadsFromOneSlotTurnsToTheOtherAndSetsTheConta
     EXPECT_FALSE(cargo->isAlone);
     EXPECT_TRUE(disc->parkArea_UnLoad->Enabled());
     EXPECT_FALSE(disc->parkArea_Load->Enabled());
+    // The carried container's shadow replaces the spreader's, sized by the container's length.
+    EXPECT_FALSE(disc->discShadow->gameObject->ActiveSelf());
+    EXPECT_TRUE(disc->discShadowCargo->gameObject->ActiveSelf());
+    EXPECT_FALSE(disc->BoxShadow->gameObject->ActiveSelf());
+    ASSERT_GT(disc->CurrentCargo()->length(), 0);
+    EXPECT_FLOAT_EQ(disc->discShadowCargo->orthographicSize, disc->CurrentCargo()->length() * disc->discShadowCargolengthRate);
 
     // With a container the cord limits follow its height and length.
     crane->CaculateCordLengthLimit();
@@ -224,6 +230,8 @@ TEST_F(MachineSceneTest, Spreader_LoadsFromOneSlotTurnsToTheOtherAndSetsTheConta
     EXPECT_NEAR(engine::Mathf::DeltaAngle(cargo->transform->EulerAngles().y, slotB->transform->EulerAngles().y), 0, 0.01);
     EXPECT_TRUE(cargo->isAlone);
     EXPECT_TRUE(disc->parkArea_Load->Enabled());
+    EXPECT_TRUE(disc->discShadow->gameObject->ActiveSelf()) << "set down: the empty spreader's shadow again";
+    EXPECT_FALSE(disc->discShadowCargo->gameObject->ActiveSelf());
 }
 
 TEST_F(MachineSceneTest, Switch_WithAContainerDropsItAndAHandOverDuringCraneWorkKeepsTheTruckParked) {

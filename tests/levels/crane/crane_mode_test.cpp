@@ -157,7 +157,6 @@ TEST_F(CraneFreeModeTest, CraneFreeMode_TwoContainersIntoTheirSlotsPayTheRewardA
     ASSERT_NE(Rule(), nullptr);
     ASSERT_TRUE(Rule()->levelRoot);
     const std::string firstTask = Rule()->levelRoot->Name();
-    EXPECT_EQ(Rule()->time, Rule()->time) ;
     EXPECT_NEAR(Rule()->time, 1.1, 0.05) << "the clock starts at 1 and counts up";
     EXPECT_EQ(engine::Prefs::GetInt("HaveEnterFreeMode"), 1);
     auto* display = engine::FindObjectOfType<CraneModeInGameUI>();

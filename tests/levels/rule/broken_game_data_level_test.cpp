@@ -57,7 +57,7 @@ protected:
     fs::path content_;
 };
 
-TEST_F(BrokenGameDataLevelTest, TheLevelOpensWithItsPauseButtonAndReportsEachMissingRecordOnce) {
+TEST_F(BrokenGameDataLevelTest, TheLevelOpensWithItsPauseButtonAndReportsTheMissingRecordWithoutAFlood) {
     LoadScene("ingame");
     StepSeconds(3);
     GameObject* pause = nullptr;
@@ -70,7 +70,9 @@ TEST_F(BrokenGameDataLevelTest, TheLevelOpensWithItsPauseButtonAndReportsEachMis
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->ActiveInHierarchy()) << "the pause panel opens";
     EXPECT_EQ(engine::Time::timeScale, 0.0f) << "and the level stands still";
-    EXPECT_EQ(Logged().Count("Null Item Of Target Key: (UserDataRecord).(UserData)"), 1);
+    // Each failed fetch is reported; a screen that asks every frame is summed up after the first few.
+    EXPECT_GE(Logged().Count("Null Item Of Target Key: (UserDataRecord).(UserData)"), 1);
+    EXPECT_LE(Logged().Count("Null Item Of Target Key: (UserDataRecord).(UserData)"), 5);
     EXPECT_EQ(Logged().Count("no in-level display for mode 0; the career's is shown"), 1);
 }
 

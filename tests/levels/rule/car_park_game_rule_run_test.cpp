@@ -123,7 +123,8 @@ TEST_F(CarParkGameRuleRunTest, CarParkGameRule_EndingWithoutHandlersLeavesMusicA
 TEST_F(CarParkGameRuleRunTest, CarParkGameRule_EndingRaisesOnGameEndedStopsMusicAndClockEachTime) {
     int* endingsSeen = CountEndings();
     int started = 0;
-    int startToken = CarParkGameRule::OnGameStarted.Add([&started] { ++started; });
+    CarParkGameRule::GameStart onStart = [&started] { ++started; };
+    int startToken = CarParkGameRule::OnGameStarted.Add(onStart);
     BuildRule();
     CarParkGameRule::OnGameStarted.Remove(startToken);
     EXPECT_EQ(started, 1);
@@ -144,8 +145,13 @@ TEST_F(CarParkGameRuleRunTest, CarParkGameRule_EndingRaisesOnGameEndedStopsMusic
 
     // A removed handler hears no more.
     CarParkGameRule::OnGameEnded.Remove(tokens.back());
+    int ended = 0;
+    CarParkGameRule::GameEnd onEnd = [&ended] { ++ended; };
+    int endToken = CarParkGameRule::OnGameEnded.Add(onEnd);
     rule->OnGameEnd();
+    CarParkGameRule::OnGameEnded.Remove(endToken);
     EXPECT_EQ(*endingsSeen, 2);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(CarParkGameRuleRunTest, CarParkGameRule_ArrowRefreshPointsAtNearestAndFallsBackToMain) {

@@ -9,11 +9,14 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/core/prefs.h"
 #include "engine/math/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/render_settings.h"
 #include "framework/core/time_manager.h"
 #include "framework/data/main.h"
 #include "levels/weather/no_rain_trigger.h"
 #include "levels/weather/scene_changer.h"
+#include "levels/weather/weather_ctrl.h"
 #include "levels/weather/weather_follow.h"
 #include "tests/support/game_data_scene_fixture.h"
 
@@ -169,6 +172,60 @@ TEST_F(SceneChangerTest, CoveredArea_FollowsThePresetOnTheSkyNotTheLevelsRecord)
         changer->StartRain();
         EXPECT_EQ(changer->rain->ActiveSelf(), c.rainAfterCover) << c.weather << " " << c.applied;
     }
+}
+
+TEST_F(SceneChangerTest, NoRainTrigger_StopsTheRainWhileTheMarkerIsUnderCover) {
+    changer->gameObject->SetActive(true);
+    changer->SetWeatherData(4);  // the rainy preset
+    ASSERT_TRUE(changer->rain->ActiveSelf());
+    auto* cover = Create("Shed");
+    auto* zone = cover->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {4, 4, 4};
+    cover->AddComponent<NoRainTrigger>()->sceneChanger = changer;
+    auto mover = [&](const char* name) {
+        auto* object = Create(name);
+        object->transform->SetPosition({40, 0, 0});
+        auto* body = object->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        object->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+        return object;
+    };
+    auto* crate = mover("Crate");
+    crate->transform->SetPosition({0, 0, 0});
+    Step(3, kFrame);
+    EXPECT_TRUE(changer->rain->ActiveSelf()) << "only the marker counts";
+    crate->transform->SetPosition({40, 0, 0});
+    auto* marker = mover("ParkCube");
+    marker->transform->SetPosition({0, 0, 0});
+    Step(3, kFrame);
+    EXPECT_FALSE(changer->rain->ActiveSelf());
+    EXPECT_TRUE(changer->startRain);
+    marker->transform->SetPosition({40, 0, 0});
+    Step(3, kFrame);
+    EXPECT_TRUE(changer->rain->ActiveSelf());
+    EXPECT_FALSE(changer->startRain);
+}
+
+TEST_F(SceneChangerTest, WeatherCtrl_SetsTheSkysExposureAndShowsTheSnow) {
+    auto* ctrl = Create("Snow")->AddComponent<WeatherCtrl>();
+    ctrl->sky = sky.get();
+    ctrl->snow1 = Create("LightSnow");
+    ctrl->snow2 = Create("HeavySnow");
+    ctrl->snow1->SetActive(false);
+    ctrl->snow2->SetActive(false);
+    ctrl->SetNormal();
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Exposure"), 1.73f);
+    ctrl->SetSmallSnow();
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Exposure"), 1.15f);
+    EXPECT_TRUE(ctrl->snow1->ActiveSelf());
+    ctrl->SetBigSnow();
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Exposure"), 0.83f);
+    EXPECT_TRUE(ctrl->snow2->ActiveSelf());
+    // Reachable from scene controls by name.
+    ctrl->gameObject->SendMessage("SetNormal");
+    EXPECT_FLOAT_EQ(sky->GetFloat("_Exposure"), 1.73f);
 }
 
 TEST_F(SceneChangerTest, WeatherFollow_KeepsAboveItsTargetAndIsSilentWhilePausedOrMuted) {

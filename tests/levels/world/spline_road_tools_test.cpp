@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/type_info.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "levels/world/spline_mesh_maker.h"
+#include "levels/world/sky_roads.h"
 #include "levels/world/spline_road_tools.h"
 #include "tests/support/scene_fixture.h"
 
@@ -112,6 +114,30 @@ TEST_F(SplineRoadToolsTest, Selector_CollectsSplinesUnderParentsNamedByTheKey) {
     selector->SearchChildrenSpline();
     ASSERT_EQ(selector->childrenSpline.size(), 1u);
     EXPECT_EQ(selector->childrenSpline[0].Get(), lane);
+    // The curve kind is scene data of the selector.
+    EXPECT_EQ(selector->interpolationType, engine::SplineInterpolation::CatmullRom);
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("SplineSelector");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("interpolationType"), nullptr);
+}
+
+TEST_F(SplineRoadToolsTest, SkyRoads_FindsTheActiveSplinesAndHidesThemAfterStartStillReadable) {
+    GameObject* holder = Create("SkyRoads");
+    auto* sky = holder->AddComponent<SkyRoads>();
+    auto* high = Road("High", {{0, 80, 0}, {0, 80, 100}}, holder->transform);
+    auto* low = Road("Low", {{0, 40, 0}, {50, 40, 100}}, holder->transform);
+    Road("Unused", {{0, 10, 0}, {0, 10, 5}}, holder->transform)->gameObject->SetActive(false);
+    sky->SearchRoads();
+    ASSERT_EQ(sky->roads.size(), 2u) << "only the active splines";
+    EXPECT_EQ(sky->roads[0].Get(), high);
+    EXPECT_EQ(sky->roads[1].Get(), low);
+    Step(3, 0.02);
+    EXPECT_TRUE(high->gameObject->ActiveSelf()) << "shown for the first tenth of a second";
+    StepSeconds(0.1, 0.02);
+    EXPECT_FALSE(high->gameObject->ActiveSelf());
+    EXPECT_FALSE(low->gameObject->ActiveSelf());
+    EXPECT_EQ(Positions(low).size(), 2u) << "hidden roads stay readable";
+    EXPECT_NEAR(Positions(low)[1].x, 50, 1e-4f);
 }
 
 TEST_F(SplineRoadToolsTest, FenceAndPlane_BuildTheirMeshesWithCountsUVsAndFaces) {

@@ -103,4 +103,38 @@ TEST_F(TrafficSystemTest, SpawnPoints_LieEveryTenUnitsFacingAlongTheirRoad) {
     for (auto* p : points) EXPECT_EQ(p->gameObject->Name(), "CarTriggerPoint");
 }
 
+TEST_F(TrafficSystemTest, PlayersZone_ReachingAnEmptySpawnPointAsksForACar) {
+    traffic->SetCanUse();
+    traffic->maxNpc = 1000;
+    auto* box = point->gameObject->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {4, 3, 4};
+    // The player's zone trigger, passed back and forth over the point.
+    GameObject* zone = Create("CarMainTrigger");
+    zone->transform->SetPosition({40, 0, 5});
+    auto* body = zone->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    zone->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    int spawned = 0;
+    for (int pass = 0; pass < 30; ++pass) {
+        zone->transform->SetPosition({0, 0, 5});
+        Step(2, 0.02);
+        spawned += traffic->LiveCarCount();
+        zone->transform->SetPosition({40, 0, 5});
+        Step(2, 0.02);
+        for (auto& car : traffic->npcList)
+            if (car) engine::DestroyImmediate(car->gameObject);  // the point is empty again
+        point->ClearEmpty();
+    }
+    EXPECT_GT(spawned, 10) << "about two passes in three bring a car";
+    EXPECT_LT(spawned, 30);
+
+    // Another object of the same size asks for nothing.
+    zone->SetName("Crate");
+    zone->transform->SetPosition({0, 0, 5});
+    Step(2, 0.02);
+    EXPECT_EQ(traffic->LiveCarCount(), 0);
+}
+
 }  // namespace

@@ -460,8 +460,10 @@ TEST_F(GarageTest, BuyCarControl_JumpToCentresEveryVehicleAndWraps) {
         EXPECT_EQ(CentreCell(garage->buyCarScroller.Get())->number, i);
     }
     const auto& cells = garage->buyCarScroller->activeCellViews();
-    for (int i = 0; i < cells.Count; ++i)
+    for (int i = 0; i < cells.Count; ++i) {
         EXPECT_EQ(cells[i]->gameObject->Name(), GarageListControl::CellName(cells[i]->dataIndex, count));
+        EXPECT_EQ(cells[i]->parentScroller.Get(), garage->buyCarScroller.Get()) << "each cell knows its list";
+    }
     EXPECT_EQ(GarageListControl::CellName(14, 5), "Cell_14_4");
 }
 

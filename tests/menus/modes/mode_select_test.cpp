@@ -281,6 +281,8 @@ TEST_F(ModeSelectTest, CareerLevel_ShortOfKeys_PaysTheMissingKeysInCash_CountsAn
     EXPECT_TRUE(one->Stars[0]->gameObject->ActiveSelf());
     EXPECT_TRUE(one->Stars[1]->gameObject->ActiveSelf());
     EXPECT_FALSE(one->Stars[2]->gameObject->ActiveSelf());
+    ASSERT_EQ(one->starSprites.size(), 2u);
+    EXPECT_NE(one->starSprites[1], nullptr) << "the scene's star pictures";
     EXPECT_EQ(two->levelText->GetText(), "") << "a locked level shows no number";
     EXPECT_EQ(two->starImage->transform->LocalScale().x, 0.0f);
     EXPECT_EQ(two->priceText->GetText(), "3");

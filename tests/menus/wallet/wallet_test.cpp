@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/time_manager.h"
+#include "framework/ui/final_position.h"
 #include "framework/data/main.h"
 #include "menus/wallet/button_scale.h"
 #include "menus/wallet/coins.h"
@@ -149,6 +150,28 @@ TEST_F(WalletTest, RewardFlight_WithoutAnAnchorRisesAndFadesInPlace) {
     EXPECT_TRUE(risen);
     StepSeconds(0.5, 0.05);
     EXPECT_EQ(copies(), 1) << "without an anchor the copy fades out where it rose";
+}
+
+TEST_F(WalletTest, RewardFlight_SecondAndThirdPhasesOnTheirOwn) {
+    // The second phase flies into the anchor of its kind, then fades; the third only fades.
+    auto* anchor = Create("MoneyAnchor");
+    anchor->transform->SetPosition({300, 200, 0});
+    anchor->AddComponent<FinalPosition>();
+    auto* owner = Create("Effect")->AddComponent<FlyingMoney>();
+    auto* flying = Create("Flying");
+    auto* fading = Create("Fading");
+    engine::Ref<engine::GameObject> flyingRef(flying), fadingRef(fading);
+    owner->Anim2(flying->transform);
+    owner->Anim3(fading->transform);
+    StepSeconds(0.1, 0.05);
+    EXPECT_EQ(flying->transform->Parent(), anchor->transform) << "parented to the anchor";
+    StepSeconds(0.3, 0.05);
+    EXPECT_EQ(fadingRef, nullptr) << "faded over 0.2 s and destroyed";
+    StepSeconds(0.55, 0.05);
+    ASSERT_NE(flyingRef, nullptr) << "the flight takes 1 s";
+    EXPECT_NEAR(flying->transform->Position().x, 300, 1.0f) << "nearly at the anchor";
+    StepSeconds(0.7, 0.05);
+    EXPECT_EQ(flyingRef, nullptr) << "then faded and destroyed";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/core/local_clock.h"
 #include "engine/core/prefs.h"
+#include "framework/data/main.h"
+#include "framework/data/user_data_record.h"
 #include "services/ads/ad_network_manager.h"
 #include "services/ads/sdk_manager.h"
 #include "services/ads/watch_ad_buttons.h"
@@ -116,6 +118,20 @@ TEST_F(WatchAdGetRewardTest, NoVideo_ShowsTheNoAdButton) {
     Step();
     EXPECT_TRUE(Shown(button->noAdButton));
     EXPECT_FALSE(Shown(button->watchAdButton));
+}
+
+TEST_F(WatchAdGetRewardTest, ShopWacthAd_PaysItsCoinsThroughChangeCoin) {
+    FillRewardedVideos(0.1f);
+    auto* shop = Create("ShopVideo")->AddComponent<ShopWacthAd>();
+    EXPECT_EQ(shop->coinCount, 1000);
+    Step();
+    const int before = Main::Sington()->GetUserData()->GetMoney();
+    shop->OnWatchVideo();
+    StepSeconds(0.7);
+    EXPECT_EQ(Main::Sington()->GetUserData()->GetMoney(), before + 1000);
+    EXPECT_TRUE(Logged().Contains("ShopVideoOnRewardAdCompleted -> Add Coin Count :1000"));
+    shop->gameObject->SendMessage("ChangeCoin", 250);
+    EXPECT_EQ(Main::Sington()->GetUserData()->GetMoney(), before + 1250) << "reachable by name";
 }
 
 }  // namespace

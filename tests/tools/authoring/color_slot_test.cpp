@@ -73,6 +73,15 @@ TEST_F(ColorSlotTest, TexturesOfTheSquareAndTheHueBar) {
     engine::Texture2D* bar = slot->GetSlotTexture();
     EXPECT_EQ(bar->Width(), 6);
     EXPECT_EQ(bar->Height(), 360);
+
+    auto sprite = ColorSlot::TextureToDefaultSprite(bar);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture.Get(), bar);
+    EXPECT_FLOAT_EQ(sprite->rect.width, 6);
+    EXPECT_FLOAT_EQ(sprite->rect.height, 360);
+    EXPECT_FLOAT_EQ(sprite->pivot.x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->pivot.y, 0.5f);
+    EXPECT_EQ(ColorSlot::TextureToDefaultSprite(nullptr), nullptr);
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ TEST_F(LogApplicationPathTest, CopiesStreamingAssetsIntoTheCacheWithoutOverwriti
     EXPECT_NE(info.find("End ToCache Item Count:2"), std::string::npos) << info;
 }
 
+TEST_F(LogApplicationPathTest, AnItemThatCannotBeReadAsAFileIsReportedAndTheRestGoOn) {
+    fs::create_directories(content_ + "/StreamingAssets/3_folder");
+    logger->ItemPaths = {"3_folder", "1_logo.png"};
+    logger->TryToCacheItem();
+    Step(4);
+    const std::string& info = text->GetText();
+    EXPECT_NE(info.find("Write ToCache File Error:"), std::string::npos) << info;
+    EXPECT_FALSE(fs::exists(DataDir() + "/cache/3_folder")) << "nothing cached for it";
+    EXPECT_NE(info.find("Write ToCache File :" + DataDir() + "/cache/1_logo.png"), std::string::npos) << info;
+    EXPECT_NE(info.find("End ToCache Item Count:2"), std::string::npos) << info;
+}
+
 TEST_F(LogApplicationPathTest, NoItemsWritesOnlyTheStartAndEndLines) {
     logger->TryToCacheItem();
     Step(2);

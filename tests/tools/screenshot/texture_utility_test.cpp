@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/ui/screen.h"
 
@@ -97,6 +99,25 @@ TEST_F(TextureUtilityTest, ScaleTexture_SizesAndSamples) {
     EXPECT_EQ(scaled->Width(), 1920);
     EXPECT_EQ(scaled->Height(), 864);
     EXPECT_EQ(scaled->GetPixel(1000, 500), (Color32{0, 255, 0, 255}));
+
+    // Black then white, stretched to four: bilinear at (x / 4) of the width, clamped at the edges.
+    auto ramp = TextureUtility::CreateColorTexture(engine::Color{0, 0, 0, 1}, 2, 1);
+    ramp->SetPixel(1, 0, Color32{255, 255, 255, 255});
+    ramp->Apply();
+    auto wide = TextureUtility::ScaleTexture(*ramp, 4, 1);
+    std::vector<int> reds;
+    for (int x = 0; x < 4; ++x) reds.push_back(wide->GetPixel(x, 0).r);
+    EXPECT_EQ(reds, (std::vector<int>{0, 0, 128, 255}));
+}
+
+TEST_F(TextureUtilityTest, ScaleTexture_ToItsOwnSizeIsAnExactCopy) {
+    auto source = TextureUtility::CreateColorTexture(engine::Color{0, 0, 0, 1}, 2, 2);
+    const Color32 colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
+    for (int i = 0; i < 4; ++i) source->SetPixel(i % 2, i / 2, colours[i]);
+    source->Apply();
+    auto copy = TextureUtility::ScaleTexture(*source, 2, 2);
+    ASSERT_NE(copy.get(), source.get()) << "a new texture, as for any size";
+    EXPECT_EQ(copy->Pixels(), source->Pixels()) << "a shot at the window's own size is not blurred";
 }
 
 }  // namespace

@@ -45,6 +45,18 @@ TEST_F(CrashTest, Crash_OnlyHitsOnTheUpperBodyCount) {
     Run(1.5);
     EXPECT_EQ(state->hp, 3) << "ground, the player's vehicles and cargo cost nothing";
 
+    // A solid part of the plane outside the upper body: a crate on it is no hit.
+    GameObject* skid = Create("Skid");
+    skid->transform->SetParent(plane->transform, false);
+    skid->transform->SetLocalPosition({8, 0.5f, 0});
+    skid->AddComponent("BoxCollider");
+    Run(0.1);
+    GameObject* onSkid = Drop({8, 4, 0});
+    Run(1.5);
+    EXPECT_LT(onSkid->transform->Position().y - plane->transform->Position().y, 2.0f) << "the crate came down onto the skid";
+    EXPECT_GT(onSkid->transform->Position().y - plane->transform->Position().y, 0.5f) << "and rests on it";
+    EXPECT_EQ(state->hp, 3) << "only the upper body counts";
+
     Drop({2.5f, 4, 0.6f});
     Run(1.5);
     EXPECT_EQ(state->hp, 2) << "a crate on the wing is a hit";

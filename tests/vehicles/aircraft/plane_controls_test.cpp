@@ -54,4 +54,18 @@ TEST_F(PlaneControlsTest, Effects_AtRestAndWhilePaused) {
     EXPECT_GT(audio->m_EngineSoundSource->volume, 0);
 }
 
+TEST_F(PlaneControlsTest, Audio_SourcesTakeTheDopplerLevelsOfTheSettings) {
+    engine::GameObject* object = Create("SoundOnly");
+    object->SetActive(false);
+    auto* audio = object->AddComponent<AirplaneAudio>();
+    audio->m_AdvancedSetttings.engineDopplerLevel = 0.3f;
+    audio->m_AdvancedSetttings.windDopplerLevel = 0.7f;
+    object->SetActive(true);
+    ASSERT_NE(audio->m_EngineSoundSource, nullptr);
+    EXPECT_FLOAT_EQ(audio->m_EngineSoundSource->dopplerLevel, 0.3f);
+    EXPECT_FLOAT_EQ(audio->m_WindSoundSource->dopplerLevel, 0.7f);
+    EXPECT_FLOAT_EQ(audio->m_EngineSoundSource->minDistance, 50);
+    EXPECT_FLOAT_EQ(audio->m_WindSoundSource->maxDistance, 100);
+}
+
 }  // namespace

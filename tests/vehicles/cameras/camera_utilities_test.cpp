@@ -4,6 +4,7 @@
 #include "tests/support/scene_fixture.h"
 #include "tests/vehicles/cameras/camera_rig_fixture.h"
 #include "vehicles/cameras/camera_cull_by_distance_with_layer.h"
+#include "vehicles/cameras/camera_names.h"
 #include "vehicles/cameras/face_to_main_camera.h"
 #include "vehicles/cameras/fix_to_target.h"
 #include "vehicles/cameras/ortho_camera_setter.h"
@@ -65,6 +66,22 @@ TEST_F(CameraUtilitiesTest, FixToTarget_TakesPositionAndHeading) {
     Step();
     ExpectNear(fix->transform->Position(), {3, 1, 2}, 1e-4f);
     ExpectNear(fix->transform->Forward(), {1, 0, 0}, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraUtilitiesTest, CameraNameHolders_KeepTheirNamesAsSceneData) {
+    engine::GameObject* holder = Create("Cameras");
+    holder->AddComponent<CameraSpcData>()->list = {"CarBack", "CarBack_Far"};
+    holder->AddComponent<CarCameraButton>()->cameraName = "Cam2";
+    engine::GameObject* copy = engine::Instantiate(holder);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetComponent<CameraSpcData>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<CameraSpcData>()->list, (std::vector<std::string>{"CarBack", "CarBack_Far"}));
+    ASSERT_NE(copy->GetComponent<CarCameraButton>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<CarCameraButton>()->cameraName, "Cam2");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,24 @@
 namespace {
 
 using engine::Vector3;
+
+// Moves its object one unit along x in every update.
+class StepMover : public engine::Behaviour {
+    ENGINE_COMPONENT(StepMover, engine::Behaviour)
+public:
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        transform->SetPosition(transform->Position() + Vector3{1, 0, 0});
+    }
+};
+
+}  // namespace
+
+ENGINE_REGISTER(StepMover)
+void StepMover::Reflect(engine::TypeBuilder<StepMover>&) {}
+
+namespace {
 
 class SmoothFollowTest : public CameraRigFixture {};
 
@@ -198,23 +218,43 @@ TEST_F(SmoothFollowTest, ShakeCamera_RunsOnceOnShakingPresetsAndResetsTheCamera)
 }
 
 TEST_F(SmoothFollowTest, UpdateType_SolvesInTheChosenStepOnly) {
+    // The target moves one unit in every frame's update, after the rig's own update: a rig solved
+    // in the update trails it by one unit, one solved after the frame sits on it, and one solved
+    // in the physics step trails it further on frames that have no physics step.
+    auto* mover = target->AddComponent<StepMover>();
     struct Case {
         SmoothFollowUpdateType type;
         const char* label;
+        std::vector<int> lags;
     };
-    const Case cases[] = {{SmoothFollowUpdateType::EveryFrame, "every frame"},
-                          {SmoothFollowUpdateType::AfterFrame, "after frame"},
-                          {SmoothFollowUpdateType::PhysicsStep, "physics step"}};
+    // Frames of a quarter of the physics step: one step in every four frames.
+    const double frame = engine::Time::fixedDeltaTime / 4;
+    const Case cases[] = {{SmoothFollowUpdateType::EveryFrame, "every frame", {1, 1, 1, 1, 1, 1, 1, 1}},
+                          {SmoothFollowUpdateType::AfterFrame, "after frame", {0, 0, 0, 0, 0, 0, 0, 0}},
+                          {SmoothFollowUpdateType::PhysicsStep, "physics step", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         follow->updateType = c.type;
         follow->ChangeCameraByName("CarBack", false);
-        target->transform->SetPosition({3, 0, 0});
-        Step(3);
-        ExpectNear(rig->transform->Position(), {3, 0, 0}, 1e-4f);
-        target->transform->SetPosition({0, 0, 0});
-        Step(3);
+        std::vector<int> lags;
+        for (int i = 0; i < 8; ++i) {
+            Step(1, frame);
+            lags.push_back(static_cast<int>(std::lround(target->transform->Position().x - rig->transform->Position().x)));
+        }
+        if (!c.lags.empty()) {
+            EXPECT_EQ(lags, c.lags);
+            continue;
+        }
+        // Lags grow by one each frame and fall back to one on a frame with a physics step.
+        int steps = 0;
+        for (size_t i = 1; i < lags.size(); ++i) {
+            if (lags[i] == 1) ++steps;
+            else EXPECT_EQ(lags[i], lags[i - 1] + 1) << "frame " << i;
+        }
+        EXPECT_GE(steps, 1) << "a physics step solves the rig";
+        EXPECT_GE(*std::max_element(lags.begin(), lags.end()), 3) << "frames with no physics step leave it";
     }
+    EXPECT_GT(mover->frames, 0);
 }
 
 TEST_F(SmoothFollowTest, Start_AppliesTheContentPresetSnapped) {

@@ -141,6 +141,21 @@ TEST_F(JointSequenceTest, TargetPercent_TakesThePoseAtStartThenMovesAtTheJointsS
     control->reverseSliderValue = true;
     control->OnSliderValueControl(slider);
     EXPECT_FLOAT_EQ(control->targetPercentValue, 70);
+
+    // Wired as a scene wires it: the slider's change calls the control by name with the slider.
+    engine::EventBinding binding;
+    binding.target = root;
+    binding.method = "OnSliderValueControl";
+    binding.argument = engine::Variant(static_cast<engine::Object*>(slider));
+    slider->onValueChanged.bindings.push_back(binding);
+    slider->SetValue(25);
+    EXPECT_FLOAT_EQ(control->targetPercentValue, 75);
+    // And the pose re-applied by name, at once with the immediate flag.
+    control->immediatelyFlag = true;
+    control->currentPercentValue = 20;
+    root->SendMessage("SetTargetPercentValue");
+    EXPECT_FLOAT_EQ(a->GetCurrentValue(), 2);
+    EXPECT_FLOAT_EQ(b->GetCurrentValue(), 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 using JointItems::JointItem;
 using JointItems::LineItem;
 using JointItems::RotateLocalItem;
+using JointItems::TowardSupportItem;
 
 class JointItemTest : public testing_support::SceneFixture {
 protected:
@@ -206,6 +207,47 @@ TEST_F(JointItemTest, ContentErrors_LogOnceAndSkip) {
         if (entry.level == engine::LogLevel::Error) ++errors;
     EXPECT_EQ(errors, 2) << "one line for the zero unit length, one for the loop";
     EXPECT_FLOAT_EQ(a->GetCurrentValue(), 4);
+}
+
+TEST_F(JointItemTest, TelescopeLoop_IsCutWithOneLogLine) {
+    // Telescopes push their value to their sections by target, not by refresh: the loop must be cut there too.
+    auto* a = MakeJoint<LineItem>(0, 10, 1, 0, "TelescopeA");
+    auto* b = MakeJoint<LineItem>(0, 10, 1, 0, "TelescopeB");
+    a->connectedItems = {b};
+    b->connectedItems = {a};
+    Settle();
+    a->SetCurrentValue(5);
+    a->SetCurrentValue(6);
+    int loopLines = 0;
+    for (auto& entry : Logged().Entries())
+        if (entry.level == engine::LogLevel::Error && entry.message.find("leads back to itself") != std::string::npos)
+            ++loopLines;
+    EXPECT_EQ(loopLines, 1);
+    EXPECT_FLOAT_EQ(a->GetCurrentValue(), 6);
+    EXPECT_FLOAT_EQ(b->GetPercentValue(), 60) << "the section still follows its telescope";
+}
+
+TEST_F(JointItemTest, TowardSupportReset_FindsTheCounterpartNamedWithEveryRootAsTarget) {
+    struct Case {
+        const char* joint;
+        const char* counterpart;
+    };
+    const Case cases[] = {{"CylinderRoot", "CylinderTarget"}, {"RootArmRoot", "TargetArmTarget"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joint);
+        engine::GameObject* parent = Create("Boom");
+        engine::GameObject* decoy = Create("RootArmTarget");  // only the first "Root" replaced
+        decoy->transform->SetParent(parent->transform, false);
+        engine::GameObject* object = Create(c.joint);
+        object->transform->SetParent(parent->transform, false);
+        engine::GameObject* target = Create(c.counterpart);
+        target->transform->SetParent(parent->transform, false);
+        target->transform->SetLocalPosition({0, 0, 4});
+        auto* support = object->AddComponent<TowardSupportItem>();
+        support->ResetItem();
+        EXPECT_EQ(support->itemRoot.Get(), object->transform);
+        EXPECT_EQ(support->targetConnect.Get(), target->transform);
+    }
 }
 
 }  // namespace

@@ -172,4 +172,37 @@ TEST_F(OpenAlAudioBackendTest, PlacedSoundsAreHeardFromTheListenersPoint) {
     }
 }
 
+TEST_F(OpenAlAudioBackendTest, MovingSoundsCarryTheirMotionScaledByTheirDopplerLevel) {
+    // The listener looks along +x; a source coming toward it along -x at 20 units a second is
+    // heard approaching (OpenAL's +z is behind the listener), scaled by its level; a flat one never moves.
+    GameObject* listener = GameObject::Find("Listener");
+    listener->transform->SetEulerAngles({0, 90, 0});
+    struct Case {
+        float level;
+        float blend;
+        float heardZ;
+    };
+    const Case cases[] = {{1, 1, 20}, {0.5f, 1, 10}, {0, 1, 0}, {1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        AudioSource* source = Speaker("short_tone");
+        source->spatialBlend = c.blend;
+        source->dopplerLevel = c.level;
+        source->transform->SetPosition({50, 0, 0});
+        source->Play();
+        Frames(1);
+        for (int i = 0; i < 2; ++i) {
+            source->transform->SetPosition(source->transform->Position() + Vector3{-20.0f * static_cast<float>(kFrame), 0, 0});
+            Frames(1);
+        }
+        auto ids = openal->VoiceIds();
+        ASSERT_EQ(ids.size(), 1u);
+        Vector3 heard = openal->VoiceVelocity(ids[0]);
+        EXPECT_NEAR(heard.z, c.heardZ, 1e-3f);
+        EXPECT_NEAR(heard.x, 0, 1e-3f);
+        source->Stop();
+        Frames(1);
+    }
+}
+
 }  // namespace

@@ -77,6 +77,27 @@ TEST_F(PromotScrollListTest, PromotedGames_FillOneCellEachAndSizeTheContent) {
     EXPECT_EQ(LumoraManagers::Instance()->currentDisplayedEventIds.size(), 3u);
 }
 
+TEST_F(PromotScrollListTest, HeadersAndFooters_AddTheirSizeToTheContent) {
+    auto* list = MakeList<PromotScrollList>(false);
+    auto element = [&](const char* name, float height, bool active) {
+        auto* rect = Create(name)->AddComponent<engine::RectTransform>();
+        rect->gameObject->transform->SetParent(list->itemParent->gameObject->transform, false);
+        rect->sizeDelta = {580, height};
+        rect->gameObject->SetActive(active);
+        return rect->gameObject->AddComponent<engine::LayoutElement>();
+    };
+    list->additionElements = {element("Header", 60, true), nullptr, element("Footer", 40, true),
+                              element("HiddenFooter", 500, false)};
+    PromotGameList two;
+    for (int i = 0; i < 2; ++i) two.push_back(std::make_shared<PromotResponseBodyGameInfoAndResource>());
+    for (auto& g : two) g->game_id = "a";
+    list->gameObject->SetActive(true);
+    list->AddInfos(&two);
+    EXPECT_FLOAT_EQ(list->CaculateAdditionLayoutSize(engine::RectTransform::Axis::Vertical), 100);
+    EXPECT_FLOAT_EQ(ContentHeight(list), 60 + 40 + 2 * 100 + 10 + 10) << "the active header and footer count";
+    EXPECT_TRUE(Logged().Contains("List additionElements[1] is null!"));
+}
+
 TEST_F(PromotScrollListTest, FurtherGames_ComePageByPageUntilTheEnd) {
     server.SetPromoted({IconGame("g1", "com.a")});
     server.SetUnPromotedPages({{IconGame("u1", "com.u1"), IconGame("u2", "com.u2")}, {IconGame("u3", "com.u3")}});

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "framework/ui/color_aniamtion.h"
 #include "services/ads/sdk_manager.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/views/promot_interstitial.h"
@@ -101,8 +102,20 @@ TEST_F(PromotionViewsTest, Banner_PortraitPresetFromTheReferenceWidth) {
     Manager().SetDebug(true);
     banner->FreshLayout();
     Manager().SetDebug(false);
+    EXPECT_TRUE(Logged().Contains("Type SmartBanner, Position "));
     EXPECT_TRUE(Logged().Contains("Not Such Type Banner:SmartBanner"));
     EXPECT_NEAR(Rect(banner->detailItem.Get())->GetRect().width, 648, 0.01);  // the layout stays
+
+    // A scaler the template names wins over the parents' and is kept.
+    auto* own = Create("OwnScaler")->AddComponent<engine::CanvasScaler>();
+    own->referenceResolution = {500, 800};
+    banner->_canvasScaler = own;
+    banner->nowType = PromotBannerType::Banner;
+    engine::Screen::SetSize(720, 1280);
+    banner->FreshLayout();
+    engine::Screen::SetSize(1280, 720);
+    EXPECT_EQ(banner->canvasScaler(), own);
+    EXPECT_NEAR(Rect(banner->detailItem.Get())->GetRect().width, 300, 0.01);
 }
 
 TEST_F(PromotionViewsTest, BannerLocks_HideItUntilTheLastIsGone) {
@@ -242,6 +255,29 @@ TEST_F(PromotionViewsTest, VideoSlot_HandsTheCachedClipToItsPlayerWhichPlaysToIt
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST_F(PromotionViewsTest, VideoPlayer_RestartsItsLoadingAnimationForEachNewVideo) {
+    auto* object = Create("ShortVideo");
+    auto* picture = Create("Picture")->AddComponent<engine::RawImage>();
+    auto* player = object->AddComponent<PromotVideoPlayer>();
+    auto* pulse = Create("LoadFace")->AddComponent<ColorAniamtion>();
+    pulse->item = picture;
+    pulse->startValue = 0.25f;
+    pulse->endValue = 1;
+    player->loadFaceAnimation = pulse;
+    Step();
+    struct Case {
+        const char* path;
+        bool restarts;
+    };
+    const Case cases[] = {{"/tmp/a.mp4", true}, {"/tmp/a.mp4", false}, {"/tmp/b.mp4", true}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        pulse->currentValue = 0.9f;
+        player->SetVideoFilePath(c.path);
+        EXPECT_FLOAT_EQ(pulse->currentValue, c.restarts ? 0.25f : 0.9f);
+    }
 }
 
 }  // namespace
