@@ -68,7 +68,8 @@ TEST_F(CheckExitGameTest, BackKey_DoesNothingInLoadingScenesOrWhileMoreGamesShow
         bool list;
         bool window;
     };
-    for (Case c : {Case{"Loading", false, false}, Case{"Garage", true, false}, Case{"Garage", false, true}}) {
+    // LevelSelect has no back button of its own that the key would press (and leave the scene by).
+    for (Case c : {Case{"Loading", false, false}, Case{"LevelSelect", true, false}, Case{"LevelSelect", false, true}}) {
         MakeWorld(testing_support::SourceDir() + "/content");
         LoadScene(c.scene);
         services->showingList = c.list;

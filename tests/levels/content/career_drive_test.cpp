@@ -87,42 +87,54 @@ protected:
     }
 };
 
-TEST_F(CareerDriveTest, EveryLevel_RecordedDriveWinsAndTheTruckDrivenIntoAHazardFails) {
-    int hazardLevels = 0;
-    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
-        SCOPED_TRACE("Level" + std::to_string(n));
-        ASSERT_FALSE(ScriptText(n).empty()) << "no recorded drive";
-        {
-            StartLevel(n);
-            CarParkGameRule* rule = Rule();
-            ASSERT_NE(rule, nullptr);
-            engine::InputScript player;
-            PlayScript(player, n);
-            RunFor(rule->time + 5);
-            Drive(0);
-            EXPECT_TRUE(rule->isCompleted) << "the recorded drive does not win\n" << LogText();
-            EXPECT_FALSE(rule->isFail || Crashed());
-            EXPECT_GT(rule->time, 0) << "won within the level's time";
-        }
+// One case a level, so the forty drives run side by side.
+class CareerLevelDriveTest : public CareerDriveTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerLevelDriveTest, RecordedDriveWinsAndTheTruckDrivenIntoAHazardFails) {
+    const int n = GetParam();
+    ASSERT_FALSE(ScriptText(n).empty()) << "no recorded drive";
+    {
         StartLevel(n);
         CarParkGameRule* rule = Rule();
-        StepSeconds(1.0, kFrame);  // the truck is placed
-        ASSERT_NE(PlayerTruck(), nullptr);
-        if (DeadZone* hazard = NearestHazard()) {
-            ++hazardLevels;
-            DriveInto(hazard->transform->Position(), 40);
-            StepSeconds(3.5, kFrame);
-            EXPECT_TRUE(Crashed()) << "driven into " << hazard->transform->Parent()->gameObject->Name();
-        } else {
-            Drive(-1);  // out of the yard behind the spawn
-            RunFor(40);
-            Drive(0);
-            EXPECT_TRUE(rule->isFail || Crashed());
-        }
-        EXPECT_FALSE(rule->isCompleted);
-        EXPECT_EQ(rule->failState, CarParkGameRule::FailState::Crashed);
+        ASSERT_NE(rule, nullptr);
+        engine::InputScript player;
+        PlayScript(player, n);
+        RunFor(rule->time + 5);
+        Drive(0);
+        EXPECT_TRUE(rule->isCompleted) << "the recorded drive does not win\n" << LogText();
+        EXPECT_FALSE(rule->isFail || Crashed());
+        EXPECT_GT(rule->time, 0) << "won within the level's time";
     }
-    EXPECT_GE(hazardLevels * 3, career_levels::kCareerLevelCount) << "at least a third of the levels have hazards";
+    StartLevel(n);
+    CarParkGameRule* rule = Rule();
+    StepSeconds(1.0, kFrame);  // the truck is placed
+    ASSERT_NE(PlayerTruck(), nullptr);
+    if (DeadZone* hazard = NearestHazard()) {
+        DriveInto(hazard->transform->Position(), 40);
+        StepSeconds(3.5, kFrame);
+        EXPECT_TRUE(Crashed()) << "driven into " << hazard->transform->Parent()->gameObject->Name();
+    } else {
+        Drive(-1);  // out of the yard behind the spawn
+        RunFor(40);
+        Drive(0);
+        EXPECT_TRUE(rule->isFail || Crashed());
+    }
+    EXPECT_FALSE(rule->isCompleted);
+    EXPECT_EQ(rule->failState, CarParkGameRule::FailState::Crashed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CareerLevelDriveTest,
+                         ::testing::Range(1, career_levels::kCareerLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST_F(CareerDriveTest, AtLeastAThirdOfTheLevelsHaveHazards) {
+    int hazardLevels = 0;
+    for (int n = 1; n <= career_levels::kCareerLevelCount; ++n) {
+        StartLevel(n);
+        StepSeconds(1.0, kFrame);
+        if (NearestHazard()) ++hazardLevels;
+    }
+    EXPECT_GE(hazardLevels * 3, career_levels::kCareerLevelCount);
 }
 
 TEST_F(CareerDriveTest, Level1_ConesAreKnockedAsideNotDrivenThrough) {
