@@ -40,7 +40,7 @@ public:
     // transfers run, so a reply lands within a few frames instead of racing the stepped time; each
     // transfer holds frames up for at most kFrameWaitBudgetSeconds of wall time in all.
     static void SetFrameWaitMilliseconds(int milliseconds) { frameWaitMilliseconds = milliseconds; }
-    static constexpr double kFrameWaitBudgetSeconds = 0.25;
+    static constexpr double kFrameWaitBudgetSeconds = 1.0;
     // Wall seconds frames have waited for the network so far.
     double FrameWaitSeconds() const { return frameWaitSeconds_; }
 

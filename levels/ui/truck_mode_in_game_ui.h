@@ -20,6 +20,7 @@ public:
     void FreshTimeShow() override;
     void FreshFailInfo() override;
     void OpenWin() override;
+    using RingRunInGameUI::SetWinInfo;  // the summary every mode display has stays callable
     // The older win summary; it shows nothing.
     void SetWinInfo(int starB, int timeB, const std::string& starsinfoB, const std::string& timeinfoB,
                     int Personbonus);

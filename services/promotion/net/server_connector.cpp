@@ -160,7 +160,9 @@ engine::Routine ServerConnector::Connect(std::string url, std::string bodyText, 
                 PromotDebug::LogError("End Connect:" + unsignedUrl + " success callback Error:" + error.what());
             }
         } else {
-            Call(fail, " www.Text " + PromotDebug::Body(reply.text));
+            // The server's code goes with the failure whatever the body switch says: callers act on it.
+            std::string code = record ? " (code " + record->code.substr(0, 16) + ")" : std::string();
+            Call(fail, " www.Text " + PromotDebug::Body(reply.text) + code);
         }
     } catch (const std::exception& error) {
         PromotDebug::LogError("Connect " + unsignedUrl + ", Exception:" + error.what());

@@ -43,7 +43,7 @@ protected:
             response.status = 404;
             response.set_content("no such page", "text/plain");
         } else if (request.path == "/stall") {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
             response.set_content("late", "text/plain");
         } else if (request.path == "/big") {
             response.set_content(std::string(4096, 'x'), "application/octet-stream");
@@ -125,7 +125,7 @@ TEST_F(HttpClientTest, Failures_ComeBackAsTexts) {
 TEST_F(HttpClientTest, StalledServer_HoldsHeadlessFramesUpOnlyWithinTheBudget) {
     engine::HttpClient::SetFrameWaitMilliseconds(5);
     auto request = engine::HttpClient::Send(Def("/stall"));
-    Step(120);  // 0.6 s of waiting if every frame waited its 5 ms
+    Step(300);  // 1.5 s of waiting if every frame waited its 5 ms
     engine::HttpClient::SetFrameWaitMilliseconds(0);
     const double waited = engine::HttpClient::Current().FrameWaitSeconds();
     EXPECT_LE(waited, engine::HttpClient::kFrameWaitBudgetSeconds + 0.05);

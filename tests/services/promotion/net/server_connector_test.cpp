@@ -63,7 +63,8 @@ TEST_F(ServerConnectorTest, Rejections_ReachTheFailureCallbackAsTexts) {
         std::string failure;
     };
     const Case kCases[] = {
-        {"server code", {200, R"({"code":"2001","msg":"unknown game"})"}, R"( www.Text {"code":"2001","msg":"unknown game"})"},
+        {"server code", {200, R"({"code":"2001","msg":"unknown game"})"},
+         R"( www.Text {"code":"2001","msg":"unknown game"} (code 2001))"},
         {"http 500", {500, "oops"}, "www.Error:500 Internal Server Error www.Text oops"},
         {"not json", {200, "<html>maintenance</html>"}, " www.Text <html>maintenance</html>"},
         {"403 expired", {403, "<Expires>x</Expires>"}, "www.Error:403 Forbidden www.Text <Expires>x</Expires>"},
