@@ -148,6 +148,8 @@ private:
     void LoadLevelRoot(const std::string& path);
     void BeginTimeOut();
     void ChangeSceneTo(const std::string& scene);
+    // One log line saying how the run ended, with the level's key when there is one.
+    void LogRunEnd(const std::string& how) const;
 
     // The rule answers the first "MissionComplete" of a run (of a task in the free mode) only.
     bool missionArmed_ = true;

@@ -80,6 +80,7 @@ void CarParkGameRule::ShowWinUI() {
     const int best = hasLevel ? levelData->GetNowStars() : 0;
     const int newStars = count > best ? count - best : 0;
     if (hasLevel) levelData->SetNowStars(best + newStars);
+    LogRunEnd("won with " + std::to_string(count) + (count == 1 ? " star" : " stars"));
 
     const int money = hasLevel ? levelData->GetMoney() : 0;
     const float exmoney = hasLevel ? levelData->GetExmoney() : 0;
@@ -196,10 +197,16 @@ void CarParkGameRule::OutSide() {
 
 void CarParkGameRule::ShowFail() {
     if (isCompleted) return;
+    LogRunEnd(failState == FailState::TimeOut ? "failed: time out" : "failed: crashed");
     OnGameEnd();
     ShowADs();
     TimeManager::SetScale(0);
     if (uiCtrl) uiCtrl->OpenFail();
+}
+
+void CarParkGameRule::LogRunEnd(const std::string& how) const {
+    const std::string level = GameDataAccess::IsNullOrEmpty(levelData) ? std::string() : " " + levelData->Key;
+    engine::Log::Info("CarParkGameRule: the level" + level + " ended: " + how);
 }
 
 void CarParkGameRule::ShowPause() {

@@ -34,6 +34,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import minimap_blocks  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 LEVEL_DIR = os.path.join(ROOT, "content", "Resources", "Level")
 CAREER_FOLDER = "Career"
@@ -283,6 +286,7 @@ def dressing():
         w, d, h = rng.uniform(14, 22), rng.uniform(14, 24), rng.choice([6, 9, 12, 16, 22])
         shade = "Building%d" % (1 + i % 3)
         parts.append(mesh("Building%d" % i, "Cube", MAT + shade, (x, h / 2, z), (w, h, d)))
+        parts += minimap_blocks.blocks("Building%dMap" % i, x, z, w, d, minimap_blocks.BUILDING)
         parts.append(mesh("Roof%d" % i, "Cube", MAT + "Roof", (x, h + 0.15, z), (w + 0.4, 0.3, d + 0.4)))
         for f in range(min(3, int(h // 3.5))):
             parts.append(mesh("Windows%d_%d" % (i, f), "Cube", MAT + "BuildingWindow", (x, 2.2 + 3.5 * f, z),
@@ -353,6 +357,7 @@ class Layout:
         self.parks = 0
         self.extras = []     # further parts of the level root (a bus level's display)
         self.clear = []      # (x, z, half_x, half_z) footprints of what stands off the road (crowds)
+        self.map = []        # the minimap's blocks: roads, walls and buildings
 
     # Steps
     def park(self, x, z, heading=0.0, tight=False):
@@ -390,7 +395,9 @@ class Layout:
         vehicle's park marker reaches it (the marker sits inside the vehicle, so the margins are the
         vehicle's reach beyond it: sideways and lengthways). `bounce` is the collider's bounciness:
         how much of the speed into it comes back out of a hit."""
-        extra = [{"type": "MiniMapKuai", "size": round(max(sx, sz), 1), "uiColor": "#8A8F99"}] if minimap else []
+        extra = []
+        if minimap:
+            self.map += minimap_blocks.blocks(name, x, z, sx, sz, minimap_blocks.BUILDING, heading)
         if mass:
             extra.append({"type": "Rigidbody", "mass": mass})
         obj = mesh(name, shape, material, (x, y, z), (sx, sy, sz), (0, heading, 0) if heading else None,
@@ -436,6 +443,7 @@ class Layout:
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
         self.props.append(mesh("Road", "Cube", BUS_MAT + "Road", (cx, 0.01, cz), (width, 0.02, length + width),
                                (0, heading, 0)))
+        self.map += minimap_blocks.road("Road", x0, z0, x1, z1, width)
         dashes = int(length // 6)
         for k in range(dashes):
             f = (k + 0.5) / max(dashes, 1)
@@ -677,7 +685,7 @@ def kind_landing(L):
         for dx in (-9.5, 9.5):
             L.props.append(mesh("StripLight", "Cube", BUS_MAT + "LampWhite", (strip_x + dx, 0.15, z),
                                 (0.4, 0.3, 0.4)))
-    return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
+    return "Park by the plane, then take it down the airstrip into the yellow zone at the far end"
 
 
 # Passers-by of the bus stops: the figures of Persons/ (scripts/make_bus_content.py).
@@ -875,7 +883,8 @@ def build_level(n):
          "exData": [triple("nodeName", str, "Start")]},
         {"name": "SpawnTruck", "depth": 0, "template": {"asset": NODE + "SpawnTruck"},
          "position": v3(0, SPAWN_Y, 0), "angle": v3(0, 0, 0),
-         "exData": [triple("nodeName", str, "Spawn"), triple("_carType", int, 4)]},
+         # The bus levels are driven in the bus (type 5), the others in the garage's truck (4).
+         "exData": [triple("nodeName", str, "Spawn"), triple("_carType", int, 5 if kind == "bus" else 4)]},
     ]
     for i, (template, pos, heading, extra) in enumerate(L.steps, start=1):
         records.append({"name": template, "depth": 0, "template": {"asset": NODE + template},
@@ -889,6 +898,9 @@ def build_level(n):
             {"name": "Mission", "components": [{"type": "EasyTemplateNode", "assetName": "Mission",
                                                 "tag1": kind, "AutoCreat": True, "nodeList": records}]},
             {"name": "Props", "children": L.props},
+            # The yard comes last: the minimap lays each block beneath those before it.
+            {"name": "MiniMap", "children": L.map + minimap_blocks.blocks(
+                "Yard", 0, (PLAY_Z[0] + PLAY_Z[1]) / 2, 2 * PLAY_X, PLAY_Z[1] - PLAY_Z[0], minimap_blocks.YARD)},
         ] + L.extras,
     }
     return level, kind, tip, level_time(L), star_thresholds(L, level_time(L)), L.hazards

@@ -23,6 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_machine_models import obj, mesh, ref, slot, machine_camera_presets  # noqa: E402
 from make_ring_levels import mode_root, object_span, indent_json  # noqa: E402
+import minimap_blocks as mm  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "content", "Resources")
@@ -106,7 +107,20 @@ def crane_level(n):
               "refTiles": [{"asset": "Level/Crane/Tiles/" + t} for t in TILES], "myLatestMap": yard_map(n)}
     return {"name": "Level%d" % n,
             "components": [{"type": "LevelConnectInfo", "isTruckStart": False}, loader],
-            "children": [mission, cargo]}
+            "children": [mission, cargo, yard_minimap(n)]}
+
+
+def yard_minimap(n):
+    """The minimap's blocks of the yard the tile map lays (its map counts from the node): the stacks
+    and the barrier row on top, then the slabs."""
+    side = 1 if n % 2 == 0 else -1
+    stacks = [(side * 16, z) for z in (-6, 2) if (n + z) % 3 != 0] + [(-side * 16, 6)]
+    blocks = []
+    for x, z in stacks:
+        blocks += mm.blocks("StackMap", x, z, 6.0, 2.4, mm.BUILDING)
+    blocks += mm.blocks("BarrierMap", 0, 13, 20, 0.5, mm.BUILDING)
+    blocks += mm.blocks("YardMap", 0, -2, 24, 28, mm.YARD)
+    return obj("MiniMap", children=blocks)
 
 
 def truck_level(n):

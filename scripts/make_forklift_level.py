@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_machine_models import obj, mesh, trigger, ref, FORKLIFT_COLOURS  # noqa: E402
 from make_ring_levels import mode_root, object_span, indent_json, counter, hud_text  # noqa: E402
+import minimap_blocks as mm  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "content", "Resources")
@@ -112,7 +113,13 @@ def level():
              mesh("RackBack", (10, 1.5, 6), [1.2, 3, 16], "Grey", extra=[{"type": "BoxCollider"}])]
     return {"name": "Forklift_Level1",
             "children": [mission, obj("Areas", children=areas), obj("Boxes", children=boxes),
-                         obj("Props", children=floor), area_board()]}
+                         obj("Props", children=floor), area_board(), warehouse_minimap()]}
+
+
+def warehouse_minimap():
+    """The minimap's blocks: the racks on top, then the warehouse floor."""
+    blocks = mm.blocks("RackMap", -10, 6, 1.2, 16, mm.BUILDING) + mm.blocks("RackMap", 10, 6, 1.2, 16, mm.BUILDING)
+    return obj("MiniMap", children=blocks + mm.blocks("FloorMap", 0, -1, 22, 26, mm.YARD))
 
 
 def ingame_scene():

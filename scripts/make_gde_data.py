@@ -120,7 +120,7 @@ MODES = [
     ("Forklift", "Forklift", 20, "Forklift", "Forklift_Level1",
      "Stack boxes in the warehouse and sort them into their colour areas."),
     ("Plane", "Plane", 25, "Plane", "Plane_Level1",
-     "Fly through the rings and land the plane safely on the runway."),
+     "An endless flight through the checkpoint rings: each ring reached in time resets the clock."),
     ("ConstructionCrane", "Construction Crane", 30, "ConstructionCrane", "ConstructionCrane_Level1",
      "Free tasks on the building site: lift, swing and place containers."),
 ]
@@ -146,7 +146,7 @@ CAREER_MISSIONS = {
     "delivery": ("Stop in every bay in turn", "Beat the clock"),
     "bus": ("Stop at each bus stop and wait for the passengers", "Keep clear of the kerb"),
     "haul": ("Back up to the trailer to hitch it", "Leave it in the depot's bay"),
-    "landing": ("Take off from the airstrip", "Touch down in the landing zone"),
+    "landing": ("Take the plane down the airstrip", "Stop it in the yellow zone"),
 }
 
 
@@ -240,7 +240,7 @@ def build_items():
         ("SmallCar", ("Pass every checkpoint", "Beat the clock", "Keep the car in one piece")),
         ("Truck", ("Hitch the trailer", "Haul it to the depot", "Park the trailer in the bay")),
         ("Forklift", ("Pick up the boxes", "Bring each to its colour area", "Stack them neatly")),
-        ("Plane", ("Take off", "Fly through the rings", "Land on the runway")),
+        ("Plane", ("Take off", "Fly through the rings", "Reach each ring before the clock runs out")),
     ]:
         items["%s_Level1" % name] = level(1, unlocked=True, time=240, money=120, exmoney=1.0,
                                           scene="scene1", missions=missions, view="%sLevel1" % name)

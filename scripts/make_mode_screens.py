@@ -74,8 +74,14 @@ def screen_root(name, widget, comment):
 def back_button(screen_id, x=70, y=-124):
     return ui("BackButton", at(x, y, 110, 56, (0, 1)),
               [image(ORANGE, raycast=True), button([("root", "PlaySound")]),
-               {"type": "WidgetButton", "widgetData": {"id": screen_id}}],
+               {"type": "WidgetButton", "widgetData": {"id": screen_id}}, back_key(1)],
               [label("<b>BACK</b>", 24)])
+
+
+def back_key(priority):
+    # The back key presses the shown button of the highest priority: pop-ups over panels over the
+    # screen's own back.
+    return {"type": "BackKeyButton", "priority": priority}
 
 
 def heading(value, y=-122):
@@ -246,7 +252,7 @@ method) and the close button. Written by scripts/make_mode_screens.py."""
             ui("BuyButton", at(0, 60, 260, 72, (0.5, 0)), [image(GREEN, raycast=True), button([("root", "OnBuy")])], [
                 ui("Coin", at(-80, 0, 40, 40), [image(sprite="Icon/WalletCash")]),
                 dict(ui("Price", at(24, 0, 160, 60), [text("0", 30, GOLD)]), id="cash")]),
-            ui("Close", at(-30, -30, 44, 44, (1, 1)), [image("#33404F", raycast=True), button([("root", "Close")])],
+            ui("Close", at(-30, -30, 44, 44, (1, 1)), [image("#33404F", raycast=True), button([("root", "Close")]), back_key(3)],
                [label("X", 24)])]), id="body")], id="root")
     write("ModeBuyPop.prefab.json", comment, root)
 
@@ -264,13 +270,16 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
                     [text("0", 28, colour, 5), {"type": "Coins", "text": {"ref": ref, "component": "Text"}, "_moneyType": kind}]),
                  id=ref)], id=pid.lower())
 
-    shop = ui("ShopPanel", FILL, [{"type": "UITween", "tweenType": 5, "showTime": 0.25, "hideTime": 0.2,
-                                   "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0}, {"type": "CanvasGroup"}], [
+    # The top panel shows and hides its panels by their tween's name; faded out, the panel also
+    # leaves the screen, or its backdrop would keep every tap.
+    shop = ui("ShopPanel", FILL, [{"type": "UITween", "tweenType": 5, "tweenName": "ShopPanel", "showTime": 0.25, "hideTime": 0.2,
+                                   "startAlpha": 0, "showTargetAlpha": 1, "hideAlpha": 0, "rootTarget": {"ref": "shop"}},
+                                  {"type": "CanvasGroup"}], [
         ui("Backdrop", FILL, [image("#0B1220C0", raycast=True)]),
         ui("Window", at(0, -30, 600, 360), [image(sprite="Icon/TitlePanel")], [
             ui("Heading", at(0, -50, 500, 50, (0.5, 1)), [text("<b>SHOP</b>", 36, "#FFB43A")]),
             ui("Info", at(0, 10, 520, 110), [text("The shop opens soon.\nEarn cash, keys and diamonds\nin the missions and the daily bonus.", 24, "#DCE4EE")]),
-            ui("CloseButton", at(0, 40, 220, 64, (0.5, 0)), [image(ORANGE, raycast=True), button([("topPanel", "OnPanelBack")])],
+            ui("CloseButton", at(0, 40, 220, 64, (0.5, 0)), [image(ORANGE, raycast=True), button([("topPanel", "OnPanelBack")]), back_key(2)],
                [label("<b>CLOSE</b>", 28)])])], id="shop", active=False)
     top = ui("TopPanel", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 90]}, [
         {"type": "TopPanel", "cashButton": {"ref": "cashpill", "component": "Button"},
@@ -280,7 +289,7 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
         pill("CashPill", 150, "Icon/WalletCash", 0, GOLD, "cash"),
         pill("KeyPill", 350, "Icon/WalletKey", 1, GOLD, "keys"),
         pill("DiamondPill", 550, "Icon/WalletDiamond", 2, ICE, "diamonds"),
-        ui("BackButton", at(-80, 0, 120, 56, (1, 0.5)), [image(ORANGE, raycast=True), button([("canvas", "OnBack")])],
+        ui("BackButton", at(-80, 0, 120, 56, (1, 0.5)), [image(ORANGE, raycast=True), button([("canvas", "OnBack")]), back_key(0)],
            [label("<b>TITLE</b>", 24)])], id="topPanel")
     canvas = ui("Canvas", {}, [{"type": "Canvas"},
                                {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
@@ -415,7 +424,7 @@ scripts/make_mode_screens.py."""
     play = ui("PlayButton", at(-24, 24, 240, 90, (1, 0), (1, 0)), [image(GREEN, raycast=True), button([("garage", "PlaySound"), ("garage", "Play")])],
               [label("<b>PLAY</b>", 40)])
     back = ui("BackButton", at(24, 24, 110, 90, (0, 0), (0, 0)), [image("#24324A", raycast=True), {"type": "Button", "onClick": [{"target": {"ref": "garage"}, "method": "PlaySound"},
-                                                            {"target": {"ref": "cover"}, "method": "LoadScene", "argument": "Cover"}]}],
+                                                            {"target": {"ref": "cover"}, "method": "LoadScene", "argument": "Cover"}]}, back_key(0)],
               [label("<b>BACK</b>", 24)])
     # The item pop-up of the garage, as the garage scene has it.
     popup = item_popup()

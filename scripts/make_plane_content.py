@@ -204,7 +204,8 @@ def plane():
              "cameraList": ["PlaneBack", "FristCamera", "PlaneSide"],
              "cameraTarget_Door": {"ref": "doorTarget"}, "firstViewObj": [{"ref": "cockpit"}],
              "bodyObj": [{"ref": "fuselage"}, {"ref": "canopy"}]},
-            {"type": "MiniMapPoint"},
+            # The player's icon: the map follows it and turns with the plane's heading.
+            {"component": "MiniMapPoint", "type": 0},
         ],
         "id": "plane",
         "children": [

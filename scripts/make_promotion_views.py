@@ -245,7 +245,10 @@ def video_page():
     ], [node("Picture", rect(size=(640, 360)), [{"type": "RawImage", "raycastTarget": False}], oid=p + "picture")],
         oid=p + "frame")
     player = node("Player", rect(size=(10, 10)), [
-        {"type": "VideoPlayer", "playOnAwake": False, "isLooping": True},
+        # The trailer's sound plays at the player's own audio source, which the mute switches act on.
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "VideoPlayer", "playOnAwake": False, "isLooping": True, "audioOutputMode": 1,
+         "targetAudioSources": [ref(p + "player", "AudioSource")]},
         {"type": "PromotVideoPlayer", "videoCtrl": ref(p + "player", "VideoPlayer"),
          "videoRawImage": ref(p + "picture", "RawImage")}], oid=p + "player")
     info = [

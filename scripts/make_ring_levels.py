@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_plane_content import ROOT, box, write_json  # noqa: E402
+import minimap_blocks as mm  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "..")
 GROUND_MASK = 1 << 10  # "Ground"
@@ -70,6 +71,94 @@ def ring_template(path, name, radius, thickness, colour, message, use_arrow, tri
 
 # ---------------------------------------------------------------- plane level
 
+def countryside(hills):
+    """What the plane flies over: the airfield's hangar and tower, a patchwork of fields, country
+    roads, a river, villages with red roofs and woods. Static and without colliders (only the
+    ground is solid), merged into a few meshes; and the minimap's blocks of it."""
+    rng = __import__("random").Random(11)
+    crops = [mat("FieldWheat", "#CDB85C"), mat("FieldMeadow", "#8CC45E"), mat("FieldPlough", "#8B6B47"),
+             mat("FieldRape", "#D9CF48"), mat("FieldPasture", "#5E9E4E")]
+    lane = mat("CountryRoad", "#8A857A")
+    river = mat("River", "#4C8CC4")
+    concrete = mat("Apron", "#A9AEB4")
+    hangar = mat("Hangar", "#7E93A8")
+    wall = mat("HouseWall", "#EDE3CF")
+    roof = mat("HouseRoof", "#B8483A")
+    barn = mat("Barn", "#9C3B2E")
+    bark = mat("TreeBark", "#6B4A2F")
+    leaf = mat("TreeLeaf", "#3F7D3A")
+    glass = mat("TowerGlass", "#6FA3C8")
+    parts, fields, roads, water, houses, woods = [], [], [], [], [], []
+
+    # The airfield beside the runway: an apron, a hangar and the control tower.
+    parts.append(box("Apron", (-45, 0.012, 20), (46, 0.02, 70), concrete))
+    parts.append(box("Hangar", (-52, 6, 5), (28, 12, 26), hangar))
+    parts.append(box("HangarRoof", (-52, 12.4, 5), (29, 0.8, 27), roof))
+    parts.append(box("Tower", (-40, 9, 62), (6, 18, 6), wall))
+    parts.append(box("TowerCab", (-40, 19.5, 62), (8, 3, 8), glass))
+    houses += mm.blocks("HangarMap", -52, 5, 28, 26, mm.BUILDING) + mm.blocks("TowerMap", -40, 62, 8, 8, mm.BUILDING)
+    roads += mm.blocks("ApronMap", -45, 20, 46, 70, mm.YARD) + mm.blocks("RunwayMap", 0, 40, 22, 220, mm.ROAD)
+
+    # Fields in a patchwork under and either side of the flight, from beyond the runway's end.
+    def clear_of_hills(x, z, r):
+        return all(math.hypot(x - hx, z - hz) > s * 0.45 + r for hx, hz, s in hills)
+    for row in range(12):
+        z = 250 + row * 330
+        for col in range(9):
+            x = -1300 + col * 330 + rng.uniform(-30, 30)
+            w, d = rng.uniform(180, 290), rng.uniform(180, 290)
+            if not clear_of_hills(x, z, max(w, d) / 2):
+                continue
+            parts.append(box("Field%d_%d" % (row, col), (x, -0.09 + 0.002 * (col % 3), z), (w, 0.02, d),
+                             crops[(row * 3 + col) % len(crops)], rot=(0, rng.uniform(-8, 8), 0)))
+            fields += mm.blocks("FieldMap", x, z, w, d, mm.GREEN)
+
+    # Country roads: two running north beside the flight and lanes across every 800.
+    # On the minimap the roads north are drawn wider, in fewer squares; the lanes across are left off.
+    for x in (-170, 430):
+        parts.append(box("RoadNorth", (x, -0.06, 2000), (9, 0.02, 4300), lane))
+        roads += mm.road("RoadMap", x, -150, x, 4150, 30)
+    for z in range(400, 4200, 800):
+        parts.append(box("RoadAcross", (-100, -0.055, z), (2600, 0.02, 9), lane))
+
+    # A river winding west to east across the flight, at about a third of the way.
+    points = [(-1400, 1150), (-900, 1320), (-450, 1240), (0, 1380), (450, 1300), (900, 1460), (1400, 1400)]
+    for i, (a, b) in enumerate(zip(points, points[1:])):
+        length = math.dist(a, b)
+        heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+        mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        parts.append(box("River%d" % i, (mid[0], -0.04, mid[1]), (36, 0.02, length + 36), river, rot=(0, heading, 0)))
+        water += mm.blocks("RiverMap", mid[0], mid[1], 36, length + 36, mm.WATER, heading)
+
+    # Villages beside the roads: white houses with red roofs, a barn at each.
+    for v, (vx, vz) in enumerate([(-230, 620), (380, 1950), (-240, 3050), (480, 3700)]):
+        for k in range(10):
+            x, z = vx + rng.uniform(-70, 70), vz + rng.uniform(-70, 70)
+            w, d, h = rng.uniform(8, 13), rng.uniform(9, 15), rng.choice([5, 6, 7])
+            heading = rng.choice([0, 90]) + rng.uniform(-6, 6)
+            parts.append(box("House%d_%d" % (v, k), (x, h / 2, z), (w, h, d), wall, rot=(0, heading, 0)))
+            parts.append(box("Roof%d_%d" % (v, k), (x, h + 1.2, z), (w * 0.75, 2.4, d + 0.6), roof,
+                             rot=(0, heading, 45)))
+            houses += mm.blocks("HouseMap", x, z, w, d, mm.BUILDING, heading)
+        parts.append(box("Barn%d" % v, (vx + 95, 5, vz), (16, 10, 26), barn))
+        houses += mm.blocks("BarnMap", vx + 95, vz, 16, 26, mm.BUILDING)
+
+    # Woods: clumps of trees between the fields.
+    for c in range(14):
+        cx, cz = rng.uniform(-1200, 1300), rng.uniform(300, 4000)
+        if abs(cx) < 120 or not clear_of_hills(cx, cz, 60):
+            continue
+        for k in range(9):
+            x, z, h = cx + rng.uniform(-45, 45), cz + rng.uniform(-45, 45), rng.uniform(9, 15)
+            parts.append(box("Trunk%d_%d" % (c, k), (x, h * 0.2, z), (1.2, h * 0.2, 1.2), bark, builtin="Cylinder"))
+            parts.append(box("Crown%d_%d" % (c, k), (x, h * 0.65, z), (h * 0.7, h * 0.8, h * 0.7), leaf, builtin="Sphere"))
+        woods += mm.blocks("WoodMap", cx, cz, 100, 100, mm.GREEN)
+
+    dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": parts}
+    minimap = {"name": "MiniMap", "children": houses + woods + water + roads + fields}
+    return dressing, minimap
+
+
 def plane_level():
     grass = mat("Fields", "#6FA65A")
     hill = mat("Hill", "#5B8F4A")
@@ -85,13 +174,16 @@ def plane_level():
     scenery.append(box("Runway", (0, 0.015, 40), (22, 0.02, 220), asphalt))
     for i in range(10):
         scenery.append(box("Dash%d" % i, (0, 0.03, -55 + i * 21), (0.8, 0.02, 9), paint))
-    for i, (x, z, s) in enumerate([(-700, 900, 260), (800, 1500, 320), (-900, 2300, 380), (650, 3000, 300),
-                                   (-500, 3600, 280), (1200, 600, 350), (-1300, 1500, 400)]):
+    hills = [(-700, 900, 260), (800, 1500, 320), (-900, 2300, 380), (650, 3000, 300),
+             (-500, 3600, 280), (1200, 600, 350), (-1300, 1500, 400)]
+    for i, (x, z, s) in enumerate(hills):
         scenery.append(box("Hill%d" % i, (x, -s * 0.35, z), (s, s * 0.8, s), hill, builtin="Sphere"))
     for i, (x, y, z) in enumerate([(-120, 150, 400), (160, 180, 900), (-60, 200, 1500), (220, 160, 2100),
                                    (-200, 190, 2700), (90, 170, 3300), (500, 210, 1800), (-450, 160, 1100)]):
         scenery.append(box("Cloud%d" % i, (x, y, z), (70, 18, 45), cloud, builtin="Sphere"))
 
+    dressing, minimap = countryside(hills)
+    scenery.append(dressing)
     out = [(0, 40, -20 + 100 * i) for i in range(41)]
     back = [(300, 50, 4150), (600, 60, 3980)] + [(600, 60, 3880 - 100 * i) for i in range(42)] + [(300, 50, -300)]
     sky = {"name": "SkyRoads", "id": "skyRoads", "components": [
@@ -110,7 +202,7 @@ def plane_level():
                                               "MinDiatance": 600, "MaxDiatance": 600}],
          "children": [{"name": "RingPlacer", "id": "placer", "components": [
              {"type": "RandomCheckPoint", "ringTemplate": ring, "smallRingTemplate": small}]}]}]}
-    data = {"name": "Plane_Level1", "children": scenery + [sky, plane, mission]}
+    data = {"name": "Plane_Level1", "children": scenery + [sky, plane, mission, minimap]}
     write_json(os.path.join(ROOT, "Level", "Plane", "Plane_Level1.prefab.json"), data,
                "The plane mode's level: a runway in wide fields, a straight sky road north and the way back.")
 
@@ -140,7 +232,11 @@ def lanes():
 
 CONTINUATIONS = {"AEast": ["ANorth:0"], "ANorth": ["AWest:0"], "AWest": ["ASouth:0"], "ASouth": ["AEast:0"],
                  "BEast": ["BSouth:0"], "BSouth": ["BWest:0"], "BWest": ["BNorth:0"], "BNorth": ["BEast:0"],
-                 "MNorth": ["BNorth:3", "ANorth:3"], "MSouth": ["BSouth:3", "ASouth:3"]}
+                 "MNorth": ["BNorth:3"], "MSouth": ["BSouth:3"]}
+# The outer loop is the player's: the rings follow it from the start lane round and round. Traffic
+# lives on the inner loop (the ring road's other direction) and the avenue, which never lead onto
+# it, so no traffic car blocks the player's lane.
+PLAYER_LANES = ("AEast", "ANorth", "AWest", "ASouth")
 
 
 def spawn_points(name, points):
@@ -199,11 +295,14 @@ def small_car_level():
     cars = [npc_car(1, "#2F6FC4"), npc_car(2, "#E0B020"), npc_car(3, "#3AA356")]
 
     city = []
+    # The minimap's blocks, those on top first: buildings, parks, streets, then the city blocks.
+    buildings, parks, streets, grounds = [], [], [], []
     # Streets: the ring road (two lanes each way) and the avenue.
     for name, pos, scale in [("StreetEast", (70, 0.012, 50), (14, 0.02, 180)), ("StreetWest", (-70, 0.012, 50), (14, 0.02, 180)),
                              ("StreetNorth", (0, 0.012, 130), (154, 0.02, 14)), ("StreetSouth", (0, 0.012, -30), (154, 0.02, 14)),
                              ("Avenue", (0, 0.013, 50), (12, 0.02, 146))]:
         city.append(box(name, pos, scale, asphalt))
+        streets += mm.blocks(name + "Map", pos[0], pos[2], scale[0], scale[2], mm.ROAD)
     for i in range(8):
         city.append(box("MarkE%d" % i, (70, 0.03, -20 + i * 20), (0.3, 0.02, 6), marking))
         city.append(box("MarkW%d" % i, (-70, 0.03, -20 + i * 20), (0.3, 0.02, 6), marking))
@@ -216,15 +315,20 @@ def small_car_level():
         cx = side * 35
         city.append(box("Block%d" % side, (cx, 0.08, 50), (50, 0.16, 146), kerb))
         city.append(box("Park%d" % side, (cx, 0.17, 50), (20, 0.02, 30), grass))
+        grounds += mm.blocks("Block%dMap" % side, cx, 50, 50, 146, mm.YARD)
+        parks += mm.blocks("Park%dMap" % side, cx, 50, 20, 30, mm.GREEN)
         for j, (dz, h) in enumerate([(-55, 14), (-30, 22), (28, 18), (52, 26)]):
             w = walls[(j + (side + 1)) % len(walls)]
             b = box("House%d_%d" % (side, j), (cx, h / 2, 50 + dz), (34, h, 16), w, collider=True)
             b["children"] = [box("Windows", (0, 0.1, 0.51), (0.8, 0.6, 0.01), window)]
             city.append(b)
+            buildings += mm.blocks("House%d_%dMap" % (side, j), cx, 50 + dz, 34, 16, mm.BUILDING)
     # Buildings outside the ring road.
     for i, (x, z, h) in enumerate([(-92, 10, 24), (-92, 60, 16), (-92, 110, 30), (92, 0, 20), (92, 55, 28), (92, 105, 18),
                                    (-40, 150, 22), (20, 150, 16), (60, -52, 18), (-20, -52, 26)]):
         city.append(box("Tower%d" % i, (x, h / 2, z), (16, h, 20), walls[i % len(walls)], collider=True))
+        buildings += mm.blocks("Tower%dMap" % i, x, z, 16, 20, mm.BUILDING)
+    city.append({"name": "MiniMap", "children": buildings + parks + streets + grounds})
 
     roads = lanes()
     ids = {}
@@ -236,7 +340,8 @@ def small_car_level():
         ids[name] = "road" + name
     points = []
     for name, pts in roads.items():
-        points += spawn_points(name, pts)
+        if name not in PLAYER_LANES:
+            points += spawn_points(name, pts)
     traffic = {"name": "Traffic", "id": "traffic", "components": [
         {"type": "EasyTrafficSystem", "roads": [{"ref": ids[n], "component": "SplinePath"} for n in roads],
          "cars": cars, "creatPointDistance": 10, "maxNpc": 10}],
@@ -247,7 +352,7 @@ def small_car_level():
                                               ("AlignWest", (-73, 0, 90), 180, (-73, 0, 60))]):
         aligners.append({"name": name, "layer": "Trigger", "transform": {"position": list(pos), "rotation": [0, yaw, 0]},
                          "components": [{"type": "BoxCollider", "isTrigger": True, "size": [5, 3, 16], "center": [0, 1.5, 0]},
-                                        {"type": "PositionFixedTrigger", "keep": True,
+                                        {"type": "PositionFixedTrigger", "keep": False,
                                          "frontTrigger": {"ref": "front%d" % i, "component": "ParkTriger"}}]})
         aligners.append({"name": name + "Front", "id": "front%d" % i, "layer": "Trigger",
                          "transform": {"position": list(far)},
@@ -261,13 +366,18 @@ def small_car_level():
                          "smallCar": {"asset": "Level/SmallCar/PlayerSmallCar"}}]},
         {"name": "SmallCarMode", "components": [{"type": "SmallCarMode", "nodeName": "SmallCarMode",
                                                  "randomRingAdder": {"ref": "adder", "component": "RandomRingAdder"},
-                                                 "MinDiatance": 150, "MaxDiatance": 150}],
+                                                 # The run's assumed speed starts at 5 m/s and grows by 1
+                                                 # a ring: the tenth ring is reached in 10.7 s at most.
+                                                 "MinDiatance": 150, "MaxDiatance": 150, "nowSpeed": 5}],
          "children": [{"name": "RingAdder", "id": "adder", "components": [{"type": "RandomRingAdder", "ringTemplate": ring}]}]}]}
     data = {"name": "SmallCar_Level1", "children": city + [traffic] + aligners + [mission]}
     write_json(os.path.join(ROOT, "Level", "SmallCar", "SmallCar_Level1.prefab.json"), data,
                "The small-car mode's level: a city block with a ring road, an avenue and traffic.")
 
-    player = {"prefab": "Bus/Truck/SmallCar", "name": "SmallCar", "children": [
+    # The car's icon is the player's: the minimap follows it round the city and turns with it.
+    player = {"prefab": "Bus/Truck/SmallCar", "name": "SmallCar",
+              "overrides": {"": {"components": {"MiniMapPoint": {"component": "MiniMapPoint", "type": 0}}}},
+              "children": [
         {"name": "CarMainTrigger", "layer": "Trigger",
          "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 45}]}]}
     write_json(os.path.join(ROOT, "Level", "SmallCar", "PlayerSmallCar.prefab.json"), player,

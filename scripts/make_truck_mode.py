@@ -32,6 +32,8 @@ SPAWN_Y = career.SPAWN_Y
 COUPLING_TO_MARKER = 2.6
 DROP_Z = 110.0
 TRAILERS = [("GetBody1", 0.0, -17.6), ("GetBody2", 14.0, -17.6)]
+# The minimap's blocks of the yard's roads and buildings, gathered while the level is laid out.
+MAP = []
 
 
 def bay(oid, half_width, half_length, colour, bar, upwards=False):
@@ -104,6 +106,7 @@ def roads():
     L = career.Layout(0, career.random.Random(3))
     L.road(0, -30, 0, DROP_Z + 12, width=10)
     L.road(14, -30, 14, -6, width=6)
+    MAP.extend(L.map)
     # Flat, static and many (each dash is a piece): drawn as one mesh per material.
     return {"name": "Roads", "components": [{"type": "BatchScene"}], "children": L.props}
 
@@ -118,6 +121,7 @@ def props():
         L.solid("Shed", "Cube", career.BUS_MAT + "Concrete", side * 14, 3, DROP_Z, 10, 6, 16, minimap=True)
         L.props.append(career.mesh("ShedRoof", "Cube", career.MAT + "Roof", (side * 14, 6.2, DROP_Z), (11, 0.4, 17)))
     L.wall(0, DROP_Z + 16, 18, along_z=False)
+    MAP.extend(L.map)
     return [roads()] + L.props + lamps() + [beacon()]
 
 
@@ -131,7 +135,12 @@ def level():
     mission = {"name": "Mission", "children": [
         {"prefab": "Level/Nodes/NodeStart", "name": "Start"}, spawn, mode, door,
         {"prefab": "Level/Nodes/SuccessNode", "name": "Win"}]}
-    return {"name": "Truck_Level1", "children": [mission, {"name": "Props", "children": props()}]}
+    MAP.clear()
+    level_props = props()
+    # The yard last: the minimap lays each block beneath those before it.
+    yard = career.minimap_blocks.blocks("Yard", 7, (-36 + DROP_Z + 20) / 2, 44, DROP_Z + 56, career.minimap_blocks.YARD)
+    return {"name": "Truck_Level1", "children": [mission, {"name": "Props", "children": level_props},
+                                                 {"name": "MiniMap", "children": MAP + yard}]}
 
 
 def mode_root():
@@ -154,13 +163,28 @@ def mode_root():
         "TotalDistance_Over": {"ref": "truckTotalOver", "component": "Text"}},
         "Level/Truck/Truck_Level1", counters, fail_lines, "truck")
     hud = root["children"][1]["children"]
-    win = rings.panel("WinPanel", "truckWin", "win", "DELIVERED", "#7CF29A",
-                      [rings.hud_text("WinLine", None, (0, 60), (520, 40), "The trailer is at the depot", 26, "#FFFFFF",
-                                      (0.5, 0.5))],
-                      [("RETRY", "OnReset", (0, -80), "#3D6FB6"), ("MENU", "OnMenu", (0, -160), "#56606E")])
-    win["children"][0]["children"][1].pop("id", None)
+    # What the delivery paid: the stars the rule lights by their tweens over grey ones, the coins,
+    # and where to spend them.
+    stars = []
+    for k, x in enumerate((-90, 0, 90)):
+        stars.append(rings.hud_text("StarSlot%d" % (k + 1), None, (x, 62), (90, 90), "\u2605", 72, "#3A4656", (0.5, 0.5)))
+        star = rings.hud_text("Star%d" % (k + 1), None, (x, 62), (90, 90), "\u2605", 72, "#FFC93C", (0.5, 0.5))
+        star["components"].append({"type": "UITween", "tweenName": "Star%d" % (k + 1), "tweenType": 1, "showTime": 0.3,
+                                   "hideTime": 0.25, "showStartScale": [0, 0, 0], "showTargetScale": [1, 1, 1],
+                                   "hideScale": [0, 0, 0], "ignoreTimeScale": True})
+        stars.append(star)
+    lines = [rings.hud_text("WinLine", None, (0, 124), (520, 36), "The trailer is at the depot", 24, "#FFFFFF",
+                            (0.5, 0.5))] + stars + [
+        rings.hud_text("Money", "truckWinMoney", (0, 2), (520, 44), "+0 COINS", 34, "#FFC93C", (0.5, 0.5))]
+    for line in lines:
+        if line.get("id") is None:
+            line.pop("id")
+    win = rings.panel("WinPanel", "truckWin", "win", "DELIVERED", "#7CF29A", lines,
+                      [("GARAGE", "OnGarage", (-140, -100), "#2E9E5B"), ("RETRY", "OnReset", (140, -100), "#3D6FB6"),
+                       ("MENU", "OnMenu", (0, -170), "#56606E")])
     hud.append(win)
     root["components"][0]["win"] = {"ref": "truckWin"}
+    root["components"][0]["winMoney"] = {"ref": "truckWinMoney", "component": "Text"}
     return root
 
 

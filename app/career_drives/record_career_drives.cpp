@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/scene_loader.h"
@@ -28,6 +27,7 @@
 #include "levels/car_park_game_rule.h"
 #include "levels/mission_node.h"
 #include "app/career_drives/career_autopilot.h"
+#include "app/drive_scripts/axis_script.h"
 #include "app/career_drives/flight_autopilot.h"
 #include "vehicles/user_vehicles.h"
 
@@ -41,19 +41,6 @@ struct Outcome {
     float timeLeft = 0;
     std::string script;
 };
-
-std::string Line(double seconds, const char* axis, float value) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.2f axis %s %g\n", seconds, axis, static_cast<double>(value));
-    return text;
-}
-
-// Holds `axis` at `next` from now on, and writes the change into the script when there is one.
-void Hold(std::ostream& script, double at, const char* axis, float& held, float next) {
-    if (next != held) script << Line(at, axis, next);
-    held = next;
-    engine::Input::SetAxisOverride(axis, held);
-}
 
 // Opens level `n` as the level panel would (the fixture of the tests does the same) and drives it.
 Outcome Record(const std::string& content, int n, bool trace) {
@@ -81,8 +68,8 @@ Outcome Record(const std::string& content, int n, bool trace) {
         FlightAutopilot flightPilot;
         FlightAutopilot::Controls flying;
         bool flown = false;
-        std::ostringstream script;
-        script << "# Career level " << n << ", recorded by record_career_drives: times from the level's opening.\n";
+        AxisScript script("# Career level " + std::to_string(n) +
+                          ", recorded by record_career_drives: times from the level's opening.\n");
         CarParkGameRule* rule = CarParkGameRule::single.Get();
         double limit = rule ? rule->time + 5 : 0;
         for (double t = 0; rule && t < limit && !rule->isCompleted; t += kFrame) {
@@ -93,12 +80,12 @@ Outcome Record(const std::string& content, int n, bool trace) {
             FlightAutopilot::Controls nextFlight = flightPilot.Next();
             flown = flown || FlightAutopilot::Plane() != nullptr;
             CareerAutopilot::Controls next = flown ? CareerAutopilot::Controls{} : pilot.Next();
-            Hold(script, at, "Vertical_Speed", flying.throttle, nextFlight.throttle);
-            Hold(script, at, "Vertical_Pitch", flying.pitch, nextFlight.pitch);
-            Hold(script, at, "Horizontal_Roll", flying.roll, nextFlight.roll);
-            Hold(script, at, "Vertical", held.throttle, next.throttle);
-            Hold(script, at, "Horizontal", held.steer, next.steer);
-            Hold(script, at, "Jump", held.brake, next.brake);
+            script.Hold(at, "Vertical_Speed", flying.throttle, nextFlight.throttle);
+            script.Hold(at, "Vertical_Pitch", flying.pitch, nextFlight.pitch);
+            script.Hold(at, "Horizontal_Roll", flying.roll, nextFlight.roll);
+            script.Hold(at, "Vertical", held.throttle, next.throttle);
+            script.Hold(at, "Horizontal", held.steer, next.steer);
+            script.Hold(at, "Jump", held.brake, next.brake);
             world.Step(kFrame);
             rule = CarParkGameRule::single.Get();
             if (trace && static_cast<int>(t / kFrame) % 25 == 0) {
@@ -114,12 +101,18 @@ Outcome Record(const std::string& content, int n, bool trace) {
             outcome.seconds = t;
         }
         double end = engine::Time::realtimeSinceStartup - start + kFrame / 2;
-        script << Line(end, "Vertical", 0) << Line(end, "Horizontal", 0) << Line(end, "Jump", 0);
-        if (flying != FlightAutopilot::Controls{})
-            script << Line(end, "Vertical_Speed", 0) << Line(end, "Vertical_Pitch", 0) << Line(end, "Horizontal_Roll", 0);
+        float released[6] = {1, 1, 1, 1, 1, 1};  // written whatever was held last
+        script.Release(end, "Vertical", released[0]);
+        script.Release(end, "Horizontal", released[1]);
+        script.Release(end, "Jump", released[2]);
+        if (flying != FlightAutopilot::Controls{}) {
+            script.Release(end, "Vertical_Speed", released[3]);
+            script.Release(end, "Vertical_Pitch", released[4]);
+            script.Release(end, "Horizontal_Roll", released[5]);
+        }
         outcome.won = rule && rule->isCompleted;
         outcome.timeLeft = rule ? rule->time : 0;
-        outcome.script = script.str();
+        outcome.script = script.Text();
         engine::Input::SetAxisOverride("Vertical", 0);
         engine::Input::SetAxisOverride("Horizontal", 0);
         engine::Input::SetAxisOverride("Jump", 0);

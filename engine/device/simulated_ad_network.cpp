@@ -22,7 +22,7 @@ void SimulatedAdScreens::Reflect(TypeBuilder<SimulatedAdScreens>&) {}
 namespace {
 
 const SettingDefault kBannerFill{"ads.bannerFill", true, "Simulated ad network: banners fill"};
-const SettingDefault kInterstitialFill{"ads.interstitialFill", false, "Simulated ad network: interstitials fill"};
+const SettingDefault kInterstitialFill{"ads.interstitialFill", true, "Simulated ad network: interstitials fill"};
 const SettingDefault kRewardedFill{"ads.rewardedFill", true, "Simulated ad network: rewarded videos fill"};
 const SettingDefault kLoadSeconds{"ads.loadSeconds", 1.0, "Simulated ad network: seconds a load takes to answer",
                                   {0, 600}};
@@ -125,6 +125,14 @@ void SimulatedAdNetwork::EnsureHost() {
     BuildScreens();
 }
 
+void SimulatedAdNetwork::MakeVisitButton(GameObject* parent) {
+    // Only this button visits the advertiser: a tap anywhere else on the ad is no click, so a tap
+    // meant for the game beneath does not leave it.
+    Image* visit = MakePanel("Visit", parent, {0.5f, 0}, {0.5f, 0}, Color(0.98f, 0.76f, 0.18f), {-150, 36}, {150, 106});
+    visit->gameObject->AddComponent<Button>()->onClick.AddListener([this] { PressAd(); });
+    MakeLabel("Label", visit->gameObject, "Learn more", 30, {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.1f));
+}
+
 void SimulatedAdNetwork::BuildScreens() {
     GameObject* host = host_.Get();
     // The banner: a strip whose size and side follow the request.
@@ -141,10 +149,9 @@ void SimulatedAdNetwork::BuildScreens() {
     Image* interstitial = MakePanel("Interstitial", host, {0, 0}, {1, 1}, Color(0.06f, 0.07f, 0.1f, 0.97f));
     Image* card = MakePanel("Card", interstitial->gameObject, {0.5f, 0.5f}, {0.5f, 0.5f}, Color(0.16f, 0.45f, 0.72f),
                             {-420, -220}, {420, 220});
-    card->gameObject->AddComponent<Button>()->onClick.AddListener([this] { PressAd(); });
-    MakeLabel("Title", card->gameObject, "Simulated interstitial", 54, {0, 0.5f}, {1, 1});
-    MakeLabel("Body", card->gameObject, "A full-screen advertisement of the test network.\nTap the card to visit.", 26,
-              {0, 0}, {1, 0.5f});
+    MakeLabel("Title", card->gameObject, "Simulated interstitial", 54, {0, 0.6f}, {1, 1});
+    MakeLabel("Body", card->gameObject, "A full-screen advertisement of the test network.", 26, {0, 0.35f}, {1, 0.6f});
+    MakeVisitButton(card->gameObject);
     Image* closeInterstitial = MakePanel("Close", interstitial->gameObject, {1, 1}, {1, 1}, Color(0.85f, 0.2f, 0.2f),
                                          {-96, -96}, {-24, -24});
     closeInterstitial->gameObject->AddComponent<Button>()->onClick.AddListener([this] { CloseInterstitial(); });
@@ -156,9 +163,9 @@ void SimulatedAdNetwork::BuildScreens() {
     Image* video = MakePanel("RewardedVideo", host, {0, 0}, {1, 1}, Color(0.03f, 0.03f, 0.05f, 0.98f));
     Image* screen = MakePanel("Screen", video->gameObject, {0.5f, 0.5f}, {0.5f, 0.5f}, Color(0.2f, 0.55f, 0.3f),
                               {-480, -200}, {480, 240});
-    screen->gameObject->AddComponent<Button>()->onClick.AddListener([this] { PressAd(); });
-    MakeLabel("Title", screen->gameObject, "Rewarded video", 56, {0, 0.55f}, {1, 1});
-    countdownText_ = MakeLabel("Countdown", screen->gameObject, "", 36, {0, 0.1f}, {1, 0.55f}, Color(1, 0.95f, 0.6f));
+    MakeLabel("Title", screen->gameObject, "Rewarded video", 56, {0, 0.65f}, {1, 1});
+    countdownText_ = MakeLabel("Countdown", screen->gameObject, "", 36, {0, 0.38f}, {1, 0.65f}, Color(1, 0.95f, 0.6f));
+    MakeVisitButton(screen->gameObject);
     MakePanel("Track", video->gameObject, {0.5f, 0.5f}, {0.5f, 0.5f}, Color(0.25f, 0.25f, 0.3f), {-480, -260}, {480, -236});
     Image* fill = MakePanel("Progress", video->gameObject, {0.5f, 0.5f}, {0.5f, 0.5f}, Color(0.98f, 0.76f, 0.18f),
                             {-480, -260}, {480, -236});
@@ -199,7 +206,7 @@ void SimulatedAdNetwork::UpdateBannerLook() {
 }
 
 void SimulatedAdNetwork::LoadInterstitial() {
-    if (interstitial_.ready || interstitial_.showing || interstitial_.load.timer >= 0) return;
+    if (interstitial_.ready || interstitial_.load.timer >= 0) return;
     interstitial_.load.timer = config.loadSeconds;
 }
 
@@ -211,6 +218,8 @@ void SimulatedAdNetwork::ShowInterstitial() {
     EnsureHost();
     interstitial_.ready = false;
     interstitial_.showing = true;
+    // The next one loads while this one shows, so the ad moment right after its close finds one.
+    LoadInterstitial();
     interstitialObject_->SetActive(true);
     Raise(events.interstitialOpened);
     Raise(events.interstitialShowSucceeded);

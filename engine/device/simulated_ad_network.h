@@ -4,9 +4,12 @@
 // the bottom of the window; an interstitial covers the screen until its close button is pressed;
 // a rewarded video counts down its length on the device's clock (the game's time scale does not
 // matter), raises its ended and rewarded events at the end and closes itself a moment later, or
-// at once when the player presses close (pressed before the end: no reward). Loads take
+// at once when the player presses close (pressed before the end: no reward). Only an ad's "Learn
+// more" button (and the banner strip itself) clicks it; the rest of a full-screen ad just holds
+// the taps. Loads take
 // `loadSeconds`; without fill they fail with code 509 "No Fill". Rewarded videos keep themselves
-// loaded: one is fetched at start and after every video. Tests script `config` directly.
+// loaded: one is fetched at start and after every video; the next interstitial is fetched as soon
+// as one is shown. Tests script `config` directly.
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -23,7 +26,7 @@ class SimulatedAdNetwork final : public AdMediation {
 public:
     struct Config {
         bool bannerFill = true;
-        bool interstitialFill = false;
+        bool interstitialFill = true;
         bool rewardedFill = true;
         float loadSeconds = 1;
         float rewardedVideoSeconds = 5;
@@ -88,6 +91,7 @@ private:
     void EnsureHost();
     void UpdateBannerLook();
     void BuildScreens();
+    void MakeVisitButton(GameObject* parent);
     void SetRewardedAvailable(bool available);
     void CloseInterstitial();
     void CloseRewardedVideo();

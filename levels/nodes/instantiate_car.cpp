@@ -74,6 +74,8 @@ engine::GameObject* InstantiateCar::Template() {
             }
             return load("Bus/Truck/" + mode->GetNowCar()->Key);
         }
+        case 5:
+            return load("Bus/Truck/Bus");
         default:
             engine::Log::Error("InstantiateCar " + nodeName + ": unknown vehicle type " + std::to_string(_carType) + ".",
                                gameObject);
@@ -91,7 +93,7 @@ void InstantiateCar::DoInstantiate() {
         return;
     }
     // The forklift, plane and small-car modes rebuild the registry from the scene themselves.
-    if (_carType == 0 || _carType == 4) UserVehicles::GetSington()->RegisterVehicle(thisCar.Get());
+    if (_carType == 0 || _carType == 4 || _carType == 5) UserVehicles::GetSington()->RegisterVehicle(thisCar.Get());
 }
 
 void InstantiateCar::SetCarPosition() {

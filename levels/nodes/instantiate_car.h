@@ -6,7 +6,8 @@
 
 // Spawns the player's vehicle of `_carType` once, places it on the node 0.1 s of real time later
 // (after the vehicle's own start-up) and hands control to it. Types: 0 construction crane (one of
-// four at random), 1 forklift, 2 plane, 3 small car, 4 the current mode's truck.
+// four at random), 1 forklift, 2 plane, 3 small car, 4 the current mode's truck, 5 the bus of the
+// bus levels.
 class InstantiateCar : public MissionNode {
     ENGINE_COMPONENT(InstantiateCar, MissionNode)
 public:

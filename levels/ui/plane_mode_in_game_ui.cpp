@@ -39,7 +39,8 @@ void PlaneModeInGameUI::FreshTimeShow() {
         airCraftController = engine::FindObjectOfType<AirCraftController>();
         return;
     }
-    Show(speed, std::to_string(static_cast<int>(airCraftController->ForwardSpeed())) + "KM/H");
+    // The flight model measures metres a second; the display reads km/h.
+    Show(speed, std::to_string(static_cast<int>(airCraftController->ForwardSpeed() * kKmhPerMetreSecond)) + "KM/H");
     Show(alttude, std::to_string(static_cast<int>(airCraftController->Altitude())) + "M");
 }
 

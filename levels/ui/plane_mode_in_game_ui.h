@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::Text> middleTime;
     engine::Ref<AirCraftController> airCraftController;
 
+    static constexpr float kKmhPerMetreSecond = 3.6f;
+
     void OpenWin() override;
     void FreshTimeShow() override;
     void FreshFailInfo() override;

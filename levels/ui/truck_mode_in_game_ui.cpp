@@ -14,6 +14,7 @@ void TruckModeInGameUI::Reflect(engine::TypeBuilder<TruckModeInGameUI>& t) {
     t.Field("completeMissionNumber", &TruckModeInGameUI::completeMissionNumber)
         .Field("nowDistance_Over", &TruckModeInGameUI::nowDistance_Over)
         .Field("TotalDistance_Over", &TruckModeInGameUI::TotalDistance_Over)
+        .Field("winMoney", &TruckModeInGameUI::winMoney)
         .Method("OpenWin", &TruckModeInGameUI::OpenWin);
 }
 
@@ -40,6 +41,11 @@ void TruckModeInGameUI::FreshFailInfo() {
 void TruckModeInGameUI::OpenWin() {
     if (win) win->SetActive(true);
     UITween::ShowTween("win");
+}
+
+void TruckModeInGameUI::SetWinInfo(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   int starBonus, int timeBonus) {
+    if (winMoney) winMoney->SetText("+" + std::to_string(starBonus + timeBonus) + " COINS");
 }
 
 void TruckModeInGameUI::SetWinInfo(int, int, const std::string&, const std::string&, int) {}

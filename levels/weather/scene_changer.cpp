@@ -85,6 +85,7 @@ void SceneChanger::Init() {
 void SceneChanger::SetWeatherData(int index) {
     if (!ValidIndex(index, "apply")) return;
     const WeatherData& preset = weatherList[static_cast<size_t>(index)];
+    appliedIndex_ = index;
     if (engine::Material* current = engine::RenderSettings::Skybox())
         current->SetColor("_Tint", preset.skyBoxColor);
     engine::RenderSettings::SetAmbientLight(preset.skyColor);
@@ -149,15 +150,22 @@ const WeatherData* SceneChanger::LevelPreset() const {
     return index < static_cast<int>(weatherList.size()) ? &weatherList[static_cast<size_t>(index)] : nullptr;
 }
 
+const WeatherData* SceneChanger::RainPreset() const {
+    // The level's record may name a rainy preset while the draw put a clear sky on.
+    if (appliedIndex_ >= 0 && appliedIndex_ < static_cast<int>(weatherList.size()))
+        return &weatherList[static_cast<size_t>(appliedIndex_)];
+    return LevelPreset();
+}
+
 void SceneChanger::StopRain() {
-    const WeatherData* preset = LevelPreset();
+    const WeatherData* preset = RainPreset();
     if (!preset || !preset->rain) return;
     if (rain) rain->SetActive(false);
     startRain = true;
 }
 
 void SceneChanger::StartRain() {
-    const WeatherData* preset = LevelPreset();
+    const WeatherData* preset = RainPreset();
     if (!preset || !preset->rain) return;
     if (rain) rain->SetActive(true);
     startRain = false;

@@ -10,8 +10,8 @@
 
 // The level scene's weather: five presets of sky tint, ambient colour, water, light and rain; one
 // of the first four is applied 0.3 s after the scene starts. Rain is switched off while the
-// player's vehicle is under cover, when the current level's own preset has rain. A scene without
-// a sky material of its own gets `sky`.
+// player's vehicle is under cover, when the preset on the sky has rain (before any preset is
+// applied: the current level's own preset). A scene without a sky material of its own gets `sky`.
 class SceneChanger : public engine::Behaviour {
     ENGINE_COMPONENT(SceneChanger, engine::Behaviour)
 public:
@@ -43,9 +43,12 @@ public:
     void StartRain();
     // The preset the current level's record names (its `weather`, 1 to 5), or none.
     const WeatherData* LevelPreset() const;
+    // The preset last applied, else the level's own; none when neither exists.
+    const WeatherData* RainPreset() const;
 
     void Awake() override;
 
 private:
     bool ValidIndex(int index, const char* forWhat) const;
+    int appliedIndex_ = -1;
 };

@@ -11,6 +11,7 @@
 #include "framework/ui/info_windows_ctrl.h"
 #include "framework/ui/ui_tween.h"
 #include "menus/garage_old/item_buy_button.h"
+#include "menus/modes/crane_mode_panel.h"
 #include "menus/modes/mode_panel_base.h"
 #include "services/ads/sdk_manager.h"
 
@@ -268,6 +269,14 @@ void Garage_Old::ChangeBoard(const NotificationCenter::Notification&) {
 
 void Garage_Old::Play() {
     auto car = GetNowCar();
+    if (car) {
+        // A previewed item that was not paid for goes back to the one the vehicle owns.
+        engine::Prefs::Transaction revert;
+        if (car->GetNowpaint() && !car->GetNowpaint()->GetIsunlcok() && car->GetOldpaint())
+            car->SetNowpaint(car->GetOldpaint());
+        if (car->GetNowwheel() && !car->GetNowwheel()->GetIsunlcok() && car->GetOldwheel())
+            car->SetNowwheel(car->GetOldwheel());
+    }
     Post(this, "FreashPartyBusSurface_EnterGame");
     if (!car) return;
     Main* main = Main::Sington();
@@ -277,8 +286,11 @@ void Garage_Old::Play() {
         main->GetNowModeData()->SetNowCar(car);
     }
     const int mode = main->GetNowMode();
-    if (mode == 1)
+    if (mode == 1) {
         ModePanelBase::PushOver(Orbix::Widget::WidgetName::ConstructionCraneMode_Pro, this);
-    else if (mode == 6)
-        ModePanelBase::PushOver(Orbix::Widget::WidgetName::CraneModePanel, this);
+    } else if (mode == 6) {
+        // The panel shows the mode's own price and lock, as when opened from its mode tile.
+        Orbix::Widget::Widget* screen = ModePanelBase::PushOver(Orbix::Widget::WidgetName::CraneModePanel, this);
+        if (auto* crane = dynamic_cast<CraneModePanel*>(screen)) crane->UpdateData(main->GetNowModeData());
+    }
 }

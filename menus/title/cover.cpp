@@ -8,6 +8,7 @@
 #include "framework/core/loading.h"
 #include "framework/data/main.h"
 #include "framework/ui/ui_tween.h"
+#include "progress/fuel/oil_adder.h"
 
 #include <algorithm>
 #include <string>
@@ -44,6 +45,9 @@ int FreeModePrice(const ModeDataRecord& record) { return std::max(0, record.GetM
 
 void Cover::Start() {
     Main::Sington();
+    // The fuel refills from its saved clock from the first screen on, not only once a crane level
+    // has made the fuel model.
+    OilAdder::GetSington();
     auto freeMode = FreeModeRecord();
     if (!freeMode) return;
     if (freeModePriceText) freeModePriceText->SetText(std::to_string(FreeModePrice(*freeMode)));

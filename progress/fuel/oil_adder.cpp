@@ -100,13 +100,13 @@ float OilAdder::OilPesent() const {
 
 bool OilAdder::OilIsFull() const { return Gauge() >= Capacity(); }
 
-bool OilAdder::CanUpdateOil() const {
-    if (LoadedSceneName() == kLevelScene) {
-        auto mode = Main::Sington()->GetNowModeData(false);
-        if (mode && mode->Key == kCraneModeKey) return false;
-    }
-    return Gauge() < Capacity();
+bool OilAdder::InCraneLevel() const {
+    if (LoadedSceneName() != kLevelScene) return false;
+    auto mode = Main::Sington()->GetNowModeData(false);
+    return mode && mode->Key == kCraneModeKey;
 }
+
+bool OilAdder::CanUpdateOil() const { return !InCraneLevel() && Gauge() < Capacity(); }
 
 bool OilAdder::CanAddOil() const { return LoadedSceneName() != kLevelScene; }
 
@@ -190,9 +190,24 @@ void OilAdder::Rearm(double now) {
     lastLifeTime = ReadDueInstant(now);
 }
 
+void OilAdder::CreditOverdue(double now) {
+    // What came due before the crane level opened was earned in the menus or while the game was
+    // closed; the level's re-arming must not drop it.
+    const float left = static_cast<float>(lastLifeTime - now);
+    if (oneLifeWaitTime <= 0 || left > 0) return;
+    const float units = left < -oneLifeWaitTime ? std::trunc(std::fabs(left / oneLifeWaitTime)) : 1.0f;
+    WatchADsdPlayerLife(units);
+    Rearm(now);
+}
+
 void OilAdder::Update() {
     const double now = Now();
     const float capacity = Capacity();
+    // Entering the crane level from outside the level scene (or starting in it): what came due
+    // out there is credited before the level holds the clock.
+    const bool inLevelScene = LoadedSceneName() == kLevelScene;
+    if (!wasInLevelScene_ && InCraneLevel()) CreditOverdue(now);
+    wasInLevelScene_ = inLevelScene;
     if (CanUpdateOil()) {
         const float left = static_cast<float>(lastLifeTime - now);
         if (oneLifeWaitTime > 0 && left > oneLifeWaitTime + kRearmSlackSeconds) {

@@ -10,7 +10,8 @@
 // refilled completely in `oilAddTime` seconds). The singleton drains it in 0.033-unit steps every
 // 0.1 s of game time while the drive input is held, adds one unit per period of wall-clock time
 // while the player is outside the level scene, and announces an empty tank once on the bus
-// ("OnBuyOil"), which opens the refuel dialog.
+// ("OnBuyOil"), which opens the refuel dialog. The title makes it, so time while the game was
+// closed is credited on start; what is due when the crane level opens is credited then.
 //
 // Instants are "clock seconds": day of the year × 86400 + seconds since local midnight. They jump
 // back at every new year and when the device clock is set back; a due instant more than one period
@@ -60,8 +61,12 @@ private:
     // Stores now + one period as the due instant and reads it back.
     void Rearm(double now);
     double ReadDueInstant(double now);
+    bool InCraneLevel() const;
+    // Adds the units due by now, whatever the scene, and re-arms the clock.
+    void CreditOverdue(double now);
     static float Gauge();
     static float Capacity();
     static void SetGauge(float value);
     int driveControlsFrame_ = -10;
+    bool wasInLevelScene_ = false;
 };

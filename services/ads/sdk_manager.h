@@ -41,6 +41,9 @@ public:
     engine::Ref<PublisherInfos> publisherInfos;
     engine::Ref<AppInfos> appInfos;
     engine::Ref<SDKComponent> rewardResultMessTarget;
+    // Whether the running video's request named a component to pay (the interstitial chain's
+    // stand-in names none, so its pay-out finding nobody is expected).
+    bool rewardTargetNamed = false;
     engine::Ref<engine::GameObject> specialPromotBannerOptionBanenr;
 
     // --- Switches and refresh. ---

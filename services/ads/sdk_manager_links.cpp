@@ -15,6 +15,7 @@ void SDKManager::WatchRewardAd(SDKComponent* target) {
     AdNetworkManager* network = AdNetworkManager::Instance();
     if (!self || !network) return;
     self->rewardResultMessTarget = target;
+    self->rewardTargetNamed = target != nullptr;
     network->ShowRewardAd(&SDKManager::WatchRewardAdComplete);
 }
 
@@ -22,7 +23,9 @@ void SDKManager::WatchRewardAdComplete() {
     SDKManager* self = Instance();
     SDKComponent* target = self ? self->rewardResultMessTarget.Get() : nullptr;
     if (!target) {
-        engine::Log::Error("Null Error rewardResultMessTarget " + std::to_string(engine::Time::time));
+        const std::string line = "Null Error rewardResultMessTarget " + std::to_string(engine::Time::time);
+        if (self && !self->rewardTargetNamed) engine::Log::Info(line);
+        else engine::Log::Error(line);
         return;
     }
     target->OnRewardAdCompleted();

@@ -35,6 +35,7 @@ TEST_F(CareerLevelRunTest, Level1_DrivingStraightOnParksWinsThreeStarsPaysOnceTh
     ExpectLevelEndDisplay(log);
     EXPECT_EQ(PrefInt("CareerMode_Level1_isCompleted"), 1) << log;
     EXPECT_EQ(PrefInt("CareerMode_Level1_nowStars"), 3);
+    EXPECT_EQ(Count(log, "the level CareerMode_Level1 ended: won with 3 stars"), 1u) << "the log says how it ended";
     EXPECT_EQ(PrefInt("CareerMode_Level2_isunlcok"), 1);
     EXPECT_FALSE(HasPref("CareerMode_Level3_isunlcok"));
     // 3 new stars at 100 each and 1 per second left: a straight run leaves more than the third
@@ -60,6 +61,7 @@ TEST_F(CareerLevelRunTest, Level1_GasPedalHeldFromTheLevelsFirstSecondDrivesAndW
 TEST_F(CareerLevelRunTest, Level1_WithoutInputTimesOutPayingNothing) {
     std::string log = RunHeadless(75, "", kOpenLevel);
     ExpectLevelEndDisplay(log);
+    EXPECT_EQ(Count(log, "the level CareerMode_Level1 ended: failed: time out"), 1u) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level1_isCompleted")) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level1_nowStars"));
     EXPECT_FALSE(HasPref("CareerMode_Level2_isunlcok"));
@@ -70,6 +72,7 @@ TEST_F(CareerLevelRunTest, Level1_ReversingOutOfThePlayAreaFailsPayingNothing) {
     std::string log =
         RunHeadless(40, "", std::string(kOpenLevel) + "6.0 axis Vertical -1\n30 axis Vertical 0\n");
     ExpectLevelEndDisplay(log);
+    EXPECT_EQ(Count(log, "the level CareerMode_Level1 ended: failed: crashed"), 1u) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level1_isCompleted")) << log;
     EXPECT_FALSE(HasPref("CareerMode_Level2_isunlcok"));
     EXPECT_EQ(PrefInt("UserData_money", kStartMoney), kStartMoney);

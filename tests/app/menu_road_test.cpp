@@ -3,7 +3,8 @@
 // money buys the next vehicle and a paint; play, level 1 in the level and map panel, the level with
 // that vehicle, a straight drive into the bay wins, and the win panel's garage button returns to
 // the garage. Headless, the saved records and the log tell the story; in the window, the garage at
-// the end shows the new money as a garage freshly started on the saved records does.
+// the end shows the new money as a garage freshly started on the saved records does. With the
+// game's own ad settings the road through every mode's panel meets only interstitials.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -100,6 +101,62 @@ TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesAndTheWinWitho
     // achievement value moved.
     for (int n = 1; n <= 11; ++n)
         EXPECT_FALSE(engine::Prefs::HasKey("Achievement" + std::to_string(n) + "_nowValue")) << n;
+}
+
+// The whole menu road with the game's own ad settings (interstitials and videos fill), tapped as a
+// player: the mode select's six tiles open their panels (each left by the panel's BACK, which the
+// tap finds only while the panel is up), the title, Pro into level 1, whose start, pause and win
+// each bring an interstitial the player closes with its X, the garage, the level again, the win
+// and back to the title by the back key. No rewarded video plays, as nobody asks for one.
+constexpr const char* kDefaultAdsRoad = R"(
+4.0  tap Canvas/ModesButton
+8.0  tap-at 300 290                                          # career
+9.0  tap Canvas/Screens/CareerModePanel(Clone)/BackButton
+10.0 tap-at 640 290                                          # small car
+11.0 tap Canvas/Screens/EndlessModePanel(Clone)/BackButton
+12.0 tap-at 980 290                                          # truck
+13.0 tap Canvas/Screens/EndlessModePanel(Clone)/BackButton
+14.0 tap-at 300 546                                          # forklift
+15.0 tap Canvas/Screens/EndlessModePanel(Clone)/BackButton
+16.0 tap-at 640 546                                          # plane
+17.0 tap Canvas/Screens/EndlessModePanel(Clone)/BackButton
+18.0 tap-at 980 546                                          # construction crane
+19.0 tap Canvas/Screens/CraneModePanel(Clone)/BackButton
+20.0 tap Canvas/TopPanel/BackButton
+24.0 tap Canvas/ProButton                                    # the first press opens level 1
+27.5 tap SimulatedAdNetwork/Interstitial/Close               # the level start's ad
+28.0 tap Mode1_Career/HUD/PauseButton
+28.6 tap SimulatedAdNetwork/Interstitial/Close               # the pause's ad
+29.2 tap Mode1_Career/HUD/PausePanel/Body/GarageButton
+34.5 tap Canvas/DailyPanle(Clone)/Window/Close
+35.5 tap Canvas/PlayHolder/PlayButton
+36.5 tap Canvas/LevelPanel/Window/Levels/Level1
+40.0 tap SimulatedAdNetwork/Interstitial/Close
+40.5 axis Vertical 1                                         # straight on into the bay
+50.5 axis Vertical 0
+53.0 tap SimulatedAdNetwork/Interstitial/Close               # the win's ad
+54.0 tap Mode1_Career/HUD/WinPanel/Body/Buttons/GarageButton
+58.0 key-down Escape                                         # the garage's back
+58.1 key-up Escape
+)";
+
+TEST_F(MenuRoadTest, DefaultAds_EveryScreenIsReachedAndOnlyInterstitialsThePlayerClosesAreShown) {
+    defaultAds = true;
+    const std::string log = RunHeadless(62, "", kDefaultAdsRoad);
+    EXPECT_EQ(log.find("skipped"), std::string::npos) << "a tap found nothing to tap:\n" << log;
+    EXPECT_EQ(SceneOrder(log), "Spalsh_CG Cover ModeSelect Cover ingame Garage ingame Garage Cover") << log;
+    EXPECT_EQ(Count(log, "InterstitialAdOpenedEvent"), 4u) << log;
+    EXPECT_EQ(Count(log, "InterstitialAdClosedEvent"), 4u) << log;
+    for (const char* unasked : {"RewardedVideoAdOpenedEvent", "RewardedVideoAdClickedEvent", "InterstitialAdClickedEvent",
+                                "rewardResultMessTarget", "[error] Null"})
+        EXPECT_EQ(log.find(unasked), std::string::npos) << unasked << "\n" << log;
+    bool won = false;
+    ASSERT_TRUE(engine::Prefs::Open(DataDir()));
+    EXPECT_TRUE(engine::DataPrefs::ReadBool("CareerMode_Level1_isCompleted", won));
+    EXPECT_TRUE(won);
+    int money = -1;
+    EXPECT_TRUE(engine::DataPrefs::ReadInt("UserData_money", money));
+    EXPECT_GT(money, kStartMoney + 300) << "the win's three stars were paid";
 }
 
 TEST_F(MenuRoadTest, GarageAfterTheWin_ShowsTheNewMoney) {

@@ -38,9 +38,11 @@ int GameRunFixture::Run(const std::string& arguments, const std::string& environ
     // and leaks are checked by the headless runs and the unit tests.
     if (arguments.find("--headless") == std::string::npos && environment.find("ASAN_OPTIONS") == std::string::npos)
         prefix = "ASAN_OPTIONS=detect_leaks=0" + (prefix.empty() ? "" : " " + prefix);
-    // The simulated ad network fills nothing unless the run says so, and no run opens a browser.
+    // The simulated ad network fills nothing unless the run says so or keeps the game's own
+    // settings, and no run opens a browser.
     std::string defaults = " --set device.openLinksOnDesktop=false";
-    if (arguments.find("ads.") == std::string::npos) defaults += " --set ads.rewardedFill=false --set ads.bannerFill=false";
+    if (!defaultAds && arguments.find("ads.") == std::string::npos)
+        defaults += " --set ads.rewardedFill=false --set ads.bannerFill=false --set ads.interstitialFill=false";
     // The level scene's weather is drawn at random; runs look alike under the clear day unless a
     // test picks another preset.
     if (arguments.find("weather.forcePreset") == std::string::npos) defaults += " --set weather.forcePreset=1";

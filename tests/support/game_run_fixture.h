@@ -35,6 +35,10 @@ protected:
     // Writes an input script to a new file in Dir(); its path.
     std::string Script(const std::string& text);
 
+    // Runs keep the ad settings the game starts with (banners, interstitials and videos fill)
+    // instead of an ad network that fills nothing.
+    bool defaultAds = false;
+
     const std::string& Dir() const { return dir_; }
     std::string DataDir() const { return dir_ + "/data"; }
     // The game executable.

@@ -33,6 +33,7 @@ void SceneFixture::SetUp() {
     // The simulated ad network fills nothing unless a test scripts it (testing_support::ScriptAds).
     engine::Settings::Set("ads.rewardedFill", false);
     engine::Settings::Set("ads.bannerFill", false);
+    engine::Settings::Set("ads.interstitialFill", false);
     // Traffic, ring places and crowds draw random numbers; a fixed start makes every run of a test
     // meet the same world, so a result never depends on the draw.
     engine::Random::InitState(kTestRandomSeed);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
@@ -37,10 +39,6 @@ const engine::SettingDefault kScreenshotFolder{
     "screenshots.folder", "", "folder that holds the screenshot folder (the data folder when empty)"};
 
 const char* const kInvalidCharList[] = {"\\", "/", ":", "*", "?", "\"", "|", "<", ">"};
-
-bool EndsWithSeparator(const std::string& path) {
-    return !path.empty() && (path.back() == '/' || path.back() == '\\');
-}
 
 }  // namespace
 
@@ -203,9 +201,8 @@ ScreenshotRecord MobileScreenshotManager::TextureToFile(std::shared_ptr<engine::
     auto bytes = path.find("png") != std::string::npos ? engine::ImageConversion::EncodeToPNG(*texture)
                                                        : engine::ImageConversion::EncodeToJPG(*texture, 100);
     record->tex = texture;
-    std::string separator = FolderSeparatedStr(path);
-    size_t folderEnd = path.find_last_of(separator);
-    if (folderEnd != std::string::npos) fs::create_directories(path.substr(0, folderEnd), error);
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
     if (bytes.empty() || !engine::ImageConversion::WriteFile(path, bytes)) {
         engine::Log::Error("Screenshot could not be written to " + path);
         return record;
@@ -215,9 +212,8 @@ ScreenshotRecord MobileScreenshotManager::TextureToFile(std::shared_ptr<engine::
     return record;
 }
 
-std::string MobileScreenshotManager::FolderSeparatedStr(const std::string& path) {
-    const std::string& probe = path.empty() ? engine::Application::PersistentDataPath() : path;
-    return probe.find('/') != std::string::npos ? "/" : "\\";
+std::string MobileScreenshotManager::FolderSeparatedStr(const std::string&) {
+    return std::string(1, fs::path::preferred_separator);
 }
 
 std::string MobileScreenshotManager::RemoveInvlidFileNameChar(std::string text) {
@@ -238,16 +234,16 @@ std::string MobileScreenshotManager::GetScreenshotFolder() {
     if (!targetSaveFolderPath.empty()) return targetSaveFolderPath;
     std::string dataFolder = engine::Application::PersistentDataPath();
     if (dataFolder.empty()) dataFolder = engine::Prefs::DataDir();
-    std::string folder = engine::Settings::GetString("screenshots.folder");
-    if (folder.empty()) folder = dataFolder;
-    if (!EndsWithSeparator(folder)) folder += FolderSeparatedStr(folder);
-    folder += RemoveInvlidFileNameChar(engine::Application::ProductName());
+    std::string base = engine::Settings::GetString("screenshots.folder");
+    if (base.empty()) base = dataFolder;
+    // The platform's own separator joins the parts, whatever the setting ends with.
+    std::string folder = (fs::path(base) / RemoveInvlidFileNameChar(engine::Application::ProductName())).string();
     folder += FolderSeparatedStr(folder);
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) fs::directory_iterator(folder, error);
     if (error) {
-        std::string fallback = dataFolder + FolderSeparatedStr(dataFolder);
+        std::string fallback = (fs::path(dataFolder) / "").string();
         engine::Log::Error("ScreenShot --> Save Folder:" + folder +
                            " Access Denied! --> Use Self persistentDataPath Folder:" + dataFolder);
         folder = fallback;
@@ -278,10 +274,19 @@ std::vector<std::string> MobileScreenshotManager::LoadScreenshotPaths() const {
     std::string folder = GetScreenshotFolder();
     fs::create_directories(folder, error);
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) paths.push_back(it->path().string());
+        // Only the service's own shots: other files in the folder are no pages of the gallery.
+        if (it->is_regular_file(error) && IsOwnShotName(it->path().filename().string()))
+            paths.push_back(it->path().string());
     }
     if (error) engine::Log::Error("Search screenshots path error :" + error.message());
-    std::sort(paths.begin(), paths.end(), std::greater<>());
+    // Newest first: by the time in the name, then by the number of a later shot of that second.
+    auto order = [](const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        const size_t suffix = name.find('_');
+        const int number = suffix == std::string::npos ? 0 : std::atoi(name.c_str() + suffix + 1);
+        return std::make_pair(name.substr(0, 14), number);
+    };
+    std::sort(paths.begin(), paths.end(), [&](const std::string& a, const std::string& b) { return order(a) > order(b); });
     return paths;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/screenshot/screenshot.h"
 
+#include <filesystem>
 #include <string>
 
 #include "engine/app/application.h"
@@ -70,9 +71,7 @@ engine::Routine Screenshot::StartGetScreenShot() {
     }
 }
 
-std::string Screenshot::FolderSeparatedStr() {
-    return DataFolder().find('/') != std::string::npos ? "/" : "\\";
-}
+std::string Screenshot::FolderSeparatedStr() { return std::string(1, std::filesystem::path::preferred_separator); }
 
 std::string Screenshot::GetSceneName() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();

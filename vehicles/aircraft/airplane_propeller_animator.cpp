@@ -33,7 +33,8 @@ void AirplanePropellerAnimator::Update() {
 
     int blurState = 0;
     int pictures = static_cast<int>(m_PropellorBlurTextures.size());
-    if (throttle > m_ThrottleBlurStart)
+    // Without blur pictures the propeller keeps its model: there is no picture to swap to.
+    if (pictures > 1 && throttle > m_ThrottleBlurStart)
         blurState = engine::Mathf::FloorToInt(engine::Mathf::InverseLerp(m_ThrottleBlurStart, m_ThrottleBlurEnd, throttle) *
                                               static_cast<float>(pictures - 1));
     if (blurState == m_PropellorBlurState) return;

@@ -151,6 +151,17 @@ def bus_body(body, length, party):
          part("MiddleDoor", "Cube", MAT + "Glass", (1.265, 1.55, -0.4), (0.02, 2.1, 1.0)),
          part("FrontDoorFrame", "Cube", MAT + "Grey", (1.27, 1.55, half - 1.1), (0.02, 2.2, 0.06)),
          part("MiddleDoorFrame", "Cube", MAT + "Grey", (1.27, 1.55, -0.4), (0.02, 2.2, 0.06))]
+    if not party:
+        # The doors slide back along the side while passengers use them: the bus stops hide their
+        # "OpenBusDoor" (boarding, front door) and "OpenBackDoor" (alighting, middle door) elements
+        # while people walk and show them again when the stop is done.
+        for door, tween in ((p[7], "OpenBusDoor"), (p[8], "OpenBackDoor")):
+            shut = door["transform"]["position"]
+            door["components"].append({"type": "UITween", "tweenName": tween, "tweenType": 0, "isTransfromPosition": True,
+                                       "showTime": 0.6, "hideTime": 0.6, "showStartPosition": shut,
+                                       "showTargetPosition": shut,
+                                       "hidePosition": [round(shut[0] + 0.05, 3), shut[1], round(shut[2] - 1.05, 3)],
+                                       "ignoreTimeScale": True})
     p += passenger_windows(1.26, 2.3, -half + 0.4, half - 1.8, 5 if length > 9.5 else 4, 0.95)
     p += mirrored("Stripe", "Cube", trim, 1.262, 1.2, 0, (0.02, 0.22 if party else 0.16, length - 0.3))
     p += mirrored("HeadLamp", "Cube", MAT + "LampWhite", 0.95, 0.75, half + 0.02, (0.4, 0.22, 0.04))

@@ -133,8 +133,9 @@ def main():
         else:
             children = model_parts(name, number, material)
         prefab = {"name": show, "components": [party], "children": children}
-        # The crane vehicles also stand in the older garage, which reads its own folder.
-        folders = ["Truck", "ConstructionCrane"] if name == "ConstructionCrane" else ["Truck"]
+        # The older garage reads its own folder; it is opened for the career's trucks (its play
+        # leads to the crane pro panel) and for the crane mode's vehicles.
+        folders = ["Truck", "ConstructionCrane"] if name in ("ConstructionCrane", "Truck") else ["Truck"]
         for folder in folders:
             os.makedirs(os.path.join(HERE, folder), exist_ok=True)
             with open(os.path.join(HERE, folder, show + ".prefab.json"), "w") as out:

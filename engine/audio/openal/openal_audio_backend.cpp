@@ -95,7 +95,17 @@ void OpenAlAudioBackend::Apply(Voice& voice, const AudioVoice& state) {
     alSourcef(s, AL_ROLLOFF_FACTOR, voice.placed ? 1.0f : 0.0f);
     alSourcef(s, AL_REFERENCE_DISTANCE, std::max(0.01f, state.minDistance));
     alSourcef(s, AL_MAX_DISTANCE, std::max(state.minDistance, state.maxDistance));
-    if (!voice.stream) alSourcei(s, AL_LOOPING, state.loop ? AL_TRUE : AL_FALSE);
+    if (!voice.stream && !voice.pushed) alSourcei(s, AL_LOOPING, state.loop ? AL_TRUE : AL_FALSE);
+}
+
+bool OpenAlAudioBackend::MakeSource(Voice& voice, const std::string& what) {
+    alGenSources(1, &voice.source);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Error("OpenAL gave no source for " + what + "; it plays silently");
+        return false;
+    }
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    return true;
 }
 
 void OpenAlAudioBackend::Start(const AudioVoice& state) {
@@ -103,12 +113,7 @@ void OpenAlAudioBackend::Start(const AudioVoice& state) {
     alcMakeContextCurrent(context_);
     Stop(state.id);
     Voice voice;
-    alGenSources(1, &voice.source);
-    if (alGetError() != AL_NO_ERROR) {
-        Log::Error("OpenAL gave no source for " + state.clip->Name() + "; it plays silently");
-        return;
-    }
-    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    if (!MakeSource(voice, state.clip->Name())) return;
     bool mono = state.spatialBlend > 0;
     if (state.clip->Length() > kStreamSeconds && !state.clip->FilePath().empty())
         voice.stream = OpenAlStream::Open(state.clip->FilePath(), mono);
@@ -132,11 +137,36 @@ void OpenAlAudioBackend::Update(const AudioVoice& state) {
     }
     Voice& voice = it->second;
     Apply(voice, state);
+    voice.paused = state.paused;
     ALint playing = 0;
     alGetSourcei(voice.source, AL_SOURCE_STATE, &playing);
     if (state.paused && playing == AL_PLAYING) alSourcePause(voice.source);
     if (!state.paused && playing == AL_PAUSED) alSourcePlay(voice.source);
     if (voice.stream) voice.stream->Pump(voice.source, state.loop, state.paused);
+    if (voice.pushed) voice.pushed->Pump(voice.source);
+}
+
+void OpenAlAudioBackend::StartStream(const AudioVoice& state, int channels, int frequency) {
+    alcMakeContextCurrent(context_);
+    Stop(state.id);
+    Voice voice;
+    if (!MakeSource(voice, "a streamed sound")) return;
+    voice.pushed = std::make_unique<OpenAlSampleQueue>(channels, frequency);
+    Apply(voice, state);
+    voice.paused = state.paused;
+    voices_[state.id] = std::move(voice);
+}
+
+void OpenAlAudioBackend::QueueStream(std::uint64_t voiceId, const std::int16_t* samples, std::size_t frames) {
+    auto it = voices_.find(voiceId);
+    if (it == voices_.end() || !it->second.pushed) return;
+    it->second.pushed->Queue(it->second.source, samples, frames, it->second.paused);
+}
+
+std::int64_t OpenAlAudioBackend::StreamUnheardFrames(std::uint64_t voiceId) const {
+    auto it = voices_.find(voiceId);
+    if (it == voices_.end() || !it->second.pushed) return -1;
+    return it->second.pushed->Unheard(it->second.source);
 }
 
 void OpenAlAudioBackend::Stop(std::uint64_t voiceId) {
@@ -196,7 +226,7 @@ Vector3 OpenAlAudioBackend::VoicePosition(std::uint64_t voiceId) const {
 
 bool OpenAlAudioBackend::IsVoiceStreamed(std::uint64_t voiceId) const {
     auto it = voices_.find(voiceId);
-    return it != voices_.end() && it->second.stream != nullptr;
+    return it != voices_.end() && (it->second.stream != nullptr || it->second.pushed != nullptr);
 }
 
 }  // namespace engine

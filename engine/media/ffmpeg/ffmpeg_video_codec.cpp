@@ -9,6 +9,10 @@ extern "C" {
 }
 
 #include <cmath>
+#include <memory>
+
+#include "engine/media/ffmpeg/ffmpeg_audio_track.h"
+#include "engine/media/ffmpeg/ffmpeg_packet_reader.h"
 
 namespace engine {
 namespace {
@@ -16,14 +20,16 @@ namespace {
 class FfmpegVideoCodec final : public VideoCodec {
 public:
     ~FfmpegVideoCodec() override {
+        tracks_.clear();
+        reader_.Clear();
         sws_freeContext(scaler_);
         av_frame_free(&frame_);
-        av_packet_free(&packet_);
         avcodec_free_context(&codec_);
         avformat_close_input(&format_);
     }
 
-    bool Open(const std::string& path, VideoStreamInfo& info, std::string& error) override {
+    bool Open(const std::string& path, const VideoOpenOptions& options, VideoStreamInfo& info,
+              std::string& error) override {
         if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) {
             error = "cannot open " + path;
             return false;
@@ -32,6 +38,7 @@ public:
             error = "no stream information in " + path;
             return false;
         }
+        reader_.Attach(format_);
         const AVCodec* decoder = nullptr;
         stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream_ < 0 || !decoder) {
@@ -46,7 +53,6 @@ public:
             return false;
         }
         frame_ = av_frame_alloc();
-        packet_ = av_packet_alloc();
         info.width = width_ = codec_->width;
         info.height = height_ = codec_->height;
         AVRational rate = av_guess_frame_rate(format_, stream, nullptr);
@@ -55,13 +61,21 @@ public:
         if (info.frameCount <= 0 && format_->duration > 0)
             info.frameCount =
                 static_cast<std::int64_t>(std::llround(format_->duration / double(AV_TIME_BASE) * info.framesPerSecond));
-        info.audioTracks = 0;
-        for (unsigned i = 0; i < format_->nb_streams; ++i)
-            if (format_->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) ++info.audioTracks;
         if (width_ <= 0 || height_ <= 0) {
             error = "the video of " + path + " has no size";
             return false;
         }
+        reader_.Want(stream_, options.pictures);
+        sound_ = options.sound;
+        for (unsigned i = 0; i < format_->nb_streams; ++i) {
+            if (format_->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+            auto track = std::make_unique<FfmpegAudioTrack>(format_->streams[i], path);
+            info.audioChannels.push_back(track->Channels());
+            info.audioFrequencies.push_back(track->Frequency());
+            reader_.Want(track->Stream(), options.sound);
+            tracks_.push_back(std::move(track));
+        }
+        info.audioTracks = static_cast<int>(tracks_.size());
         return true;
     }
 
@@ -86,23 +100,32 @@ public:
             if (received != AVERROR(EAGAIN)) return false;
             if (draining_) return false;
             // The decoder wants more input: feed it the next packet of the video stream.
-            bool fed = false;
-            while (av_read_frame(format_, packet_) >= 0) {
-                bool ours = packet_->stream_index == stream_;
-                if (ours) fed = avcodec_send_packet(codec_, packet_) >= 0;
-                av_packet_unref(packet_);
-                if (ours) break;
-            }
-            if (!fed) {
+            AVPacket* packet = reader_.Next(stream_);
+            if (!packet) {
                 avcodec_send_packet(codec_, nullptr);
                 draining_ = true;
+                continue;
             }
+            avcodec_send_packet(codec_, packet);
+            av_packet_free(&packet);
         }
+    }
+
+    AudioDecodeResult DecodeAudio(int track, std::vector<std::int16_t>& samples, std::string& error) override {
+        samples.clear();
+        if (!sound_ || track < 0 || static_cast<size_t>(track) >= tracks_.size()) return AudioDecodeResult::End;
+        FfmpegAudioTrack& decoding = *tracks_[static_cast<size_t>(track)];
+        AudioDecodeResult result = decoding.Decode(reader_, samples, error);
+        // Nothing more is read from a failed track: its packets are no longer kept.
+        if (result == AudioDecodeResult::Failed) reader_.Want(decoding.Stream(), false);
+        return result;
     }
 
     bool Rewind() override {
         if (av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+        reader_.Clear();
         avcodec_flush_buffers(codec_);
+        for (auto& track : tracks_) track->Flush();
         draining_ = false;
         return true;
     }
@@ -112,10 +135,12 @@ private:
     AVCodecContext* codec_ = nullptr;
     SwsContext* scaler_ = nullptr;
     AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
+    FfmpegPacketReader reader_;
+    std::vector<std::unique_ptr<FfmpegAudioTrack>> tracks_;
     int stream_ = -1;
     int width_ = 0, height_ = 0;
     bool draining_ = false;
+    bool sound_ = false;
 };
 
 }  // namespace
@@ -123,5 +148,7 @@ private:
 
 extern "C" engine::VideoCodec* EngineCreateVideoCodec();
 extern "C" __attribute__((visibility("default"))) engine::VideoCodec* EngineCreateVideoCodec() {
+    // The player reports what cannot be decoded, once, through the engine's log.
+    av_log_set_level(AV_LOG_QUIET);
     return new engine::FfmpegVideoCodec();
 }

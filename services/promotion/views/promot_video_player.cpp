@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/ui/rect_transform.h"
 #include "services/promotion/net/promot_debug.h"
@@ -101,21 +104,43 @@ void PromotVideoPlayer::SetTexture(engine::Texture2D* texture) {
     if (videoRawImage && videoRawImage->texture.Get() != texture) videoRawImage->SetTexture(texture);
 }
 
-void PromotVideoPlayer::SetMute(engine::VideoPlayer* player, bool flag) {
-    if (!player) {
-        PromotDebug::LogError(" -> Null videoCtrl gameobject ");
-        return;
-    }
-    for (int track = 0; track < player->audioTrackCount(); ++track)
-        if (player->GetDirectAudioMute(track) != flag) player->SetDirectAudioMute(track, flag);
-}
+namespace {
 
-bool PromotVideoPlayer::GetMute(engine::VideoPlayer* player) {
+// The modes whose mute this component can set: none (nothing to set) and audio sources.
+bool MuteReachable(engine::VideoPlayer* player) {
     if (!player) {
         PromotDebug::LogError(" -> Null videoCtrl gameobject ");
         return false;
     }
-    return player->audioTrackCount() > 0 && player->GetDirectAudioMute(0);
+    const auto mode = player->audioOutputMode;
+    if (mode == engine::VideoAudioOutputMode::None || mode == engine::VideoAudioOutputMode::AudioSource) return true;
+    engine::Log::Error(player->Name() + " -> Error videoCtrl.audioOutputMode of " +
+                           engine::VideoAudioOutputModeName(mode),
+                       player->gameObject);
+    return false;
+}
+
+// The audio output of a track: its target source in audio-source mode, none otherwise.
+engine::AudioSource* OutputOf(engine::VideoPlayer* player, int track) {
+    return player->audioOutputMode == engine::VideoAudioOutputMode::AudioSource ? player->GetTargetAudioSource(track)
+                                                                                 : nullptr;
+}
+
+}  // namespace
+
+void PromotVideoPlayer::SetMute(engine::VideoPlayer* player, bool flag) {
+    if (!MuteReachable(player)) return;
+    for (int track = 0; track < player->controlledAudioTrackCount(); ++track) {
+        engine::AudioSource* output = OutputOf(player, track);
+        if (output && output->mute != flag) output->mute = flag;
+    }
+}
+
+bool PromotVideoPlayer::GetMute(engine::VideoPlayer* player) {
+    if (!MuteReachable(player)) return false;
+    for (int track = 0; track < player->controlledAudioTrackCount(); ++track)
+        if (engine::AudioSource* output = OutputOf(player, track)) return output->mute;
+    return false;
 }
 
 engine::Vector2 PromotVideoAspectAdjust::FitSize(AspectAdjustType type, engine::Vector2 area, engine::Vector2 source,

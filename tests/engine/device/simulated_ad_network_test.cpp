@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -125,7 +128,66 @@ TEST_F(SimulatedAdNetworkTest, Interstitial_CoversTheScreenUntilClosed) {
     Screen("Interstitial/Close")->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(Network().InterstitialShowing());
     EXPECT_EQ(closedInterstitials, 1);
-    EXPECT_FALSE(Network().IsInterstitialReady());  // shown once
+    EXPECT_TRUE(Network().IsInterstitialReady()) << "the next one loaded while this one showed";
+
+    // Closed at once: the next is ready a load time after the show.
+    Network().ShowInterstitial();
+    StepSeconds(0.2);
+    Network().PressClose();
+    EXPECT_FALSE(Network().IsInterstitialReady());
+    StepSeconds(0.9);
+    EXPECT_TRUE(Network().IsInterstitialReady());
+}
+
+TEST_F(SimulatedAdNetworkTest, FullScreenAds_OnlyTheirOwnButtonClicksThem) {
+    // Taps where the game's buttons lie beneath (the middle, a bottom corner) are held by the ad
+    // and click nothing; the ad's "Learn more" button clicks it.
+    engine::Screen::SetSize(1280, 720);
+    Start();
+    int interstitialClicks = 0, videoClicks = 0;
+    Network().events.interstitialClicked = [&] { ++interstitialClicks; };
+    Network().events.rewardedVideoClicked = [&](const engine::AdMediation::Placement&) { ++videoClicks; };
+    auto tap = [this](engine::Vector2 at) {
+        engine::Input::SetMouse(at, 0, true);
+        Step();
+        engine::Input::SetMouse(at, 0, false);
+        Step();
+    };
+    auto visitCentre = [this](const char* path) {
+        engine::Rect rect = Screen(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+        return engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    };
+    Network().config.interstitialFill = true;
+    Network().LoadInterstitial();
+    StepSeconds(1.1);
+    Network().ShowInterstitial();
+    Step();
+    for (engine::Vector2 at : {engine::Vector2{640, 360}, engine::Vector2{640, 500}, engine::Vector2{1180, 60}}) tap(at);
+    EXPECT_EQ(interstitialClicks, 0);
+    tap(visitCentre("Interstitial/Card/Visit"));
+    EXPECT_EQ(interstitialClicks, 1);
+    Network().PressClose();
+
+    Network().LoadRewardedVideoNow();
+    Network().ShowRewardedVideo();
+    Step();
+    for (engine::Vector2 at : {engine::Vector2{640, 360}, engine::Vector2{640, 500}, engine::Vector2{1180, 60}}) tap(at);
+    EXPECT_EQ(videoClicks, 0);
+    tap(visitCentre("RewardedVideo/Screen/Visit"));
+    EXPECT_EQ(videoClicks, 1);
+}
+
+TEST_F(SimulatedAdNetworkTest, Defaults_FillInterstitialsAndRewardedVideos) {
+    // Out of the box the network has an interstitial for the ad moments and a video for the
+    // player who asks for one (the fixture itself switches the fills off for other tests).
+    int found = 0;
+    for (const engine::Settings::Declaration& setting : engine::Settings::Declarations()) {
+        if (setting.key != "ads.interstitialFill" && setting.key != "ads.rewardedFill") continue;
+        ++found;
+        EXPECT_EQ(setting.defaultValue, true) << setting.key;
+    }
+    EXPECT_EQ(found, 2);
+    EXPECT_TRUE(engine::SimulatedAdNetwork::Config{}.interstitialFill);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(CheckExitGameTest, BackKey_OpensOneDialogAfterAskingForAnAd) {
-    LoadScene("Garage");
+    LoadScene("LevelSelect");  // a scene without back buttons of its own
     auto* check = MakeChecker();
     PressBack();
     ASSERT_NE(check->exitGameInstance, nullptr);
@@ -81,7 +81,7 @@ TEST_F(CheckExitGameTest, BackKey_DoesNothingInLoadingScenesOrWhileMoreGamesShow
 }
 
 TEST_F(CheckExitGameTest, NoAdWhenSwitchedOff) {
-    LoadScene("Garage");
+    LoadScene("LevelSelect");  // a scene without back buttons of its own
     auto* check = MakeChecker();
     check->showAdaBeforeDialog = false;
     PressBack();
@@ -90,7 +90,7 @@ TEST_F(CheckExitGameTest, NoAdWhenSwitchedOff) {
 }
 
 TEST_F(CheckExitGameTest, MissingTemplate_IsReportedOnceAndOpensNothing) {
-    LoadScene("Garage");
+    LoadScene("LevelSelect");  // a scene without back buttons of its own
     auto* check = MakeChecker(false);
     Logged().Clear();
     PressBack();

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +182,24 @@ TEST_F(GdeDataContentTest, GdeData_ModesLeadToTheirLevelsAndVehicles) {
     }
     EXPECT_TRUE(GameDataAccess::TryGetCustom<ModeDataRecord>("Mode1")->GetIsunlcok());
     EXPECT_EQ(GameDataAccess::TryGetCustom<ModeDataRecord>("Mode1")->GetNowCar()->Key, user->GetNowcar());
+}
+
+TEST_F(GdeDataContentTest, GdeData_NoTextPromisesALandingThatNoRunOffers) {
+    // The plane mode is an endless ring run, and level 39's zone takes the plane rolling down the
+    // strip: neither asks the player to land.
+    auto mentionsLanding = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text.find("land") != std::string::npos || text.find("touch down") != std::string::npos;
+    };
+    auto plane = GameDataAccess::TryGetCustom<ModeDataRecord>("Mode5");
+    ASSERT_NE(plane, nullptr);
+    EXPECT_FALSE(mentionsLanding(plane->GetInfo())) << plane->GetInfo();
+    for (const char* key : {"Plane_Level1", "CareerMode_Level39"}) {
+        auto level = GameDataAccess::TryGetCustom<LevelDataRecord>(key);
+        ASSERT_NE(level, nullptr) << key;
+        for (const std::string& text : {level->GetMission1(), level->GetMission2(), level->GetMission3()})
+            EXPECT_FALSE(mentionsLanding(text)) << key << ": " << text;
+    }
 }
 
 TEST_F(GdeDataContentTest, GdeData_LevelsArePlayable) {

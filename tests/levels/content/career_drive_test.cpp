@@ -236,4 +236,41 @@ TEST_F(CareerDriveTest, LandingLevel_TheRecordedFlightTakesOffAndLandsThePlaneOn
     EXPECT_FALSE(plane->GetComponent<AirCraftController>()->canControl);
 }
 
+TEST_F(CareerDriveTest, BusLevels_AreDrivenInTheBusWhoseDoorsOpenWhilePassengersBoardAndAlight) {
+    for (int n : {13, 24, 30, 40}) {
+        SCOPED_TRACE("Level" + std::to_string(n));
+        StartLevel(n);
+        StepSeconds(1.0, kFrame);  // the vehicle is placed
+        ASSERT_NE(PlayerTruck(), nullptr);
+        EXPECT_EQ(PlayerTruck()->Name().rfind("Bus", 0), 0u) << PlayerTruck()->Name();
+    }
+    // Level 13 driven: the front door slides open while passengers board, the middle one while
+    // they alight, and both are shut again when the level is won.
+    constexpr int kLevel = 13;
+    StartLevel(kLevel);
+    CarParkGameRule* rule = Rule();
+    engine::InputScript player;
+    PlayScript(player, kLevel);
+    for (int i = 0; i < 50 && !PlayerTruck(); ++i) Step(1, kFrame);
+    GameObject* bus = PlayerTruck();
+    ASSERT_NE(bus, nullptr);
+    engine::Transform* front = bus->transform->Find("Visual/FrontDoor");
+    engine::Transform* middle = bus->transform->Find("Visual/MiddleDoor");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(middle, nullptr);
+    const Vector3 frontShut = front->LocalPosition(), middleShut = middle->LocalPosition();
+    float frontOpen = 0, middleOpen = 0;
+    for (double t = 0; t < rule->time + 5 && !rule->isCompleted && !rule->isFail; t += kFrame) {
+        Step(1, kFrame);
+        frontOpen = std::max(frontOpen, Vector3::Distance(front->LocalPosition(), frontShut));
+        middleOpen = std::max(middleOpen, Vector3::Distance(middle->LocalPosition(), middleShut));
+    }
+    EXPECT_TRUE(rule->isCompleted) << LogText();
+    EXPECT_GT(frontOpen, 0.9f) << "the front door opened for boarding";
+    EXPECT_GT(middleOpen, 0.9f) << "the middle door opened for alighting";
+    StepSeconds(1.0, kFrame);
+    EXPECT_LT(Vector3::Distance(front->LocalPosition(), frontShut), 0.05f);
+    EXPECT_LT(Vector3::Distance(middle->LocalPosition(), middleShut), 0.05f);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "levels/nodes/park_car_node.h"
 #include "levels/park/park_area.h"
 #include "tests/levels/content/career_level_fixture.h"
+#include "tests/support/hud_geometry.h"
 #include "vehicles/vehicle_machine_ctrl.h"
 
 namespace {
@@ -27,6 +28,9 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using engine::Vector3;
+using testing_support::Covered;
+using testing_support::OnScreen;
+using testing_support::Overlap;
 
 struct ScreenSize {
     int width, height;
@@ -38,60 +42,6 @@ protected:
     void TearDown() override {
         engine::Screen::SetSize(1280, 720);
         CareerLevelFixture::TearDown();
-    }
-    // Where the main camera shows the object's drawn parts, in screen pixels from the bottom left.
-    static Rect OnScreen(GameObject* object) {
-        engine::Camera* camera = engine::Camera::Main();
-        float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
-        for (auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
-            engine::Bounds b = renderer->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                Vector3 p{corner & 1 ? b.Max().x : b.Min().x, corner & 2 ? b.Max().y : b.Min().y,
-                          corner & 4 ? b.Max().z : b.Min().z};
-                Vector3 s = camera->WorldToScreenPoint(p);
-                if (s.z <= 0) continue;
-                xMin = std::min(xMin, s.x), xMax = std::max(xMax, s.x);
-                yMin = std::min(yMin, s.y), yMax = std::max(yMax, s.y);
-            }
-        }
-        float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-        return Rect::MinMax(std::max(xMin, 0.0f), std::max(yMin, 0.0f), std::min(xMax, w), std::min(yMax, h));
-    }
-    // The screen rectangles of every visible graphic of the overlay canvases (HUD and dashboard).
-    static std::vector<std::pair<std::string, Rect>> HudGraphics() {
-        std::vector<std::pair<std::string, Rect>> rects;
-        for (auto* graphic : engine::FindObjectsOfType<engine::Graphic>()) {
-            if (!graphic->gameObject->ActiveInHierarchy() || !graphic->Enabled()) continue;
-            engine::Canvas* canvas = graphic->GetCanvas();
-            if (!canvas || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay) continue;
-            if (graphic->FinalColor().a < 0.05f) continue;
-            auto* rect = dynamic_cast<engine::RectTransform*>(graphic->transform);
-            if (!rect) continue;
-            Rect r = rect->ScreenRect();
-            if (r.width < 1 || r.height < 1) continue;
-            rects.emplace_back(graphic->gameObject->Name(), r);
-        }
-        return rects;
-    }
-    // Share of the area's sample points under some HUD graphic, and the graphics found there.
-    static float Covered(const Rect& area, std::string& culprits) {
-        auto graphics = HudGraphics();
-        int covered = 0, samples = 0;
-        for (int i = 0; i < 24; ++i)
-            for (int j = 0; j < 24; ++j) {
-                engine::Vector2 p{area.x + area.width * (i + 0.5f) / 24, area.y + area.height * (j + 0.5f) / 24};
-                ++samples;
-                for (auto& [name, r] : graphics)
-                    if (r.Contains(p)) {
-                        ++covered;
-                        if (culprits.find(name) == std::string::npos) culprits += name + " ";
-                        break;
-                    }
-            }
-        return static_cast<float>(covered) / static_cast<float>(samples);
-    }
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
     static Rect RectOf(const std::string& path) {
         GameObject* object = Find(path);

@@ -4,6 +4,7 @@
 // shows both counts on the fail panel.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -77,6 +78,12 @@ TEST_F(PlaneModeTest, PlaneMode_EachRingPassedGivesTheNextShorterAllowance) {
     EXPECT_GT(planeStars, 0) << "small rings on the way";
     EXPECT_GT(Rule()->time, 45) << "the clock was reset at the last ring";
     EXPECT_NE(LogText().find("EnterTarget:Plane"), std::string::npos);
+    // The display reads the flight model's metres a second as km/h.
+    auto* flight = Player()->GetComponent<AirCraftController>();
+    Run(0.1);
+    int kmh = std::stoi(TextOf("Mode5_Plane/HUD/Speed"));
+    EXPECT_NEAR(kmh, flight->ForwardSpeed() * 3.6f, 3.0f);
+    EXPECT_GT(kmh, 150);
 }
 
 TEST_F(PlaneModeTest, PlaneMode_SmallRingsNeverTouchTheClockAndTheTimeOutShowsBothCounts) {

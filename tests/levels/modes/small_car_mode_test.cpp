@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "levels/modes/small_car_mode.h"
 #include "levels/rings/ring.h"
 #include "levels/world/easy_traffic_system.h"
@@ -29,8 +30,8 @@ protected:
 TEST_F(SmallCarModeTest, SmallCarMode_StartsWithARingOnTheRoadAheadAndItsAllowance) {
     ASSERT_NE(mode, nullptr);
     ASSERT_NE(traffic, nullptr);
-    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 15);
-    EXPECT_GT(Rule()->time, 14);
+    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 30) << "150 of road at the assumed 5 m/s";
+    EXPECT_GT(Rule()->time, 29);
     ASSERT_NE(Player(), nullptr);
     EXPECT_NE(Player()->Name().find("SmallCar"), std::string::npos);
     Ring* ring = mode->randomRingAdder->nowRing.Get();
@@ -50,8 +51,8 @@ TEST_F(SmallCarModeTest, SmallCarMode_DrivingThroughTheRingGivesTheNextAllowance
     }
     ASSERT_EQ(passed, 1) << LogText();
     EXPECT_EQ(carCheckpoints, 1);
-    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 15);
-    EXPECT_GT(Rule()->time, 14.9f);
+    EXPECT_FLOAT_EQ(mode->nowIntervalTime, 30);
+    EXPECT_GT(Rule()->time, 29.9f);
     EXPECT_EQ(mode->speedIncreaseMulti, 1);
 }
 
@@ -82,8 +83,21 @@ TEST_F(SmallCarModeTest, SmallCarMode_TrafficLivesInABubbleAroundTheCar) {
     EXPECT_GT(moved, 0);
 }
 
+TEST_F(SmallCarModeTest, SmallCarMode_TheCarSteersThroughTheLaneAligner) {
+    // Full right lock at half throttle from the start of the lane, through its aligner: the
+    // aligner straightens the car once as it comes in, then the wheel has it again.
+    ASSERT_NE(Player(), nullptr);
+    float yaw = Player()->transform->EulerAngles().y;
+    Hold("Vertical", 0.5f);
+    Run(1.2);
+    Hold("Horizontal", 1);
+    Run(2.9);
+    float turned = engine::Mathf::DeltaAngle(yaw, Player()->transform->EulerAngles().y);
+    EXPECT_GT(turned, 12) << "a right steer turns the car right";
+}
+
 TEST_F(SmallCarModeTest, SmallCarMode_TheClockRunsOutWithoutARing) {
-    Run(16);
+    Run(31);
     EXPECT_TRUE(Rule()->isFail);
     Run(2);
     EXPECT_TRUE(Find("Mode2_SmallCar/HUD/FailPanel")->ActiveSelf());

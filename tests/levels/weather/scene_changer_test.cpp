@@ -152,6 +152,25 @@ TEST_F(SceneChangerTest, CoveredArea_SwitchesTheRainOnlyWhenTheLevelsPresetHasRa
     EXPECT_TRUE(Logged().Contains("has weather 0; preset 1 is used"));
 }
 
+TEST_F(SceneChangerTest, CoveredArea_FollowsThePresetOnTheSkyNotTheLevelsRecord) {
+    // A rainy level record under a drawn clear sky keeps the rain off when the cover is left,
+    // and a rainy sky over a clear record still loses its rain under cover.
+    changer->gameObject->SetActive(true);
+    struct Case {
+        int weather, applied;
+        bool rainAfterCover;
+    };
+    for (const Case& c : {Case{5, 1, false}, Case{5, 3, false}, Case{2, 5, true}, Case{5, 5, true}}) {
+        LevelWeather(c.weather);
+        changer->SetWeatherData(c.applied - 1);
+        EXPECT_EQ(changer->rain->ActiveSelf(), c.applied == 5) << c.weather << " " << c.applied;
+        changer->StopRain();
+        EXPECT_FALSE(changer->rain->ActiveSelf()) << c.weather << " " << c.applied;
+        changer->StartRain();
+        EXPECT_EQ(changer->rain->ActiveSelf(), c.rainAfterCover) << c.weather << " " << c.applied;
+    }
+}
+
 TEST_F(SceneChangerTest, WeatherFollow_KeepsAboveItsTargetAndIsSilentWhilePausedOrMuted) {
     auto* target = Create("Camera")->transform;
     target->SetPosition({10, 1, 20});

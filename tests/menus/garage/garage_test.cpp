@@ -20,8 +20,10 @@
 #include "menus/levelselect/scene_button.h"
 #include "menus/levelselect/scene_select.h"
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
+#include "tests/support/simulated_ads.h"
 #include "tests/support/store_commits.h"
 #include "vehicles/cameras/camera_touch_ctrl.h"
 
@@ -272,6 +274,64 @@ TEST_F(GarageTest, Garage_LockedPaintPreviewRevertsOnPlayWhichStoresTheVehicle) 
     EXPECT_EQ(Main::Sington()->GetNowModeData()->GetNowCar()->Key, car->Key);
     StepSeconds(0.5);
     EXPECT_TRUE(Active("Canvas/LevelPanel/Window"));
+}
+
+TEST_F(GarageTest, Garage_BackKeyClosesTheLevelPanelFirst_ThenLeadsToTheTitle) {
+    auto back = [this] {
+        engine::Input::PressKey("Escape", true);
+        Step();
+        engine::Input::PressKey("Escape", false);
+        StepSeconds(0.5);
+    };
+    auto* panel = LevelAndScenePanelControl::instance();
+    ASSERT_NE(panel, nullptr);
+    garage->Play();
+    StepSeconds(0.5);
+    ASSERT_TRUE(panel->isShow);
+    back();
+    EXPECT_FALSE(panel->isShow) << "the panel's BACK";
+    EXPECT_FALSE(Logged().Contains("ApplicationLoadLevel -> nameCover"));
+    back();
+    EXPECT_TRUE(Logged().Contains("ApplicationLoadLevel -> nameCover")) << "the garage's BACK";
+}
+
+TEST_F(GarageTest, Garage_VideoButtonsShowNoVideoUntilOneIsLoaded) {
+    // The free upgrade, a locked vehicle's watch way and a locked paint's pop-up read "NO VIDEO"
+    // while the network has none, and their offer once one is loaded.
+    auto look = [](const std::string& path, const char* offer) {
+        engine::GameObject* button = engine::GameObject::Find(path);
+        EXPECT_NE(button, nullptr) << path << " is not shown";
+        engine::Transform* none = button ? button->transform->Find("NoVideo") : nullptr;
+        engine::Transform* ready = button ? button->transform->Find(offer) : nullptr;
+        if (!none || !ready) return std::string("missing");
+        return std::string(none->gameObject->ActiveSelf() ? "none" : "") + (ready->gameObject->ActiveSelf() ? "ready" : "");
+    };
+    auto looks = [&] {
+        std::string seen;
+        auto car = Show(0);
+        garage->UpgradeClick();
+        StepSeconds(0.3);
+        seen += look("Canvas/Banners/UpgardeBanner/Content/UpgradeButtons/Row/AdUpgradeButton", "Ready") + " ";
+        garage->PaintClick();
+        Step();
+        CarItemsView* cell = PaintCell(car->paint_list[1]->Key);
+        EXPECT_NE(cell, nullptr);
+        if (cell) {
+            cell->OnClick_Jump();
+            StepSeconds(0.4);
+            cell->OnClick_Jump();  // chosen again: its unlock pop-up
+            StepSeconds(0.4);
+        }
+        seen += look("Canvas/ItemUnlockPopup/Window/WatchButton", "Label") + " ";
+        Show(2);  // coin or advertisement
+        StepSeconds(0.3);
+        seen += look("Canvas/CarLock/LockPanel/Ways/WatchAdWay", "Ready");
+        return seen;
+    };
+    testing_support::ScriptAds({.rewardedFill = false});
+    EXPECT_EQ(looks(), "none none none");
+    MakeAdsReady();
+    EXPECT_EQ(looks(), "ready ready ready");
 }
 
 TEST_F(GarageTest, Garage_BoughtPaintIsKeptByPlay) {

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "engine/core/prefs.h"
+#include "engine/data/data_prefs.h"
 #include "framework/data/main.h"
 #include "framework/ui/info_windows_ctrl.h"
 #include "framework/ui/widget_manager.h"
 #include "menus/garage_old/garage_old.h"
 #include "menus/garage_old/item_buy_button.h"
+#include "menus/modes/crane_mode_panel.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 using Orbix::Widget::WidgetName;
@@ -151,6 +153,54 @@ TEST_F(GarageOldTest, Paint_PreviewsALockedPaint_BuysItOnce_AndPlayOpensTheCrane
     Step();
     EXPECT_NE(Orbix::Widget::WidgetManager::Instance()->GetWidget(WidgetName::CraneModePanel), nullptr);
     EXPECT_EQ(engine::Prefs::GetString("UserData_nowcar", ""), car->Key);
+}
+
+TEST_F(GarageOldTest, Play_TheCranePanelCarriesTheModesPriceAndLock) {
+    // Locked: the panel asks the mode's 30 diamonds; unlocked: UNLOCK charges nothing again.
+    for (bool open : {false, true}) {
+        Main::Sington()->GetModeData(6)->SetIsunlcok(open);
+        User().SetDiamond(100);
+        Open();
+        garage->Play();
+        Step();
+        auto* panel = dynamic_cast<CraneModePanel*>(
+            Orbix::Widget::WidgetManager::Instance()->GetWidget(WidgetName::CraneModePanel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->price, Main::Sington()->GetModeData(6)->GetMoney());
+        EXPECT_EQ(panel->price, 30);
+        EXPECT_EQ(panel->isLock, !open);
+        panel->OnClick();
+        EXPECT_EQ(User().GetDiamond(), open ? 100 : 70) << (open ? "open" : "locked");
+    }
+}
+
+TEST_F(GarageOldTest, Wheel_AnUnpaidPreviewGoesBackToTheOwnedWheelOnPlay) {
+    Open();
+    auto car = garage->GetNowCar();
+    const auto owned = car->GetOldwheel();
+    ASSERT_NE(owned, nullptr);
+    ItemBuyButton* locked = nullptr;
+    for (size_t i = 0; i < garage->wheels->list.size() && !locked; ++i)
+        if (garage->wheels->Button(i) && !garage->wheels->Button(i)->data->GetIsunlcok()) locked = garage->wheels->Button(i);
+    ASSERT_NE(locked, nullptr);
+    locked->OnClick();
+    ASSERT_EQ(car->GetNowwheel()->Key, locked->data->Key) << "previewed";
+    garage->Play();
+    EXPECT_EQ(car->GetNowwheel()->Key, owned->Key) << "the unpaid wheel is not driven";
+    std::string saved;
+    EXPECT_TRUE(engine::DataPrefs::ReadString(car->Key + "_nowwheel", saved));
+    EXPECT_EQ(saved, owned->Key);
+}
+
+TEST_F(GarageOldTest, CareerTrucks_StandInTheGarageWithTheirShowModels) {
+    Main::Sington()->SetNowMode(1);
+    LoadScene("GarageOld");
+    StepSeconds(0.5);
+    garage = engine::FindObjectOfType<Garage_Old>();
+    ASSERT_NE(garage, nullptr);
+    ASSERT_EQ(garage->carShows.size(), 8u);
+    for (auto& show : garage->carShows) EXPECT_NE(show, nullptr);
+    EXPECT_FALSE(Logged().Contains("Resource not found"));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/prefs.h"
+#include "engine/input/input.h"
+#include "framework/core/change_scene.h"
 #include "engine/ui/event_system.h"
 #include "framework/core/loading.h"
 #include "framework/data/game_data_access.h"
@@ -163,6 +165,39 @@ TEST_F(ModeSelectTest, GenericMode_ExactDiamondsUnlockIt_ThenItsPictureOpensTheG
     Step();
     EXPECT_EQ(Loading::loadName, "Garage");
     EXPECT_EQ(engine::Prefs::GetInt("UserData_nowMode", -1), 2);
+}
+
+TEST_F(ModeSelectTest, BackKey_ClosesTheModePanelAndTheShopFirst_ThenLeadsToTheTitle) {
+    Open();
+    auto back = [this] {
+        engine::Input::PressKey("Escape", true);
+        Step();
+        engine::Input::PressKey("Escape", false);
+        StepSeconds(0.6);
+    };
+    auto leaving = [] {
+        engine::GameObject* changer = engine::GameObject::Find("changer");
+        auto* change = changer ? changer->GetComponent<ChangeScene>() : nullptr;
+        return change ? change->loadName : std::string();
+    };
+    auto* top = engine::FindObjectOfType<TopPanel>();
+    ASSERT_NE(top, nullptr);
+    Press(Tile(0)->modeClickButton.Get());
+    ASSERT_NE(Screen<CareerModePanel>(WidgetName::CareerModePanel), nullptr);
+    back();
+    EXPECT_EQ(Screen<CareerModePanel>(WidgetName::CareerModePanel), nullptr) << "the panel's BACK";
+    EXPECT_EQ(WidgetManager::Instance()->nowStackSize(), 1);
+    EXPECT_EQ(leaving(), "");
+
+    Press(top->cashButton.Get());
+    ASSERT_TRUE(top->shopPanel->ActiveInHierarchy());
+    back();
+    EXPECT_EQ(top->nowShowPanel.Get(), nullptr) << "the shop closes as its CLOSE does";
+    EXPECT_FALSE(top->shopPanel->ActiveSelf()) << "and leaves the screen";
+    EXPECT_EQ(leaving(), "");
+
+    back();
+    EXPECT_EQ(leaving(), "Cover") << "the top panel's TITLE";
 }
 
 TEST_F(ModeSelectTest, RememberedPanel_ReopensAfterAFifthOfASecond_AndTheShopOpensTheTopPanelsShop) {

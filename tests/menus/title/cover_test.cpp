@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/local_clock.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/loading.h"
 #include "framework/data/main.h"
 #include "menus/title/ctrl_choose.h"
+#include "progress/fuel/oil_adder.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/support/store_commits.h"
 
@@ -41,6 +43,30 @@ protected:
 
     Cover* cover = nullptr;
 };
+
+class CoverFuelTest : public testing_support::SceneFixture {
+protected:
+    void TearDown() override {
+        engine::LocalClock::SetFixed(std::nullopt);
+        SceneFixture::TearDown();
+    }
+};
+
+TEST_F(CoverFuelTest, TheTitleCreditsTheFuelEarnedWhileTheGameWasClosed) {
+    // 10.5 units' worth of closed time (36 s a unit) on a half-full tank: ten units on the title.
+    engine::LocalTime t;
+    t.year = 2026, t.month = 6, t.day = 15, t.hour = 12;
+    engine::LocalClock::SetFixed(t);
+    auto user = Main::Sington()->GetUserData();
+    user->SetMaxOil(100);
+    user->SetOilAddTime(3600);
+    user->SetGameOil(50);
+    Prefs::SetInt(OilAdder::kFirstStartKey, 1);
+    Prefs::SetString("lastRemainTime_Oil", std::to_string(OilAdder::Now() - 10.5 * 36));
+    LoadScene("Cover");
+    Step(3);
+    EXPECT_FLOAT_EQ(Main::Sington()->GetUserData()->GetGameOil(), 60);
+}
 
 TEST_F(CoverTest, TitleContent_LoadsWithoutComplaint) {
     cover->OnChallengeMode();

@@ -158,6 +158,20 @@ TEST_F(FuelTest, OilAdder_NoUnitIsAddedInsideALevelAndTheCraneModeHoldsTheClock)
     EXPECT_FLOAT_EQ(Oil(), 41);
 }
 
+TEST_F(FuelTest, OilAdder_WhatWasDueBeforeTheCraneLevelOpensIsCreditedThere) {
+    // The fuel model first made in the crane level, 10.5 periods after the saved due instant: the
+    // ten units earned before are credited, and the level then holds the clock as before.
+    StoreDue(OilAdder::Now() - 10.5 * 36);
+    EnterScene("ingame");
+    Main::Sington()->SetNowMode(6);
+    OilAdder* oil = StartFuel();
+    EXPECT_FLOAT_EQ(Oil(), 50);
+    EXPECT_NEAR(oil->lastLifeTime, OilAdder::Now() + 36, 0.01);
+    SetClock(2026, 6, 15, 12 * 3600 + 100);
+    Step();
+    EXPECT_FLOAT_EQ(Oil(), 50) << "nothing is added during the level";
+}
+
 TEST_F(FuelTest, OilAdder_ClockSetBackOrANewYearReArmsOnePeriodAhead) {
     struct Case {
         const char* what;

@@ -64,6 +64,10 @@ TEST_F(RewardedVideoTest, TargetGoneBeforeThePayOut_LogsTheErrorAndPaysNobody) {
     StepSeconds(2);
     EXPECT_EQ(bystander->paid, 0);
     EXPECT_EQ(Logged().Count("Null Error rewardResultMessTarget"), 1);
+    bool error = false;
+    for (const engine::LogEntry& entry : Logged().Entries())
+        error = error || (entry.level == engine::LogLevel::Error && entry.message.find("rewardResultMessTarget") != std::string::npos);
+    EXPECT_TRUE(error) << "a requester that went away is a fault";
 }
 
 TEST_F(RewardedVideoTest, VideoClosedBeforeItsReward_PaysNothingAndTheNextCanBeWatched) {
@@ -86,6 +90,7 @@ TEST_F(RewardedVideoTest, InterstitialChain_RewardedStandIn_PaysNobody) {
     StepSeconds(0.5);
     EXPECT_EQ(earlier->paid, 1);  // the chain's video pays no earlier target
     EXPECT_EQ(Logged().Count("Null Error rewardResultMessTarget"), 1);
+    ExpectNothingLoggedAbove(engine::LogLevel::Warning);  // nobody to pay is what this video is for
 }
 
 }  // namespace

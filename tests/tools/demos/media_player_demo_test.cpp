@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/button.h"
@@ -77,11 +78,20 @@ TEST_F(MediaPlayerDemoTest, SpeedCyclesThroughItsListAndMuteFollowsTheToggle) {
     demo->ScanVideoFile("Resources/Videos");
     demo->buttons[1]->Press();
     Step();
+    EXPECT_GT(demo->scrMedia->deliveredAudioFrames(0), 0) << "the clip's tone plays";
     demo->videoSoundMute->SetIsOn(true);
     Step();
-    EXPECT_TRUE(demo->scrMedia->GetDirectAudioMute(0));
+    ASSERT_NE(demo->scrMedia->GetTargetAudioSource(0), nullptr);
+    EXPECT_TRUE(demo->scrMedia->GetTargetAudioSource(0)->mute);
     EXPECT_EQ(demo->infoText->GetText(), " -> mute :True");
     EXPECT_TRUE(Logged().Contains("ChangeMuteStateTrue"));
+    const std::int64_t heard = demo->scrMedia->deliveredAudioFrames(0);
+    StepSeconds(0.2);
+    EXPECT_EQ(demo->scrMedia->deliveredAudioFrames(0), heard);
+    demo->videoSoundMute->SetIsOn(false);
+    StepSeconds(0.2);
+    EXPECT_EQ(demo->infoText->GetText(), " -> mute :False");
+    EXPECT_GT(demo->scrMedia->deliveredAudioFrames(0), heard);
 }
 
 TEST_F(MediaPlayerDemoTest, ScansOnlyTheGamesFoldersForVideoNames) {

@@ -237,6 +237,47 @@ TEST_F(ScreenshotServiceTest, ClearAll_DeletesOnlyTheServicesOwnShots) {
     EXPECT_EQ(left, (std::vector<std::string>{"holiday.jpg", "notes.txt"}));
 }
 
+TEST_F(ScreenshotServiceTest, Capture_ARelativeFolderIsJoinedByThePlatformsSeparator) {
+    // "shots" without any separator, from the data folder as the working directory: the shot is
+    // a file in the product's folder under it, not one file named with backslashes.
+    const fs::path before = fs::current_path();
+    fs::create_directories(DataDir());
+    fs::current_path(DataDir());
+    engine::Settings::Set("screenshots.folder", "shots");
+    MobileScreenshotManager::ForgetScreenshotFolder();
+    auto* manager = Manager();
+    manager->screenshotAutoShow->enableAutoShow = false;
+    ScreenshotRecord record = Capture(manager);
+    fs::current_path(before);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->path, "shots/CarParkPro/20260303150709.jpg");
+    EXPECT_TRUE(fs::is_regular_file(Folder() + "20260303150709.jpg"));
+    for (auto& entry : fs::directory_iterator(DataDir()))
+        EXPECT_EQ(entry.path().filename().string().find('\\'), std::string::npos) << entry.path();
+}
+
+TEST_F(ScreenshotServiceTest, Gallery_ListsOnlyTheServicesOwnShotsNewestFirst) {
+    WriteShots(2);
+    std::ofstream(Folder() + "20260102120000_1.png") << "a second shot of that second";
+    std::ofstream(Folder() + "notes.txt") << "not a shot";
+    std::ofstream(Folder() + "holiday.jpg") << "someone else's picture";
+    auto* manager = Manager();
+    auto* index = manager->scrollViewCanvas->pageIndexText.Get();
+    manager->Show(0);
+    Step();
+    std::vector<std::string> names;
+    for (auto& record : manager->dataList) names.push_back(fs::path(record->path).filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"20260102120000_1.png", "20260102120000.jpg", "20260101120000.jpg"}));
+    EXPECT_EQ(index->GetText(), "1 / 3");
+    manager->ClearAllScreenshots();
+    Step();
+    EXPECT_EQ(index->GetText(), "0 / 0");
+    manager->Show(0);
+    Step();
+    EXPECT_TRUE(manager->dataList.empty()) << "the other files are no shots";
+    EXPECT_EQ(index->GetText(), "0 / 0");
+}
+
 TEST_F(ScreenshotServiceTest, BrowerButton_BadgeCountSurvivesARestartAndNeverGoesNegative) {
     MobileScreenshotBrowerButton::FreshElementCount(-4);
     EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 0);

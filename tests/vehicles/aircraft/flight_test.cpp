@@ -54,6 +54,17 @@ TEST_F(FlightTest, Flight_ThrottleWakesTheEngineAtATenthAndRunsUpAtPointThreeASe
     EXPECT_NEAR(flight->Throttle(), 0.5f, 0.02f);
 }
 
+TEST_F(FlightTest, Flight_APropellerWithoutBlurPicturesKeepsItsModelAtFullThrottle) {
+    auto* propeller = plane->GetComponent<AirplanePropellerAnimator>();
+    propeller->m_PropellorBlurTextures.clear();
+    Hold("Vertical_Speed", 1);
+    Run(1.0 / 0.3 + 0.1);
+    EXPECT_FLOAT_EQ(flight->Throttle(), 1);
+    EXPECT_EQ(propeller->m_PropellorBlurState, 0);
+    EXPECT_TRUE(propeller->m_PropellorModelRenderer->Enabled());
+    EXPECT_FALSE(propeller->m_PropellorBlurRenderer->Enabled());
+}
+
 TEST_F(FlightTest, Flight_TakesOffFromTheRunwayOnFullThrottleAndAPull) {
     Hold("Vertical_Speed", 1);
     Run(6);

@@ -1,6 +1,7 @@
 // Sound through OpenAL Soft for real, on its null driver: the audio manager's sounds reach an
 // OpenAL source that plays and goes when the sound ends, WAV and OGG files play, long ones
-// stream and loop, pause reaches the device, and placed sounds sit on the right side.
+// stream and loop, samples pushed as they are decoded queue on a source of their own, pause
+// reaches the device, and placed sounds sit on the right side.
 #include "engine/audio/openal/openal_audio_backend.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/audio/audio_sample_stream.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "tests/engine/audio/audio_fixture.h"
@@ -119,6 +121,29 @@ TEST_F(OpenAlAudioBackendTest, PauseAndStopReachTheDevice) {
     EXPECT_TRUE(openal->IsVoicePlaying(id));
     source->Stop();
     Frames(1);
+    EXPECT_TRUE(openal->VoiceIds().empty());
+}
+
+TEST_F(OpenAlAudioBackendTest, PushedSamplesQueueOnAStreamedSourceThatPausesAndGoes) {
+    AudioSampleStream stream;
+    stream.Open(Speaker("short_tone"), 1, 22050);
+    ASSERT_EQ(openal->VoiceIds().size(), 1u);
+    auto id = openal->VoiceIds()[0];
+    EXPECT_TRUE(openal->IsVoiceStreamed(id));
+    EXPECT_FALSE(openal->IsVoicePlaying(id)) << "nothing to play before samples come";
+    std::vector<std::int16_t> tone(11025);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.05));
+    stream.Queue(tone.data(), tone.size());
+    stream.Queue(tone.data(), tone.size());
+    EXPECT_TRUE(openal->IsVoicePlaying(id));
+    const double unheard = stream.UnheardSeconds();
+    EXPECT_GE(unheard, 0);
+    EXPECT_LE(unheard, 1.0) << "the device keeps a clock of what it has played";
+    stream.Refresh(1, true, false);
+    EXPECT_TRUE(openal->IsVoicePaused(id));
+    stream.Refresh(1, false, false);
+    EXPECT_TRUE(openal->IsVoicePlaying(id));
+    stream.Close();
     EXPECT_TRUE(openal->VoiceIds().empty());
 }
 

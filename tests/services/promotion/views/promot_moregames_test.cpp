@@ -193,6 +193,9 @@ TEST_F(PromotMoregamesTest, TrailersTab_PlaysAPromotedGamesCachedShortVideo) {
     EXPECT_NE(item->detailItem->imageInfos[0].image->sprite, nullptr);
     StepSeconds(1.5);
     EXPECT_TRUE(player->isPlaying());  // the trailer loops
+    EXPECT_GT(player->videoCtrl->deliveredAudioFrames(0), 0) << "with its sound";
+    player->mute(true);
+    EXPECT_TRUE(PromotVideoPlayer::GetMute(player->videoCtrl.Get()));
     window->OnTapClick(window->taps[0].tapButton.Get());
     StepSeconds(0.5);
     EXPECT_FALSE(trailers.tapWindow->gameObject->ActiveSelf());  // parked: the video no longer runs

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/scene_fixture.h"
@@ -95,6 +97,48 @@ TEST_F(PromotVideoPlayerTest, PlaysACachedVideoIntoThePictureToItsEnd) {
     player->SetVideoFilePath("");
     Step();
     EXPECT_TRUE(unavailable->ActiveSelf());
+}
+
+TEST_F(PromotVideoPlayerTest, MuteActsOnTheSoundTracksAudioSources) {
+    engine::VideoPlayer* ctrl = player->videoCtrl.Get();
+    auto* source = ctrl->gameObject->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    ctrl->SetTargetAudioSource(0, source);
+    struct Case {
+        std::string file;
+        bool muted;  // what GetMute answers after SetMute(true)
+    };
+    const Case kCases[] = {
+        {Clip("sample.mp4"), true},
+        {Clip("bars.mp4"), true},
+        {testing_support::SourceDir() + "/tests/engine/media/clips/silent.mp4", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        source->mute = false;
+        player->SetVideoFilePath(c.file);
+        Step();
+        PromotVideoPlayer::SetMute(ctrl, true);
+        EXPECT_EQ(PromotVideoPlayer::GetMute(ctrl), c.muted);
+        EXPECT_EQ(source->mute, c.muted) << "only a track the video has is muted";
+        PromotVideoPlayer::SetMute(ctrl, false);
+        EXPECT_FALSE(PromotVideoPlayer::GetMute(ctrl));
+    }
+    player->SetVideoFilePath(Clip("sample.mp4"));
+    player->mute(true);
+    Step();
+    EXPECT_TRUE(source->mute);
+    const std::int64_t heard = ctrl->deliveredAudioFrames(0);
+    StepSeconds(0.2);
+    EXPECT_EQ(ctrl->deliveredAudioFrames(0), heard) << "a muted video delivers no sound";
+
+    ctrl->audioOutputMode = engine::VideoAudioOutputMode::Direct;
+    PromotVideoPlayer::SetMute(ctrl, false);
+    EXPECT_TRUE(source->mute);
+    EXPECT_FALSE(PromotVideoPlayer::GetMute(ctrl));
+    EXPECT_EQ(Logged().Count("Video -> Error videoCtrl.audioOutputMode of Direct"), 2);
+    EXPECT_FALSE(PromotVideoPlayer::GetMute(nullptr));
+    EXPECT_TRUE(Logged().Contains(" -> Null videoCtrl gameobject "));
 }
 
 }  // namespace
