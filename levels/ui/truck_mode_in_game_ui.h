@@ -22,12 +22,8 @@ public:
     void FreshTimeShow() override;
     void FreshFailInfo() override;
     void OpenWin() override;
-<<<<<<< HEAD
-    using RingRunInGameUI::SetWinInfo;  // the summary every mode display has stays callable
-=======
     void SetWinInfo(const std::string& starInfo, const std::string& timeInfo, const std::string& diamondInfo,
                     const std::string& goodsInfo, int starBonus, int timeBonus) override;
->>>>>>> main
     // The older win summary; it shows nothing.
     void SetWinInfo(int starB, int timeB, const std::string& starsinfoB, const std::string& timeinfoB,
                     int Personbonus);
