@@ -142,14 +142,21 @@ engine::Routine ServerConnector::Connect(std::string url, std::string bodyText, 
         co_return;
     }
     if (PromotSettings::LogBodies()) PromotDebug::Log("url:" + unsignedUrl + " -> Result Text:" + PromotDebug::Body(reply.text));
-    // A large reply is parsed off the frame; the request (and so the text) lives until it is done.
-    std::future<engine::BoundedJson> parsing =
-        std::async(std::launch::async, [request = guard.request, limits = JsonCustom::ReplyLimits()] {
-            return JsonCustom::Parse(request->text, limits);
-        });
-    co_await engine::WaitUntil([&parsing] { return parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    // A large reply is parsed off the frame (the request, and so the text, lives until it is done);
+    // an ordinary one takes microseconds and is read at once, in the frame its transfer ended.
+    engine::BoundedJson parsed;
+    if (reply.text.size() <= kParseInFrameBytes) {
+        parsed = JsonCustom::Parse(reply.text, JsonCustom::ReplyLimits());
+    } else {
+        std::future<engine::BoundedJson> parsing =
+            std::async(std::launch::async, [request = guard.request, limits = JsonCustom::ReplyLimits()] {
+                return JsonCustom::Parse(request->text, limits);
+            });
+        co_await engine::WaitUntil([&parsing] { return parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        parsed = parsing.get();
+    }
     try {
-        std::shared_ptr<PromotResponseBodyMessage> record = parse(reply.text, parsing.get());
+        std::shared_ptr<PromotResponseBodyMessage> record = parse(reply.text, std::move(parsed));
         if (checkActioning) inActioning() = false;
         PromotDebug::Log(unsignedUrl + " Use Time:" + std::to_string(engine::Time::realtimeSinceStartup - startedAt));
         if (record && record->code == "0000") {

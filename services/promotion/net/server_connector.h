@@ -72,8 +72,11 @@ public:
                        checkActioning);
     }
 
+    // Replies up to this size are parsed in the frame their transfer ends; larger ones on a worker.
+    static constexpr size_t kParseInFrameBytes = 256 * 1024;
+
 private:
-    // Reads the record from the reply, already parsed within the limits on a worker thread.
+    // Reads the record from the reply, already parsed within the limits.
     using Parser = std::function<std::shared_ptr<PromotResponseBodyMessage>(const std::string&, engine::BoundedJson)>;
     static engine::Routine Connect(std::string url, std::string bodyText, Parser parse,
                                    std::function<void(std::shared_ptr<PromotResponseBodyMessage>)> success,
