@@ -540,8 +540,10 @@ def machine_dashboard(truck_dashboard, kind):
     d["name"] = kind + "Dashboard"
     driving_names = ("ButtonsLayout", "TiltLayout", "WheelLayout", "Pedal", "Brake", "Gear")
     if kind == "Crane":
-        # The gauges make way for the crane sticks; they keep following the parked truck.
-        driving_names += ("SpeedGauge", "RpmGauge", "WaterGauge", "SpeedText", "DirText")
+        # The gauges and the cab's buttons (indicators, lights, wipers, engine, horn, camera) make
+        # way for the crane sticks; the gauges keep following the parked truck.
+        driving_names += ("SpeedGauge", "RpmGauge", "WaterGauge", "SpeedText", "DirText", "LeftFlash", "TwoFlash",
+                          "RightFlash", "CarLight", "Wiper", "Engine", "Horn", "Camera")
     driving = [c for c in d["children"] if c["name"] in driving_names]
     if kind == "Crane":
         # The crane burns fuel while its drive pedal is held; an empty tank locks the pedal.
@@ -561,7 +563,8 @@ def machine_dashboard(truck_dashboard, kind):
                         [{"type": "TwoStateButton", "buttonName": "ChangeControl",
                           "icons": [{"asset": "Icon/CraneSwitchDrive"}, {"asset": "Icon/CraneSwitchWork"}],
                           "choosedImage": ref("changeSel", "Image")}])
-        change["components"][0]["color"] = "#FFFFFF"
+        # The switch wears its driving face from the start, not a blank box until first pressed.
+        change["components"][0].update({"color": "#FFFFFF", "sprite": {"asset": "Icon/CraneSwitchDrive"}})
         change["children"].insert(0, {"id": "changeSel", "name": "Selected",
                                       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
                                       "components": [{"type": "Image", "color": "#3DDC6A88", "enabled": False}]})

@@ -228,7 +228,8 @@ Written by scripts/make_mode_screens.py.""")
         dict(ui("Picture", at(0, 40, 400, 250), [image(raycast=True), button([("root", "OnClick")])]), id="picture"),
         dict(ui("Lock", at(0, 40, 400, 250), [image("#0B122060")], [
             ui("Padlock", at(0, 20, 84, 84), [image(sprite="Icon/TitleLock")]),
-            ui("Unlock", at(0, -70, 220, 54), [image(GREEN)], [
+            # The price stands in the sky of the picture, clear of the vehicle and its wheels.
+            ui("Unlock", at(0, 88, 200, 54), [image(GREEN)], [
                 ui("Icon", at(-60, 0, 34, 34), [image(sprite="Icon/WalletDiamond")]),
                 dict(ui("Price", at(30, 0, 120, 50), [text("0", 30, ICE)]), id="price")])]), id="lock"),
         dict(ui("Intro", at(0, -150, 640, 70), [text("", 24, "#DCE4EE")]), id="intro"),
@@ -257,6 +258,61 @@ method) and the close button. Written by scripts/make_mode_screens.py."""
     write("ModeBuyPop.prefab.json", comment, root)
 
 
+def read_prefab(path):
+    """A prefab of the content as its object tree (its comment lines left out)."""
+    with open(os.path.join(RES, path)) as source:
+        text = "".join(line for line in source if not line.lstrip().startswith("//"))
+    return json.loads(text)
+
+
+def in_screen_panel(path, prefix, name, strip, close_ids=()):
+    """A widget screen's prefab made into a panel of the mode select's top panel: its ids take a
+    prefix, the widget shell and its click sounds go, the listed close buttons call the top
+    panel's OnPanelBack, and its tween gets a name and takes the panel off the screen when hidden
+    (or its backdrop would keep every tap)."""
+    root = read_prefab(path)
+
+    def walk(obj):
+        if "id" in obj:
+            obj["id"] = prefix + obj["id"]
+        comps = []
+        for comp in obj.get("components", []):
+            if comp["type"] in strip or comp["type"] == "WidgetButton":
+                continue
+            if comp["type"] == "Button" and "onClick" in comp:
+                comp["onClick"] = [c for c in comp["onClick"] if c.get("method") != "PlaySound"]
+            comps.append(comp)
+        rename_refs(comps)
+        if obj.get("name") in close_ids:
+            for comp in comps:
+                if comp["type"] == "Button":
+                    comp["onClick"] = [{"target": {"ref": "topPanel"}, "method": "OnPanelBack"}]
+            comps.append(back_key(2))
+        obj["components"] = comps
+        obj["children"] = [walk(child) for child in obj.get("children", [])]
+        return obj
+
+    def rename_refs(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key == "ref" and isinstance(item, str):
+                    value[key] = prefix + item
+                elif key != "children":
+                    rename_refs(item)
+        elif isinstance(value, list):
+            for item in value:
+                rename_refs(item)
+
+    walk(root)
+    root["name"] = name
+    root["active"] = False
+    for comp in root["components"]:
+        if comp["type"] == "UITween":
+            comp["tweenName"] = name
+            comp["rootTarget"] = {"ref": root["id"]}
+    return root
+
+
 def scene():
     comment = """
 The mode selection scene "ModeSelect" (not a build scene; the title's MODES button loads it through
@@ -281,14 +337,49 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
             ui("Info", at(0, 10, 520, 110), [text("The shop opens soon.\nEarn cash, keys and diamonds\nin the missions and the daily bonus.", 24, "#DCE4EE")]),
             ui("CloseButton", at(0, 40, 220, 64, (0.5, 0)), [image(ORANGE, raycast=True), button([("topPanel", "OnPanelBack")]), back_key(2)],
                [label("<b>CLOSE</b>", 28)])])], id="shop", active=False)
+    # The daily bonus, achievements and sound settings open as panels of this screen; the daily
+    # and achievement buttons show once a level has been completed.
+    daily = in_screen_panel("Widgets/DailyPanle.prefab.json", "daily_", "DailyPanel", ("DailyPanelW",), ("Close",))
+    achievements = in_screen_panel("Widgets/AchievementPanel.prefab.json", "ach_", "AchievementPanel", (), ("CloseButton",))
+    settings = in_screen_panel("Widgets/SettingPanel.prefab.json", "set_", "SettingPanel", ("SettingPanelW",))
+
+    def close_in_place_of(obj, name):
+        # The garage's shortcut into the career has no place here: its spot takes the close button.
+        for i, child in enumerate(obj.get("children", [])):
+            if child.get("name") == name:
+                obj["children"][i] = ui("CloseButton", child["rect"],
+                                        [image(ORANGE, raycast=True), button([("topPanel", "OnPanelBack")]), back_key(2)],
+                                        [label("<b>CLOSE</b>", 28)])
+                return True
+            if close_in_place_of(child, name):
+                return True
+        return False
+    assert close_in_place_of(settings, "CareerButton")
+
+    def top_button(tid, x, caption):
+        return ui(tid.capitalize() + "Button", at(x, 0, 100, 56, (1, 0.5)), [
+            image("#24324A", raycast=True), {"type": "Button"},
+            {"type": "ThreeStateButton", "_button": {"ref": tid, "component": "Button"}, "selectedObj": {"ref": tid + "Selected"}}], [
+            dict(ui("SelectedImage", FILL, [image(ORANGE)]), id=tid + "Selected", active=False),
+            label("<b>" + caption + "</b>", 20)], id=tid)
+
     top = ui("TopPanel", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 90]}, [
         {"type": "TopPanel", "cashButton": {"ref": "cashpill", "component": "Button"},
          "tokenKeyButton": {"ref": "keypill", "component": "Button"},
-         "diamondButton": {"ref": "diamondpill", "component": "Button"}, "shopPanel": {"ref": "shop"}},
+         "diamondButton": {"ref": "diamondpill", "component": "Button"}, "shopPanel": {"ref": "shop"},
+         "settingButton": {"ref": "setting", "component": "ThreeStateButton"},
+         "dailyButton": {"ref": "daily", "component": "ThreeStateButton"},
+         "achievementButton": {"ref": "achievement", "component": "ThreeStateButton"},
+         "dailyPanel": {"ref": daily["id"], "component": "DailyBonusControl"},
+         "settingPanel": {"ref": settings["id"], "component": "SoundSetting"},
+         "achievementPanel": {"ref": achievements["id"]}},
         image(NAVY + "C8")], [
         pill("CashPill", 150, "Icon/WalletCash", 0, GOLD, "cash"),
         pill("KeyPill", 350, "Icon/WalletKey", 1, GOLD, "keys"),
         pill("DiamondPill", 550, "Icon/WalletDiamond", 2, ICE, "diamonds"),
+        top_button("achievement", -430, "CUPS"),
+        top_button("daily", -320, "DAILY"),
+        top_button("setting", -210, "SOUND"),
         ui("BackButton", at(-80, 0, 120, 56, (1, 0.5)), [image(ORANGE, raycast=True), button([("canvas", "OnBack")]), back_key(0)],
            [label("<b>TITLE</b>", 24)])], id="topPanel")
     canvas = ui("Canvas", {}, [{"type": "Canvas"},
@@ -297,7 +388,7 @@ shows the wallet, whose counters open the shop panel. Written by scripts/make_mo
         ui("Sky", FILL, [image(sprite="Icon/TitleSky")]),
         ui("Ground", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 120]}, [image("#4E7F3E")]),
         ui("Screens", FILL, id="screens"),
-        top, shop,
+        top, shop, daily, achievements, settings,
         ui("FWindow", FILL, [{"type": "FinalPosition", "positionType": 10}])], id="canvas", tag="Parent")
     objects = [
         {"name": "Main Camera", "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#14161C"}]},

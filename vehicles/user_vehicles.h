@@ -35,6 +35,8 @@ public:
     static UserVehicles* Existing() { return sington.Get(); }
     // The vehicle the player drives now, or none when no registry or vehicle exists.
     static VehicleMachineCtrl* ExistingUserVehicle();
+    // Whether `vehicle` is the one the player uses; with no registry every vehicle counts as used.
+    static bool InUse(const engine::GameObject* vehicle) { return !sington || sington->nowUserCar.Get() == vehicle; }
 
     VehicleMachineCtrl* nowUserVehicleMachineCtrl() const;
 

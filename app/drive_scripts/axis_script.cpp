@@ -15,3 +15,9 @@ void AxisScript::Hold(double at, const char* axis, float& held, float next) {
     held = next;
     engine::Input::SetAxisOverride(axis, held);
 }
+
+void AxisScript::Tap(double at, const std::string& path) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", at);
+    text_ << time << " tap " << path << "\n";
+}

@@ -13,6 +13,8 @@ public:
     void Hold(double at, const char* axis, float& held, float next);
     // Releases `axis` (held at `held`) at `at` seconds.
     void Release(double at, const char* axis, float& held) { Hold(at, axis, held, 0); }
+    // Notes a press of the button at `path` at `at` seconds (the caller makes the press).
+    void Tap(double at, const std::string& path);
     std::string Text() const { return text_.str(); }
 
     static std::string Line(double seconds, const char* axis, float value);

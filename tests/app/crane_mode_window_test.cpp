@@ -40,6 +40,27 @@ TEST_F(CraneModeWindowTest, CraneFreeModeShowsTheYardTheClockAndTheFuel) {
     // The yellow crane stands in the view.
     EXPECT_GT(Count(*shot, 300, 150, 980, 700, [](Color32 c) { return c.r > 180 && c.g > 140 && c.b < 90; }), 3000)
         << "no crane in view";
+    // The crane switch wears its green working face with its white label.
+    EXPECT_GT(Share(*shot, 1105, 305, 1235, 355, Color32{40, 150, 90, 255}, 40), 0.3f) << "no working face on the switch";
+    EXPECT_GT(Count(*shot, 1105, 305, 1235, 355, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 40)
+        << "the switch has no label";
+}
+
+TEST_F(CraneModeWindowTest, CraneSwitchIsReadableBeforeItsFirstUse) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    DataPrefs::WriteInt("UserData_nowMode", 6);
+    DataPrefs::WriteBool("Mode6_isunlcok", true);
+    Prefs::Close();
+    ASSERT_EQ(Run("--scene ingame --seconds 2.5 --screenshot " + Dir() + "/crane_drive.png"), 0) << Log();
+    auto shot = LoadShot(Dir() + "/crane_drive.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    ASSERT_EQ(shot->Width(), 1280);
+    // Its orange driving face, not a blank white box, and the white "CRANE" on it.
+    EXPECT_GT(Share(*shot, 1105, 305, 1235, 355, Color32{201, 138, 18, 255}, 40), 0.3f) << "no face on the switch";
+    EXPECT_GT(Count(*shot, 1105, 305, 1235, 355, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 40)
+        << "the switch has no label";
+    EXPECT_LT(Count(*shot, 1105, 305, 1235, 355, [](Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 2500)
+        << "a blank white box";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The older garage in the game's window, in the crane free mode: the crane's show model stands in
-// the middle, the wheel tab is chosen with its row of wheels, and the bars, arrows and play button
-// are in their places.
+// the middle in the orange of its icon, the wheel tab is chosen with its row of wheels, and the
+// bars, arrows and play button are in their places.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,10 @@ TEST_F(GarageOldWindowTest, ScreenshotShowsTheCraneTheWheelRowAndTheButtons) {
     // The crane stands in the middle: the frame there is not the plain floor or sky.
     Color32 floor = shot->GetPixel(640, 140);
     EXPECT_LT(Share(*shot, 540, 220, 740, 420, floor, 10), 0.6f) << "nothing drawn in the middle";
+    // In the orange of its icon, not a plain white truck.
+    EXPECT_GT(Count(*shot, 400, 150, 880, 520, [](Color32 c) { return c.r > 160 && c.g > 60 && c.g < 150 && c.b < 80; }),
+              3000)
+        << "the crane is not orange";
     // Five wheel buttons in a row under the tabs.
     const Color32 cell{51, 64, 79, 255};
     EXPECT_GT(Count(*shot, 300, 615, 980, 690, cell, 6), 1000) << "no wheel row";

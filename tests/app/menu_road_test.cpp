@@ -104,11 +104,16 @@ TEST_F(MenuRoadTest, ProGarageLevelOneWinAndBack_SavesThePurchasesAndTheWinWitho
 }
 
 // The whole menu road with the game's own ad settings (interstitials and videos fill), tapped as a
-// player: the mode select's six tiles open their panels (each left by the panel's BACK, which the
+// player: the back key on the title (an interstitial over the exit dialog, closed, then No), the
+// mode select's six tiles open their panels (each left by the panel's BACK, which the
 // tap finds only while the panel is up), the title, Pro into level 1, whose start, pause and win
 // each bring an interstitial the player closes with its X, the garage, the level again, the win
 // and back to the title by the back key. No rewarded video plays, as nobody asks for one.
 constexpr const char* kDefaultAdsRoad = R"(
+2.6  key-down Escape                                         # the title's exit dialog, after an ad
+2.7  key-up Escape
+3.2  tap SimulatedAdNetwork/Interstitial/Close
+3.6  tap ExitGame/Panel/NoButton                             # stays in the game
 4.0  tap Canvas/ModesButton
 8.0  tap-at 300 290                                          # career
 9.0  tap Canvas/Screens/CareerModePanel(Clone)/BackButton
@@ -145,8 +150,8 @@ TEST_F(MenuRoadTest, DefaultAds_EveryScreenIsReachedAndOnlyInterstitialsThePlaye
     const std::string log = RunHeadless(62, "", kDefaultAdsRoad);
     EXPECT_EQ(log.find("skipped"), std::string::npos) << "a tap found nothing to tap:\n" << log;
     EXPECT_EQ(SceneOrder(log), "Spalsh_CG Cover ModeSelect Cover ingame Garage ingame Garage Cover") << log;
-    EXPECT_EQ(Count(log, "InterstitialAdOpenedEvent"), 4u) << log;
-    EXPECT_EQ(Count(log, "InterstitialAdClosedEvent"), 4u) << log;
+    EXPECT_EQ(Count(log, "InterstitialAdOpenedEvent"), 5u) << log;
+    EXPECT_EQ(Count(log, "InterstitialAdClosedEvent"), 5u) << log;
     for (const char* unasked : {"RewardedVideoAdOpenedEvent", "RewardedVideoAdClickedEvent", "InterstitialAdClickedEvent",
                                 "rewardResultMessTarget", "[error] Null"})
         EXPECT_EQ(log.find(unasked), std::string::npos) << unasked << "\n" << log;

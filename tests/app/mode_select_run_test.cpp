@@ -84,6 +84,12 @@ TEST_F(ModeSelectRunTest, WindowScreenshots_TilesCareerListAndCranePanel) {
     EXPECT_GT(Count(*career, 1106, 595, 1141, 635, lockGold, 30), 100) << "level 40 shows no lock";
     EXPECT_GT(Count(*career, 140, 195, 175, 235, Color32{255, 255, 255, 255}, 10), 20) << "level 1 shows no number";
 
+    // A locked mode's panel: the diamond price stands clear of the vehicle's wheels.
+    auto smallCar = Shot("smallcar", std::string("0.8 tap ") + kTiles + "1\n");
+    ASSERT_NE(smallCar, nullptr);
+    EXPECT_LT(Share(*smallCar, 540, 378, 740, 400, green, 20), 0.1f) << "the price covers the wheels";
+    EXPECT_GT(Share(*smallCar, 545, 240, 735, 284, green, 20), 0.5f) << "no price above the vehicle";
+
     auto crane = Shot("crane", std::string("0.8 tap ") + kTiles + "5\n");
     ASSERT_NE(crane, nullptr);
     EXPECT_GT(Share(*crane, 110, 585, 390, 635, green, 20), 0.5f) << "no unlock button";

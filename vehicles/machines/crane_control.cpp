@@ -263,7 +263,8 @@ void CraneControl::CloseHanders(const Callback& callback) {
 void CraneControl::CloseHandersFinish() {
     canControl = false;
     if (closeHandersFinishAction) {
-        if (carController()) carController()->canControl = true;
+        // A truck the player has left in the meantime stays parked until it is handed control.
+        if (carController() && UserVehicles::InUse(gameObject)) carController()->canControl = true;
         Callback callback = closeHandersFinishAction;
         callback();
     }

@@ -98,12 +98,17 @@ bool CraneLimitTriggerCombos::ClampBodyRotationRule(engine::Vector2& input, Cran
         v = 0;
         clamped = true;
     };
-    if (CheckLimit(forward) && input.y < 0) zero(input.y);
-    if (CheckLimit(backward) && input.y > 0) zero(input.y);
+    // Something touching two opposite sides at once (the ground or a roof under the box, which
+    // reaches the foot of every side) is not in the way of either: blocking both would leave a
+    // hooked container unable to move at all.
+    bool forwardHit = CheckLimit(forward), backwardHit = CheckLimit(backward);
+    bool leftHit = CheckLimit(left), rightHit = CheckLimit(right);
+    if (forwardHit && !backwardHit && input.y < 0) zero(input.y);
+    if (backwardHit && !forwardHit && input.y > 0) zero(input.y);
     if (CheckLimit(up) && input.y > 0) zero(input.y);
     if (CheckLimit(down) && input.y < 0) zero(input.y);
-    if (CheckLimit(left) && input.x < 0) zero(input.x);
-    if (CheckLimit(right) && input.x > 0) zero(input.x);
+    if (leftHit && !rightHit && input.x < 0) zero(input.x);
+    if (rightHit && !leftHit && input.x > 0) zero(input.x);
     return clamped;
 }
 
@@ -117,8 +122,10 @@ bool CraneLimitTriggerCombos::ClampStretchRule(engine::Vector2& input, CraneLimi
     };
     bool upHit = CheckLimit(up);
     bool downHit = CheckLimit(down);
-    if (CheckLimit(forward) && input.x > 0) zero(input.x);
-    if (CheckLimit(backward) && input.x < 0) zero(input.x);
+    // As in the body rule, a pair of opposite sides both touched holds neither way.
+    bool forwardHit = CheckLimit(forward), backwardHit = CheckLimit(backward);
+    if (forwardHit && !backwardHit && input.x > 0) zero(input.x);
+    if (backwardHit && !forwardHit && input.x < 0) zero(input.x);
     if (upHit) {
         if (input.x > 0 && !downHit) zero(input.x);
         if (input.y < 0) zero(input.y);

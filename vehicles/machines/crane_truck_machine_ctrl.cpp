@@ -8,6 +8,7 @@
 #include "vehicles/cab_wipers.h"
 #include "vehicles/level_rule_link.h"
 #include "vehicles/machines/disc_control.h"
+#include "vehicles/user_vehicles.h"
 
 ENGINE_REGISTER(CraneTruckMachineCtrl)
 void CraneTruckMachineCtrl::Reflect(engine::TypeBuilder<CraneTruckMachineCtrl>& t) {
@@ -56,10 +57,14 @@ engine::Transform* CraneTruckMachineCtrl::Spreader() const {
     return craneControl && craneControl->disc ? craneControl->disc->transform : nullptr;
 }
 
+bool CraneTruckMachineCtrl::CraneOffTheTruck() const {
+    return craneControl && (craneControl->inOpenState || craneControl->IsCraneInProsess());
+}
+
 void CraneTruckMachineCtrl::ChangeToCanControl(bool can) {
-    // A truck handed control during crane work stays parked: its crane structure stands frozen
-    // apart from it, so the driving flag waits for the fold.
-    ApplyControl(can, can && !canRun);
+    // A truck handed control from the start of an unfold to the end of the fold stays parked:
+    // its crane structure stands frozen apart from it, so the driving flag waits for the fold.
+    ApplyControl(can, can && !CraneOffTheTruck());
     if (can && canRun) ChangeToDiskCamera();
 }
 
@@ -78,8 +83,12 @@ void CraneTruckMachineCtrl::ChangeControlOver() {
 }
 
 void CraneTruckMachineCtrl::DelayChangeOver() {
-    if (canRun) ChangeToNomalCamera();
-    else ChangeToDiskCamera();
+    // A switch that ends after the player took another vehicle leaves the camera with that one;
+    // the hand-over back to the truck picks the view that fits.
+    if (UserVehicles::InUse(gameObject)) {
+        if (canRun) ChangeToNomalCamera();
+        else ChangeToDiskCamera();
+    }
     if (ui) {
         SetActive(ui->craneControlRoot, !canRun);
         SetActive(ui->runControlRoot, canRun);

@@ -50,4 +50,6 @@ protected:
 
 private:
     engine::Transform* Spreader() const;
+    // From the start of an unfold to the end of the fold the crane stands apart from the truck.
+    bool CraneOffTheTruck() const;
 };

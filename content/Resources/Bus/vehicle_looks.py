@@ -26,6 +26,8 @@ CAREER_TRUCKS = {
 KIND_COLOURS = {
     "SmallCar": ["#2F6FD0", "#D0392B", "#F2B705", "#2E9E4F", "#ECEFF1", "#7B3FB5"],
     "Forklift": ["#F2B705", "#E66A1F", "#2F6FD0", "#2E9E4F", "#D0392B", "#8A8F99"],
+    # The crane trucks leave the factory in the orange of their icons.
+    "ConstructionCrane": ["#F28C28"],
 }
 # The base prefabs of the test drive and the other modes: their style and colour.
 BASE_VEHICLES = {

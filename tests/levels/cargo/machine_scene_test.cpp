@@ -66,7 +66,7 @@ protected:
         driver = std::make_unique<CraneDriver>(crane, [this](int frames) { Step(frames, kStep); });
     }
     void TearDown() override {
-        for (const char* axis : {kSlew, kBoom, kArm, kCord, "ForkLiftLiftMoveVertical"}) Input::ClearAxisOverride(axis);
+        for (const char* axis : {kSlew, kBoom, kArm, kCord, "ForkLiftLiftMoveVertical", "Vertical"}) Input::ClearAxisOverride(axis);
         GameDataSceneFixture::TearDown();
     }
     void Run(double seconds) { StepSeconds(seconds, kStep); }
@@ -242,6 +242,59 @@ TEST_F(MachineSceneTest, Switch_WithAContainerDropsItAndAHandOverDuringCraneWork
     EXPECT_NE(cargo->GetComponent<engine::Rigidbody>(), nullptr);
     Run(2.5);
     EXPECT_EQ(cargo->GetComponent<engine::Rigidbody>(), nullptr) << "its body goes 2 s later";
+}
+
+TEST_F(MachineSceneTest, HandOver_ALeftTruckStaysParkedWhenItsFoldOrUnfoldEndsAndTakesNoCamera) {
+    // V hands control to the next vehicle, as the scene's test drive does.
+    auto pressV = [this] {
+        Input::PressKey("V", true);
+        Step(1, kStep);
+        Input::PressKey("V", false);
+        Step(1, kStep);
+    };
+    auto* follow = engine::FindObjectOfType<SmoothFollow>();
+    GameObject* forklift = GameObject::Find("Forklift");
+    auto drive = [this](GameObject* vehicle) {
+        Vector3 start = vehicle->transform->Position();
+        Hold("Vertical", 1);
+        Run(3.0);
+        Hold("Vertical", 0);
+        Run(1.0);
+        return Vector3::Distance(start, vehicle->transform->Position());
+    };
+
+    // The fold ends after the player took the forklift: the truck keeps neither driving
+    // controls nor the camera, and the forklift drives alone.
+    Unfold();
+    PressCraneSwitch();
+    Run(0.2);
+    pressV();
+    ASSERT_EQ(UserVehicles::Existing()->nowUserCar.Get(), forklift);
+    Run(6.0);
+    ASSERT_FALSE(crane->IsCraneInProsess());
+    EXPECT_FALSE(truck->canRun) << "the switch back to driving finished";
+    EXPECT_FALSE(truck->CanControl());
+    EXPECT_EQ(follow->target.Get(), forklift->transform);
+    EXPECT_FALSE(truck->ui->gameObject->ActiveSelf()) << "the forklift's dashboard alone";
+    EXPECT_LT(drive(truck->gameObject), 0.3f) << "the truck drove on the forklift's throttle";
+    // Handed back, the folded truck drives.
+    pressV();
+    EXPECT_TRUE(truck->CanControl());
+    EXPECT_EQ(follow->target.Get(), truck->transform);
+    EXPECT_GT(drive(truck->gameObject), 2.0f);
+
+    // A hand-over away and back during the unfold keeps the truck by its crane.
+    PressCraneSwitch();
+    Run(0.2);
+    pressV();
+    pressV();
+    ASSERT_EQ(UserVehicles::Existing()->nowUserCar.Get(), truck->gameObject);
+    EXPECT_FALSE(truck->CanControl());
+    EXPECT_LT(drive(truck->gameObject), 0.3f) << "the truck drove away from its crane";
+    Run(2.0);
+    EXPECT_TRUE(truck->canRun) << "the unfold went on to crane work";
+    EXPECT_FALSE(truck->CanControl());
+    EXPECT_EQ(follow->target.Get(), disc->transform);
 }
 
 TEST_F(MachineSceneTest, Sticks_DeadZoneAndOneDominantAxisPerStickAndTheLeversShowThem) {

@@ -237,4 +237,35 @@ TEST_F(CraneFreeModeTest, CraneFreeMode_TwoContainersIntoTheirSlotsPayTheRewardA
     EXPECT_EQ(Main::Sington()->GetUserData()->GetMoney(), moneyBefore + 1000) << "paid once";
 }
 
+TEST_F(CraneFreeModeTest, CraneFreeMode_AHookedContainerLetDownOntoTheYardStillSwingsBothWays) {
+    // Pulled in on the telescope, the hooked container comes to rest on the yard: the ground then
+    // touches all four of its sides, and the swing must still move it either way.
+    Run(3.0);
+    auto* truck = UserVehicles::Existing()->nowUserCar->GetComponent<CraneTruckMachineCtrl>();
+    ASSERT_NE(truck, nullptr);
+    CraneControl* crane = truck->craneControl.Get();
+    DiscControl* disc = crane->disc.Get();
+    CraneDriver driver(crane, [this](int frames) { Step(frames, kStep); });
+    truck->ui->changeControlbutton->button->onClick.Invoke();
+    Run(4.0);
+    ASSERT_TRUE(crane->inOpenState);
+    CargoBox* box = GameObject::Find("Cargo")->GetComponentInChildren<CargoBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(driver.AimOver(box->transform->Position()));
+    ASSERT_TRUE(driver.LowerUntil([&] { return disc->CurrentCargo() != nullptr; }));
+    driver.Raise(1.0);
+    CraneDriver::Hold(CraneDriver::kArm, -1);
+    Run(3.0);
+    CraneDriver::Hold(CraneDriver::kArm, 0);
+    ASSERT_LT(box->transform->Position().y, 1.5f) << "the container rests on the yard";
+    for (float way : {1.0f, -1.0f}) {
+        float before = crane->body->GetCurrentValue();
+        CraneDriver::Hold(CraneDriver::kSlew, way);
+        Run(3.0);
+        CraneDriver::Hold(CraneDriver::kSlew, 0);
+        EXPECT_GT(way * (crane->body->GetCurrentValue() - before), 10) << "slewing " << way;
+    }
+    EXPECT_EQ(disc->CurrentCargo(), box) << "still hooked";
+}
+
 }  // namespace

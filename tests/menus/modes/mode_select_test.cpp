@@ -25,7 +25,9 @@
 #include "menus/modes/mode_buy_pop.h"
 #include "menus/modes/mode_creator_panel_w.h"
 #include "menus/modes/mode_scelect_scene_now_panel.h"
+#include "menus/daily/daily_bonus_control.h"
 #include "menus/topbar/top_panel.h"
+#include "framework/data/level_data_record.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 using Orbix::Widget::WidgetManager;
@@ -198,6 +200,47 @@ TEST_F(ModeSelectTest, BackKey_ClosesTheModePanelAndTheShopFirst_ThenLeadsToTheT
 
     back();
     EXPECT_EQ(leaving(), "Cover") << "the top panel's TITLE";
+}
+
+TEST_F(ModeSelectTest, TopPanel_DailyAndCupsAppearAfterACompletedLevel_TheDailyBonusOpensAndClaims) {
+    // A fresh installation shows the sound settings but neither the daily nor the cups button.
+    Open();
+    auto* top = engine::FindObjectOfType<TopPanel>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->settingButton && top->dailyButton && top->achievementButton);
+    ASSERT_TRUE(top->dailyPanel && top->settingPanel && top->achievementPanel);
+    EXPECT_TRUE(top->settingButton->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(top->dailyButton->gameObject->ActiveSelf());
+    EXPECT_FALSE(top->achievementButton->gameObject->ActiveSelf());
+    // Each panel opens from its button and closes by its own close button.
+    auto openAndClose = [&](engine::Component* button, engine::GameObject* panel, const std::string& close) {
+        Press(button);
+        EXPECT_EQ(top->nowShowPanel.Get(), panel) << close;
+        EXPECT_TRUE(panel->ActiveInHierarchy()) << close;
+        engine::Transform* closeButton = panel->transform->Find(close);
+        ASSERT_NE(closeButton, nullptr) << close;
+        Press(closeButton->GetComponent<engine::Button>());
+        EXPECT_EQ(top->nowShowPanel.Get(), nullptr) << close;
+        EXPECT_FALSE(panel->ActiveSelf()) << close << " leaves the screen";
+    };
+    openAndClose(top->settingButton->_button.Get(), top->settingPanel->gameObject, "Window/CloseButton");
+
+    // After the first completed level the next visit shows both buttons and opens the daily bonus,
+    // which claims the day's reward.
+    std::shared_ptr<LevelDataRecord> level;
+    ASSERT_TRUE(GameDataAccess::TryGetCustom<LevelDataRecord>("CareerMode_Level1", level));
+    level->SetIsCompleted(true);
+    Open();
+    top = engine::FindObjectOfType<TopPanel>();
+    StepSeconds(3);  // the claim starts 0.3 s after the panel and pays after the cell's animation
+    EXPECT_TRUE(top->dailyButton->gameObject->ActiveInHierarchy());
+    EXPECT_TRUE(top->achievementButton->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(top->nowShowPanel.Get(), top->dailyPanel->gameObject);
+    EXPECT_TRUE(DailyBonusControl::HasGotNomalReward());
+    Press(top->dailyPanel->gameObject->transform->Find("Window/Close")->GetComponent<engine::Button>());
+    EXPECT_EQ(top->nowShowPanel.Get(), nullptr);
+    openAndClose(top->achievementButton->_button.Get(), top->achievementPanel.Get(), "Window/Header/CloseButton");
+    openAndClose(top->dailyButton->_button.Get(), top->dailyPanel->gameObject, "Window/Close");
 }
 
 TEST_F(ModeSelectTest, RememberedPanel_ReopensAfterAFifthOfASecond_AndTheShopOpensTheTopPanelsShop) {

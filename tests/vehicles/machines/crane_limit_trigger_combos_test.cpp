@@ -81,6 +81,25 @@ TEST_F(CraneLimitBoxTest, BodyRule_ZeroesOnlyTheComponentsPushingIntoATouchedSid
     EXPECT_EQ(input.y, 1);
 }
 
+TEST_F(CraneLimitBoxTest, BothRules_ASideTouchedTogetherWithItsOppositeHoldsNeitherWay) {
+    // The ground under a hooked container reaches the foot of all four sides at once.
+    for (auto* side : {&combos->forward, &combos->backward, &combos->left, &combos->right}) Touch(*side);
+    for (float way : {-1.0f, 1.0f}) {
+        engine::Vector2 input{way, way};
+        combos->ClampBodyRotationInput(input, nullptr);
+        EXPECT_EQ(input.x, way) << "slewing";
+        EXPECT_EQ(input.y, way) << "the boom";
+        input = {way, 0};
+        combos->ClampStretchInput(input, nullptr);
+        EXPECT_EQ(input.x, way) << "the telescope";
+    }
+    // The down side still stops lowering.
+    Touch(combos->down);
+    engine::Vector2 input{0, -1};
+    combos->ClampBodyRotationInput(input, nullptr);
+    EXPECT_EQ(input.y, 0);
+}
+
 TEST_F(CraneLimitBoxTest, StretchRule_UpAndDownSlabsBlockTheTelescopeAndCordAsDocumented) {
     Touch(combos->up);
     engine::Vector2 input{1, -1};
