@@ -1,7 +1,11 @@
-// Steady frames of the shipped game, headless: the title, the garage and career level 25, each
-// loaded from the real content and stepped past its start-up before timing. Besides the time, each
-// run counts the heap allocations (operator new) made per frame while timed: a steady frame should
-// make none.
+// Steady frames of the shipped game, headless: the title, the garage, career levels 1, 13 (a bus
+// level) and 25 and the first level of every other mode, each loaded from the real content and
+// stepped past its start-up before timing; and the load of career level 25 from a fresh start until
+// its first frame has run. Besides the time, each run counts the heap allocations (operator new)
+// made per frame while timed: a steady frame should make none.
+//
+// Under callgrind (bench/callgrind_frames.sh) only the timed frames and the load are counted, each
+// case dumped on its own, so that the instructions a frame and a load take can be read exactly.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,10 +16,19 @@
 #include <string>
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
+
 #include "engine/assets/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "framework/data/game_data_access.h"
 #include "framework/data/main.h"
@@ -55,7 +68,24 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 180;
 // Level 25 allows 60 s: 1500 frames stay well inside it, so every timed frame is an idle frame
 // of the running level.
-constexpr int kTimedFrames = 1500;
+// Under callgrind fewer frames say as much: the counts do not vary from frame to frame.
+int TimedFrames() { return RUNNING_ON_VALGRIND ? 300 : 1500; }
+const int kTimedFrames = TimedFrames();
+
+// What callgrind counts: from here to the object's end, then dumped under `name`.
+class CountedStretch {
+public:
+    explicit CountedStretch(std::string name) : name_(std::move(name)) { CALLGRIND_TOGGLE_COLLECT; }
+    ~CountedStretch() {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name_.c_str());
+    }
+    CountedStretch(const CountedStretch&) = delete;
+    CountedStretch& operator=(const CountedStretch&) = delete;
+
+private:
+    std::string name_;
+};
 
 // A world over the shipped content with its preferences in a fresh temporary folder.
 class GameWorld {
@@ -68,6 +98,8 @@ public:
         Prefs::Open(dataDir_.string());
         GameDataAccess::ResetDataManager();
         world_ = std::make_unique<World>(std::string(MISSIONS_SOURCE_DIR) + "/content");
+        // The clear day: the weather is drawn at random otherwise.
+        Settings::Set("weather.forcePreset", 1);
     }
     ~GameWorld() {
         world_.reset();
@@ -89,10 +121,13 @@ private:
     std::unique_ptr<World> world_;
 };
 
-void TimeSteadyFrames(benchmark::State& state, GameWorld& game) {
+void TimeSteadyFrames(benchmark::State& state, GameWorld& game, const std::string& name) {
     game.Step(kWarmUpFrames);
     long long before = allocations.load();
-    for (auto _ : state) game.Step(1);
+    {
+        CountedStretch counted(name + " frames=" + std::to_string(kTimedFrames));
+        for (auto _ : state) game.Step(1);
+    }
     long long made = allocations.load() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -101,28 +136,54 @@ void TimeSteadyFrames(benchmark::State& state, GameWorld& game) {
 void BM_TitleFrame(benchmark::State& state) {
     GameWorld game;
     game.Load("Cover");
-    TimeSteadyFrames(state, game);
+    TimeSteadyFrames(state, game, "Title");
 }
 
 void BM_GarageFrame(benchmark::State& state) {
     GameWorld game;
     game.Load("Garage");
-    TimeSteadyFrames(state, game);
+    TimeSteadyFrames(state, game, "Garage");
 }
 
-void BM_CareerLevel25Frame(benchmark::State& state) {
-    GameWorld game;
+void ChooseCareerLevel(int level) {
     auto mode = Main::Sington()->GetNowModeData(false);
-    mode->SetNowlevel(25);
-    mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level25"));
+    mode->SetNowlevel(level);
+    mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(level)));
+}
+
+void BM_CareerLevelFrame(benchmark::State& state) {
+    GameWorld game;
+    ChooseCareerLevel(static_cast<int>(state.range(0)));
     game.Load("ingame");
-    TimeSteadyFrames(state, game);
+    TimeSteadyFrames(state, game, "CareerLevel" + std::to_string(state.range(0)));
+}
+
+// The first level of a mode (1 career, 2 small car in the city, 3 truck, 4 forklift, 5 plane,
+// 6 construction crane).
+void BM_ModeLevelFrame(benchmark::State& state) {
+    GameWorld game;
+    Main::Sington()->SetNowMode(static_cast<int>(state.range(0)));
+    game.Load("ingame");
+    TimeSteadyFrames(state, game, "Mode" + std::to_string(state.range(0)) + "Level1");
+}
+
+// From a fresh world to career level 25's first frame: the level scene read, built and started.
+void BM_LoadCareerLevel25(benchmark::State& state) {
+    for (auto _ : state) {
+        CountedStretch counted("LoadCareerLevel25");
+        GameWorld game;
+        ChooseCareerLevel(25);
+        game.Load("ingame");
+        game.Step(1);
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
-BENCHMARK(BM_CareerLevel25Frame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_CareerLevelFrame)->Arg(1)->Arg(13)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_ModeLevelFrame)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_LoadCareerLevel25)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

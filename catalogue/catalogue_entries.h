@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/input/input.h"
+
 namespace catalogue {
 
 // The small fixed records of the scene, layer, sorting-layer and input-axis catalogues. Each is
@@ -48,14 +50,10 @@ private:
     std::int32_t id_;
 };
 
-// One named input axis.
-class InputAxisEntry {
+// One named input axis, resolved on first read (engine::Input::GetAxis(SRInput::Horizontal)).
+class InputAxisEntry : public engine::InputAxis {
 public:
-    explicit InputAxisEntry(std::string name) : name_(std::move(name)) {}
-    const std::string& Name() const { return name_; }
-
-private:
-    std::string name_;
+    explicit InputAxisEntry(std::string name) : InputAxis(std::move(name)) {}
 };
 
 }  // namespace catalogue

@@ -43,6 +43,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->gameObject = this;
     raw->transform = transform;
     components_.push_back(std::move(component));
+    NoteCallbacksOf(raw);
     if (World::Exists() && World::Current().IsLive(this) && activeInHierarchy_) {
         raw->lifecycle.awoken = true;
         raw->Awake();
@@ -60,6 +61,14 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return AddComponent(type->factory());
 }
 
+void GameObject::NoteCallbacksOf(const Component* component) {
+    const TypeInfo* type = component->GetType();
+    unsigned callbacks = type ? type->callbacks : kCallsEverything;
+    unsigned added = callbacks & ~callbackMask_;
+    callbackMask_ |= callbacks;
+    if (added && scene_) scene_->NoteCallbacks(this, added);
+}
+
 void GameObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
     auto* next = static_cast<Transform*>(replacement.get());
     Transform* previous = transform;
@@ -75,6 +84,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
     for (auto& c : components_)
         if (c) c->transform = next;
     components_[0] = std::move(replacement);
+    NoteCallbacksOf(next);
     if (parent) {
         next->SetParent(parent, false);
         next->SetSiblingIndex(sibling);

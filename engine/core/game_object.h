@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -100,10 +101,14 @@ public:
     void RemoveDestroyedComponents();
     bool& DestroyQueuedFlag() { return destroyQueued_; }
 
+    static constexpr uint32_t kNoSlot = ~0u;
+
 private:
     friend class World;
     friend class Transform;
+    friend class Scene;
     void ReplaceTransform(std::unique_ptr<Component> replacement);
+    void NoteCallbacksOf(const Component* component);
 
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
@@ -113,6 +118,10 @@ private:
     bool destroyQueued_ = false;
     bool lifecycleDead_ = false;  // destroyed: no callbacks from now on
     Scene* scene_ = nullptr;
+    // The per-frame callbacks its components override, or did (bits only ever added), and its
+    // index in its scene's object list: the scene keeps lists of the objects a frame must visit.
+    unsigned callbackMask_ = 0;
+    uint32_t sceneSlot_ = kNoSlot;
 };
 
 // Lifetime operations (end of frame unless immediate).

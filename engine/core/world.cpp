@@ -87,9 +87,10 @@ void World::ForEachLiveComponent(unsigned callback, F&& call) {
         auto& objects = scene->MutableObjects();
         // By index: callbacks may create objects (they run from the next frame on).
         size_t count = objects.size();
-        for (size_t i = 0; i < count && i < objects.size(); ++i) {
+        // One object's live components in order, until a call moves, destroys or hides the object.
+        auto visit = [&](size_t i) {
             GameObject* object = objects[i].get();
-            if (!object || !object->ActiveInHierarchy() || object->lifecycleDead_) continue;
+            if (!object || !object->ActiveInHierarchy() || object->lifecycleDead_) return;
             auto& components = object->components_;
             for (size_t k = 0; k < components.size(); ++k) {
                 Component* c = components[k].get();
@@ -100,6 +101,30 @@ void World::ForEachLiveComponent(unsigned callback, F&& call) {
                 call(c);
                 if (!objects[i] || objects[i].get() != object || !object->ActiveInHierarchy()) break;
             }
+        };
+        if (callback == kCallsEverything) {
+            for (size_t i = 0; i < count && i < objects.size(); ++i) visit(i);
+            continue;
+        }
+        // Only the objects listed for this callback, in slot order; a list that changes under
+        // the loop (a component added meanwhile) is re-entered after the last slot visited.
+        const auto& slots = scene->SlotsWith(callback);
+        uint64_t version = scene->SlotListsVersion();
+        size_t at = 0;
+        size_t last = 0;
+        bool visited = false;
+        for (;;) {
+            if (scene->SlotListsVersion() != version) {
+                version = scene->SlotListsVersion();
+                at = visited ? static_cast<size_t>(std::upper_bound(slots.begin(), slots.end(), last) - slots.begin())
+                             : 0;
+            }
+            if (at >= slots.size()) break;
+            size_t i = slots[at++];
+            if (i >= count || i >= objects.size()) break;
+            last = i;
+            visited = true;
+            visit(i);
         }
     }
 }
@@ -386,14 +411,12 @@ void World::RunInvokes() {
     for (size_t i = 0; i < count && i < invokes_.size(); ++i) {
         Behaviour* owner = invokes_[i].owner.Get();
         if (!owner || invokes_[i].due > Time::time) continue;
-        std::string method = invokes_[i].method;
+        // Found before the call, which may add delayed calls (and move this list).
+        const MethodInfo* m = owner->GetType() ? owner->GetType()->FindMethod(invokes_[i].method) : nullptr;
+        if (!m) Log::Error("Trying to Invoke method: " + invokes_[i].method + " couldn't be called.", owner);
         if (invokes_[i].repeat > 0) invokes_[i].due += invokes_[i].repeat;
         else invokes_[i].owner = nullptr;
-        const MethodInfo* m = owner->GetType() ? owner->GetType()->FindMethod(method) : nullptr;
-        if (!m) {
-            Log::Error("Trying to Invoke method: " + method + " couldn't be called.", owner);
-            continue;
-        }
+        if (!m) continue;
         m->invoke(*owner, Variant());
     }
     std::erase_if(invokes_, [](const PendingInvoke& i) { return !i.owner; });

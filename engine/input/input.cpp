@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -29,10 +30,36 @@ struct ButtonEdges {
     bool up = false;
 };
 
+struct KeyState {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    bool pendingDown = false;
+    bool pendingUp = false;
+};
+
+// A name axes, axis buttons and overrides are read by: the configured entries that carry it and
+// its override, found by id so that a frame compares no names.
+struct NamedAxis {
+    std::vector<size_t> entries;  // into config.axes
+    bool overridden = false;
+    float overrideValue = 0;
+    ButtonEdges edges;
+    bool IsAxis() const { return overridden || !entries.empty(); }
+};
+
+// The keys and stick of one configured entry, by id (-1: none).
+struct EntryIds {
+    int positive = -1, negative = -1, altPositive = -1, altNegative = -1;
+    int stick = -1;
+};
+
 struct InputState {
-    std::set<std::string> held, down, up, pendingDown, pendingUp;
-    std::map<std::string, float> axisOverrides;
-    std::map<std::string, float> sticks;
+    std::unordered_map<std::string, int> keyIds;
+    std::vector<KeyState> keys;
+    std::vector<int> downKeys, upKeys, pendingDownKeys, pendingUpKeys;
+    std::unordered_map<std::string, int> stickIds;
+    std::vector<float> sticks;
     bool mouse[3] = {false, false, false};
     bool mouseDown[3] = {false, false, false};
     bool mouseUp[3] = {false, false, false};
@@ -45,13 +72,16 @@ struct InputState {
     bool manualTouches = false;
     std::vector<Touch> touches;
 
+    std::unordered_map<std::string, int> nameIds;
+    std::vector<NamedAxis> names;
     bool configLoaded = false;
     InputAxisConfig config;
-    std::vector<float> smoothed;  // per entry of config.axes
-    std::map<std::string, ButtonEdges> buttons;
-    // The names whose button edges are tracked (the axes and the held overrides), each once, in
-    // name order; rebuilt when either list changes rather than every frame.
-    std::vector<std::pair<std::string, ButtonEdges*>> edgeNames;
+    std::vector<EntryIds> entryIds;  // per entry of config.axes
+    std::vector<float> smoothed;     // per entry of config.axes
+    int tiltX = -1, tiltZ = -1;
+    // The names whose button edges are tracked (the axes and the held overrides), each once;
+    // rebuilt when either list changes rather than every frame.
+    std::vector<int> edgeNames;
     bool edgeNamesStale = true;
     std::set<std::string> reportedUnknownAxes;
 };
@@ -59,6 +89,53 @@ struct InputState {
 InputState& State() {
     static InputState state;
     return state;
+}
+
+// Bumped by every reset, so that resolved axes resolve again.
+unsigned& Generation() {
+    static unsigned generation = 1;
+    return generation;
+}
+
+int Intern(std::unordered_map<std::string, int>& ids, const std::string& name, size_t& count) {
+    auto [it, added] = ids.try_emplace(name, static_cast<int>(count));
+    if (added) ++count;
+    return it->second;
+}
+
+int KeyId(InputState& s, const std::string& key) {
+    size_t count = s.keys.size();
+    int id = Intern(s.keyIds, key, count);
+    if (count != s.keys.size()) s.keys.emplace_back();
+    return id;
+}
+
+// An entry's button: none when the entry names none.
+int ButtonId(InputState& s, const std::string& key) { return key.empty() ? -1 : KeyId(s, key); }
+
+int FindKey(const InputState& s, const std::string& key) {
+    auto it = s.keyIds.find(key);
+    return it == s.keyIds.end() ? -1 : it->second;
+}
+
+int StickId(InputState& s, const std::string& stick) {
+    if (stick.empty()) return -1;
+    size_t count = s.sticks.size();
+    int id = Intern(s.stickIds, stick, count);
+    if (count != s.sticks.size()) s.sticks.push_back(0.0f);
+    return id;
+}
+
+int NameId(InputState& s, const std::string& name) {
+    size_t count = s.names.size();
+    int id = Intern(s.nameIds, name, count);
+    if (count != s.names.size()) s.names.emplace_back();
+    return id;
+}
+
+int FindName(const InputState& s, const std::string& name) {
+    auto it = s.nameIds.find(name);
+    return it == s.nameIds.end() ? -1 : it->second;
 }
 
 // The axes of the running world's content (content/input.json), read on first use; a new world
@@ -70,14 +147,24 @@ InputState& Configured() {
                                    : InputAxisConfig::Defaults();
         s.configLoaded = true;
         s.smoothed.assign(s.config.axes.size(), 0.0f);
-        s.buttons.clear();
+        s.entryIds.clear();
+        for (auto& named : s.names) named.entries.clear();
+        for (size_t i = 0; i < s.config.axes.size(); ++i) {
+            const auto& axis = s.config.axes[i];
+            s.names[static_cast<size_t>(NameId(s, axis.name))].entries.push_back(i);
+            s.entryIds.push_back({ButtonId(s, axis.positiveButton), ButtonId(s, axis.negativeButton),
+                                  ButtonId(s, axis.altPositiveButton), ButtonId(s, axis.altNegativeButton),
+                                  StickId(s, axis.stick)});
+        }
+        s.tiltX = FindName(s, s.config.tiltX);
+        s.tiltZ = FindName(s, s.config.tiltZ);
         s.edgeNamesStale = true;
     }
     return s;
 }
 
-bool Held(const InputState& s, const std::string& key) { return !key.empty() && s.held.count(key) > 0; }
-bool WentDown(const InputState& s, const std::string& key) { return !key.empty() && s.down.count(key) > 0; }
+bool Held(const InputState& s, int key) { return key >= 0 && s.keys[static_cast<size_t>(key)].held; }
+bool WentDown(const InputState& s, int key) { return key >= 0 && s.keys[static_cast<size_t>(key)].down; }
 
 // The first touch's movement this frame as a speed, in pixels per second along the entry's axis.
 float DragOf(const InputState& s, const InputAxisDef& axis) {
@@ -88,67 +175,58 @@ float DragOf(const InputState& s, const InputAxisDef& axis) {
     return pixels / Time::unscaledDeltaTime * axis.dragScale;
 }
 
-float RawOf(const InputState& s, const InputAxisDef& axis) {
+float RawOf(const InputState& s, size_t entry) {
+    const InputAxisDef& axis = s.config.axes[entry];
+    const EntryIds& ids = s.entryIds[entry];
     float value = 0;
     if (!axis.drag.empty()) {
         value = DragOf(s, axis);
-    } else if (!axis.stick.empty()) {
-        auto it = s.sticks.find(axis.stick);
-        value = it == s.sticks.end() ? 0.0f : Mathf::Clamp(it->second, -1.0f, 1.0f);
+    } else if (ids.stick >= 0) {
+        value = Mathf::Clamp(s.sticks[static_cast<size_t>(ids.stick)], -1.0f, 1.0f);
         if (std::fabs(value) < axis.dead) value = 0;
     } else {
-        if (Held(s, axis.positiveButton) || Held(s, axis.altPositiveButton)) value += 1;
-        if (Held(s, axis.negativeButton) || Held(s, axis.altNegativeButton)) value -= 1;
+        if (Held(s, ids.positive) || Held(s, ids.altPositive)) value += 1;
+        if (Held(s, ids.negative) || Held(s, ids.altNegative)) value -= 1;
     }
     return axis.invert ? -value : value;
 }
 
-// The value farthest from rest among the entries named `name`; none when no entry has the name.
-template <typename ValueOf>
-std::optional<float> Combine(const InputState& s, const std::string& name, ValueOf valueOf) {
+// The override of the name, or the value farthest from rest among its entries; none when it is
+// neither overridden nor set up.
+std::optional<float> ReadAxis(const InputState& s, int name, bool raw) {
+    if (name < 0) return std::nullopt;
+    const NamedAxis& named = s.names[static_cast<size_t>(name)];
+    if (named.overridden) return Mathf::Clamp(named.overrideValue, -1.0f, 1.0f);
     std::optional<float> result;
-    for (size_t i = 0; i < s.config.axes.size(); ++i) {
-        if (s.config.axes[i].name != name) continue;
-        float v = valueOf(i);
+    for (size_t i : named.entries) {
+        float v = raw ? RawOf(s, i) : s.smoothed[i];
         if (!result || std::fabs(v) > std::fabs(*result)) result = v;
     }
     return result;
 }
 
-std::optional<float> ReadAxis(const std::string& name, bool raw) {
-    auto& s = Configured();
-    auto it = s.axisOverrides.find(name);
-    if (it != s.axisOverrides.end()) return Mathf::Clamp(it->second, -1.0f, 1.0f);
-    return Combine(s, name, [&](size_t i) { return raw ? RawOf(s, s.config.axes[i]) : s.smoothed[i]; });
-}
-
-float ReadNamedAxis(const std::string& name, bool raw) {
-    if (auto value = ReadAxis(name, raw)) return *value;
-    auto& s = State();
-    if (s.reportedUnknownAxes.insert(name).second) Log::Warning("Input axis " + name + " is not set up in input.json");
+float ReadNamedAxis(InputState& s, int name, const std::string& text, bool raw) {
+    if (auto value = ReadAxis(s, name, raw)) return *value;
+    if (s.reportedUnknownAxes.insert(text).second) Log::Warning("Input axis " + text + " is not set up in input.json");
     return 0;
 }
 
-bool IsAxisName(const std::string& name) {
-    auto& s = Configured();
-    if (s.axisOverrides.count(name)) return true;
-    for (auto& axis : s.config.axes)
-        if (axis.name == name) return true;
-    return false;
-}
+bool IsAxisName(const InputState& s, int name) { return name >= 0 && s.names[static_cast<size_t>(name)].IsAxis(); }
 
-bool AnyButtonOfAxisWentDown(const InputState& s, const std::string& name) {
-    for (auto& axis : s.config.axes)
-        if (axis.name == name && (WentDown(s, axis.positiveButton) || WentDown(s, axis.altPositiveButton) ||
-                                  WentDown(s, axis.negativeButton) || WentDown(s, axis.altNegativeButton)))
+bool AnyButtonOfAxisWentDown(const InputState& s, const NamedAxis& named) {
+    for (size_t i : named.entries) {
+        const EntryIds& ids = s.entryIds[i];
+        if (WentDown(s, ids.positive) || WentDown(s, ids.altPositive) || WentDown(s, ids.negative) ||
+            WentDown(s, ids.altNegative))
             return true;
+    }
     return false;
 }
 
 void SmoothAxes(InputState& s, float dt) {
     for (size_t i = 0; i < s.config.axes.size(); ++i) {
         const auto& axis = s.config.axes[i];
-        float target = RawOf(s, axis);
+        float target = RawOf(s, i);
         float& value = s.smoothed[i];
         if (!axis.stick.empty() || !axis.drag.empty()) {
             value = target;
@@ -163,22 +241,56 @@ void SmoothAxes(InputState& s, float dt) {
 
 void UpdateButtonEdges(InputState& s) {
     if (s.edgeNamesStale) {
-        std::set<std::string> names;
-        for (auto& axis : s.config.axes) names.insert(axis.name);
-        for (auto& [name, value] : s.axisOverrides) names.insert(name);
         s.edgeNames.clear();
-        for (auto& name : names) s.edgeNames.emplace_back(name, &s.buttons[name]);  // map nodes stay put
+        for (size_t id = 0; id < s.names.size(); ++id)
+            if (s.names[id].IsAxis()) s.edgeNames.push_back(static_cast<int>(id));
         s.edgeNamesStale = false;
     }
-    for (auto& [name, edgesOfName] : s.edgeNames) {
-        auto& edges = *edgesOfName;
-        float raw = ReadAxis(name, true).value_or(0.0f);
+    for (int id : s.edgeNames) {
+        NamedAxis& named = s.names[static_cast<size_t>(id)];
+        float raw = ReadAxis(s, id, true).value_or(0.0f);
         bool held = raw != 0;
-        bool pressedKey = AnyButtonOfAxisWentDown(s, name);
+        bool pressedKey = AnyButtonOfAxisWentDown(s, named);
+        auto& edges = named.edges;
         edges.down = (held && !edges.held) || pressedKey;
         edges.up = !held && (edges.held || pressedKey);
         edges.held = held;
     }
+}
+
+// This frame's key edges: last frame's go, those pressed or released since arrive.
+void MoveKeyEdges(InputState& s, std::vector<int>& current, std::vector<int>& pending, bool KeyState::*edge,
+                  bool KeyState::*pendingEdge) {
+    for (int key : current) s.keys[static_cast<size_t>(key)].*edge = false;
+    current.swap(pending);
+    pending.clear();
+    for (int key : current) {
+        KeyState& state = s.keys[static_cast<size_t>(key)];
+        state.*edge = true;
+        state.*pendingEdge = false;
+    }
+}
+
+// The frame edge of a resolved name: its axis' when it is one, else its key's.
+bool EdgeOf(const InputState& s, int name, int key, bool down) {
+    if (!IsAxisName(s, name)) {
+        const KeyState& state = s.keys[static_cast<size_t>(key)];
+        return down ? state.down : state.up;
+    }
+    const ButtonEdges& edges = s.names[static_cast<size_t>(name)].edges;
+    return down ? edges.down : edges.up;
+}
+
+bool KeyFlag(const InputState& s, const std::string& key, bool KeyState::*flag) {
+    int id = FindKey(s, key);
+    return id >= 0 && s.keys[static_cast<size_t>(id)].*flag;
+}
+
+bool ButtonEdgeOf(const std::string& button, bool ButtonEdges::*edge, bool KeyState::*keyEdge) {
+    auto& s = Configured();
+    int name = FindName(s, button);
+    if (!IsAxisName(s, name)) return KeyFlag(s, button, keyEdge);
+    return s.names[static_cast<size_t>(name)].edges.*edge;
 }
 
 void UpdateTouches(InputState& s) {
@@ -204,30 +316,65 @@ void UpdateTouches(InputState& s) {
 
 }  // namespace
 
-bool Input::GetKey(const std::string& key) { return State().held.count(key) > 0; }
-bool Input::GetKeyDown(const std::string& key) { return State().down.count(key) > 0; }
-bool Input::GetKeyUp(const std::string& key) { return State().up.count(key) > 0; }
+bool Input::GetKey(const std::string& key) { return KeyFlag(State(), key, &KeyState::held); }
+bool Input::GetKeyDown(const std::string& key) { return KeyFlag(State(), key, &KeyState::down); }
+bool Input::GetKeyUp(const std::string& key) { return KeyFlag(State(), key, &KeyState::up); }
 
-float Input::GetAxis(const std::string& axis) { return ReadNamedAxis(axis, false); }
-float Input::GetAxisRaw(const std::string& axis) { return ReadNamedAxis(axis, true); }
+float Input::GetAxis(const std::string& axis) {
+    auto& s = Configured();
+    return ReadNamedAxis(s, FindName(s, axis), axis, false);
+}
+float Input::GetAxisRaw(const std::string& axis) {
+    auto& s = Configured();
+    return ReadNamedAxis(s, FindName(s, axis), axis, true);
+}
 
 bool Input::GetButton(const std::string& button) {
-    if (!IsAxisName(button)) return GetKey(button);
-    return ReadAxis(button, true).value_or(0.0f) != 0;
+    auto& s = Configured();
+    int name = FindName(s, button);
+    if (!IsAxisName(s, name)) return GetKey(button);
+    return ReadAxis(s, name, true).value_or(0.0f) != 0;
 }
 
 bool Input::GetButtonDown(const std::string& button) {
-    if (!IsAxisName(button)) return GetKeyDown(button);
-    auto& s = Configured();
-    auto it = s.buttons.find(button);
-    return it != s.buttons.end() && it->second.down;
+    return ButtonEdgeOf(button, &ButtonEdges::down, &KeyState::down);
 }
 
 bool Input::GetButtonUp(const std::string& button) {
-    if (!IsAxisName(button)) return GetKeyUp(button);
+    return ButtonEdgeOf(button, &ButtonEdges::up, &KeyState::up);
+}
+
+void Input::Resolve(const InputAxis& axis) {
+    if (axis.generation_ == Generation()) return;
     auto& s = Configured();
-    auto it = s.buttons.find(button);
-    return it != s.buttons.end() && it->second.up;
+    axis.nameId_ = NameId(s, axis.Name());
+    axis.keyId_ = KeyId(s, axis.Name());
+    axis.generation_ = Generation();
+}
+
+float Input::GetAxis(const InputAxis& axis) {
+    Resolve(axis);
+    return ReadNamedAxis(Configured(), axis.nameId_, axis.Name(), false);
+}
+float Input::GetAxisRaw(const InputAxis& axis) {
+    Resolve(axis);
+    return ReadNamedAxis(Configured(), axis.nameId_, axis.Name(), true);
+}
+
+bool Input::GetButton(const InputAxis& button) {
+    Resolve(button);
+    auto& s = Configured();
+    if (!IsAxisName(s, button.nameId_)) return s.keys[static_cast<size_t>(button.keyId_)].held;
+    return ReadAxis(s, button.nameId_, true).value_or(0.0f) != 0;
+}
+
+bool Input::GetButtonDown(const InputAxis& button) {
+    Resolve(button);
+    return EdgeOf(Configured(), button.nameId_, button.keyId_, true);
+}
+bool Input::GetButtonUp(const InputAxis& button) {
+    Resolve(button);
+    return EdgeOf(Configured(), button.nameId_, button.keyId_, false);
 }
 
 bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && State().mouse[button]; }
@@ -244,33 +391,41 @@ Touch Input::GetTouch(int index) {
 Vector3 Input::Acceleration() {
     auto& s = Configured();
     if (s.accelerationOverride) return *s.accelerationOverride;
-    float x = ReadAxis(s.config.tiltX, false).value_or(0.0f) * s.config.tiltScale;
-    float z = ReadAxis(s.config.tiltZ, false).value_or(0.0f) * s.config.tiltScale;
+    float x = ReadAxis(s, s.tiltX, false).value_or(0.0f) * s.config.tiltScale;
+    float z = ReadAxis(s, s.tiltZ, false).value_or(0.0f) * s.config.tiltScale;
     return {x, -std::sqrt(std::max(0.0f, 1 - x * x - z * z)), z};
 }
 
 void Input::PressKey(const std::string& key, bool down) {
     auto& s = State();
-    if (down) {
-        if (!s.held.count(key)) s.pendingDown.insert(key);
-        s.held.insert(key);
-    } else {
-        if (s.held.count(key)) s.pendingUp.insert(key);
-        s.held.erase(key);
+    int id = KeyId(s, key);
+    KeyState& state = s.keys[static_cast<size_t>(id)];
+    if (state.held != down) {
+        bool& pending = down ? state.pendingDown : state.pendingUp;
+        if (!pending) (down ? s.pendingDownKeys : s.pendingUpKeys).push_back(id);
+        pending = true;
     }
+    state.held = down;
 }
 
 void Input::SetAxisOverride(const std::string& axis, float value) {
     auto& s = State();
-    auto [it, added] = s.axisOverrides.try_emplace(axis, value);
-    if (added) s.edgeNamesStale = true;
-    else it->second = value;
+    NamedAxis& named = s.names[static_cast<size_t>(NameId(s, axis))];
+    if (!named.overridden) s.edgeNamesStale = true;
+    named.overridden = true;
+    named.overrideValue = value;
 }
 void Input::ClearAxisOverride(const std::string& axis) {
     auto& s = State();
-    if (s.axisOverrides.erase(axis)) s.edgeNamesStale = true;
+    int id = FindName(s, axis);
+    if (id < 0 || !s.names[static_cast<size_t>(id)].overridden) return;
+    s.names[static_cast<size_t>(id)].overridden = false;
+    s.edgeNamesStale = true;
 }
-void Input::SetControllerAxis(const std::string& stick, float value) { State().sticks[stick] = value; }
+void Input::SetControllerAxis(const std::string& stick, float value) {
+    auto& s = State();
+    s.sticks[static_cast<size_t>(StickId(s, stick))] = value;
+}
 
 void Input::SetMouse(Vector2 position, int button, bool down) {
     auto& s = State();
@@ -314,10 +469,8 @@ void Input::SetTouches(std::vector<Touch> touches) {
 
 void Input::BeginFrame() {
     auto& s = Configured();
-    s.down = std::move(s.pendingDown);
-    s.up = std::move(s.pendingUp);
-    s.pendingDown.clear();
-    s.pendingUp.clear();
+    MoveKeyEdges(s, s.downKeys, s.pendingDownKeys, &KeyState::down, &KeyState::pendingDown);
+    MoveKeyEdges(s, s.upKeys, s.pendingUpKeys, &KeyState::up, &KeyState::pendingUp);
     for (int i = 0; i < 3; ++i) {
         s.mouseDown[i] = s.pendingMouseDown[i];
         s.mouseUp[i] = s.pendingMouseUp[i];
@@ -331,7 +484,10 @@ void Input::BeginFrame() {
     UpdateButtonEdges(s);
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+    ++Generation();
+}
 
 bool Input::IsKeyName(const std::string& key) {
     if (IsStandardKeyName(key)) return true;
@@ -343,9 +499,9 @@ bool Input::IsKeyName(const std::string& key) {
 }
 
 bool Input::HasAxis(const std::string& axis) {
-    for (auto& configured : Configured().config.axes)
-        if (configured.name == axis) return true;
-    return false;
+    auto& s = Configured();
+    int id = FindName(s, axis);
+    return id >= 0 && !s.names[static_cast<size_t>(id)].entries.empty();
 }
 
 }  // namespace engine

@@ -15,6 +15,21 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// A named axis or button resolved once, for code that reads it every frame: reading compares no
+// names. It resolves again after the input is reset (a new world), so it may be kept anywhere.
+class InputAxis {
+public:
+    explicit InputAxis(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+
+private:
+    friend class Input;
+    std::string name_;
+    mutable int nameId_ = -1;
+    mutable int keyId_ = -1;
+    mutable unsigned generation_ = 0;
+};
+
 // What the player does, read once a frame. Fed by the window backend's events or by the headless
 // input script; game code cannot tell them apart. Keys are named ("Escape", "Space", "A", "Left",
 // "Up", "Return", "LeftShift", "F1"...; controller buttons "ButtonA", "ButtonB", "ButtonStart",
@@ -33,6 +48,12 @@ public:
     static bool GetButton(const std::string& button);
     static bool GetButtonDown(const std::string& button);
     static bool GetButtonUp(const std::string& button);
+    // The same by resolved name.
+    static float GetAxis(const InputAxis& axis);
+    static float GetAxisRaw(const InputAxis& axis);
+    static bool GetButton(const InputAxis& button);
+    static bool GetButtonDown(const InputAxis& button);
+    static bool GetButtonUp(const InputAxis& button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -65,6 +86,9 @@ public:
     // use), and an axis set up in the configuration.
     static bool IsKeyName(const std::string& key);
     static bool HasAxis(const std::string& axis);
+
+private:
+    static void Resolve(const InputAxis& axis);
 };
 
 }  // namespace engine

@@ -46,27 +46,28 @@ template <typename Call>
 void ContactTracker::ForEachReceiver(Collider& collider, Rigidbody* body, Call&& call) {
     GameObject* object = collider.gameObject;
     if (!object->ActiveInHierarchy()) return;
-    // Handles, as a callback may destroy the others; most objects have a handful of components,
-    // which fit here without a heap allocation.
+    // The receivers as they are now: a callback may add components (they wait for the next
+    // contact) or destroy some (skipped when their turn comes). Destroyed components stay in
+    // memory until the frame ends, so plain pointers are safe here; most objects have a
+    // handful of components, which fit here without a heap allocation.
     constexpr size_t kInline = 16;
-    std::array<Ref<Component>, kInline> nearby;
+    std::array<Component*, kInline> nearby;
     size_t count = 0;
-    std::vector<Ref<Component>> more;
+    std::vector<Component*> more;
     auto gather = [&](GameObject* from) {
         for (auto& c : from->Components()) {
             if (!c || c->lifecycle.destroyed) continue;
-            if (count < kInline) nearby[count++] = Ref<Component>(c.get());
-            else more.emplace_back(c.get());
+            if (count < kInline) nearby[count++] = c.get();
+            else more.push_back(c.get());
         }
     };
     gather(object);
     if (body && body->gameObject != object) gather(body->gameObject);
-    auto reach = [&](const Ref<Component>& receiver) {
-        if (Component* c = receiver.Get())
-            if (!c->lifecycle.destroyed && c->gameObject->ActiveInHierarchy()) call(*c);
+    auto reach = [&](Component* c) {
+        if (!c->lifecycle.destroyed && c->gameObject->ActiveInHierarchy()) call(*c);
     };
     for (size_t i = 0; i < count; ++i) reach(nearby[i]);
-    for (auto& receiver : more) reach(receiver);
+    for (Component* receiver : more) reach(receiver);
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher) {

@@ -7,6 +7,7 @@
 #include "framework/data/game_data_access.h"
 #include "menus/levelselect/level_select.h"
 #include "menus/levelselect/scene_button.h"
+#include "menus/unlockall/unlock_all_items_scenes.h"
 
 ENGINE_REGISTER(_SceneSelect)
 void _SceneSelect::Reflect(engine::TypeBuilder<_SceneSelect>& t) {
@@ -29,6 +30,9 @@ void _SceneSelect::Start() {
     sceneButtons.clear();
     for (auto& card : sceneList) sceneButtons.emplace_back(card ? card->GetComponent<_SceneButton>() : nullptr);
     InitSceneItems();
+    // The unlock-all offer learns the maps now, not only after a card's unlock: until then it
+    // would stand there with no list and take the money for nothing.
+    FreshUnlockAllItem();
     if (sceneButtons.empty() || !sceneButtons.front()) {
         engine::Log::Warning("_SceneSelect: no first map card; nothing chosen", this);
         return;
@@ -73,7 +77,8 @@ void _SceneSelect::ChooseScene(const NotificationCenter::Notification& notificat
 }
 
 void _SceneSelect::FreshUnlockAllItem() {
-    if (unlockAllScenes)
-        unlockAllScenes->SendMessage("SetSceneSelect", engine::Variant(static_cast<engine::Object*>(this)),
-                                     engine::SendMessageOptions::DontRequireReceiver);
+    if (!unlockAllScenes) return;
+    // Called directly: the offer sits in the panel's window, hidden (and deaf to messages) until
+    // the panel is first shown.
+    if (auto* offer = unlockAllScenes->GetComponent<UnlockAllItems_Scenes>()) offer->SetSceneSelect(this);
 }

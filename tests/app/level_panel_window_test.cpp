@@ -89,7 +89,9 @@ TEST_F(LevelPanelWindowTest, Window_PanelShowsMapsAndLevels) {
     ASSERT_EQ(shot->Height(), 720);
     auto pixel = [&](int x, int yFromTop) { return shot->GetPixel(x, yFromTop); };
 
-    EXPECT_TRUE(Near(pixel(1100, 20), Color32{0x16, 0x26, 0x3A, 255}, 10)) << "the header band";
+    EXPECT_TRUE(Near(pixel(870, 20), Color32{0x16, 0x26, 0x3A, 255}, 10)) << "the header band";
+    // At its right the offer of every map, paid for in cash on its green button.
+    EXPECT_TRUE(Near(pixel(1210, 30), Color32{0x2E, 0x9E, 0x4F, 255}, 12)) << "the unlock-all offer";
     EXPECT_TRUE(Near(pixel(640, 690), Color32{0x0E, 0x18, 0x26, 255}, 12)) << "the backdrop";
     // The first card is chosen: its yellow outline runs along the card's top edge.
     Color32 outline = pixel(220, 102);

@@ -118,13 +118,16 @@ void CarPhysicsController::FixedUpdate() {
 }
 
 void CarPhysicsController::ReadInput(float forwardSpeed) {
+    static const InputAxis kVertical("Vertical");
+    static const InputAxis kHorizontal("Horizontal");
+    static const InputAxis kJump("Jump");
     float vertical = 0;
     float horizontal = 0;
     float jump = 0;
     if (canControl) {
-        vertical = Mathf::Clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
-        horizontal = Mathf::Clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
-        jump = Mathf::Clamp01(Input::GetAxis("Jump"));
+        vertical = Mathf::Clamp(Input::GetAxis(kVertical), -1.0f, 1.0f);
+        horizontal = Mathf::Clamp(Input::GetAxis(kHorizontal), -1.0f, 1.0f);
+        jump = Mathf::Clamp01(Input::GetAxis(kJump));
     }
     if (direction > 0 && vertical < -0.05f && forwardSpeed < kStandstill)
         direction = -1;

@@ -40,13 +40,23 @@ float DistanceToBody(Vector3 point, const Rigidbody& body) {
 
 }  // namespace
 
+namespace {
+
+// Every step: a walk of the tree rather than a list of its wheels made each time.
+void BrakeWheelsUnder(const Transform& node, const Rigidbody* body, float torque) {
+    for (auto& c : node.gameObject->Components()) {
+        auto* wheel = c && !c->lifecycle.destroyed ? ComponentCast<WheelCollider>(c.get()) : nullptr;
+        if (!wheel || wheel->AttachedRigidbody() != body) continue;
+        wheel->motorTorque = 0;
+        wheel->brakeTorque = torque;
+    }
+    for (Transform* child : node.Children()) BrakeWheelsUnder(*child, body, torque);
+}
+
+}  // namespace
+
 void CarPhysicsTrailer::BrakeOwnWheels(float torque) const {
-    Rigidbody* body = GetComponent<Rigidbody>();
-    for (WheelCollider* wheel : GetComponentsInChildren<WheelCollider>(true))
-        if (wheel->AttachedRigidbody() == body) {
-            wheel->motorTorque = 0;
-            wheel->brakeTorque = torque;
-        }
+    BrakeWheelsUnder(*transform, GetComponent<Rigidbody>(), torque);
 }
 
 bool CarPhysicsTrailer::SearchCoupling() {

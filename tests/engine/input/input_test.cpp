@@ -129,6 +129,39 @@ TEST_F(InputTest, Button_ReportsDownAndUpOnTheirFramesFromKeysAndOverrides) {
     EXPECT_TRUE(Input::GetButtonDown("Escape"));
 }
 
+// A resolved axis reads what its name reads, axis or key, and resolves again in a new world,
+// whose input file may lay the names out otherwise.
+TEST_F(InputTest, ResolvedAxis_ReadsAsItsNameDoesAndFollowsANewWorld) {
+    static const InputAxis fire("Fire");
+    static const InputAxis throttle("Throttle");
+    static const InputAxis escape("Escape");
+    for (int world = 0; world < 2; ++world) {
+        SCOPED_TRACE(world);
+        UseInputFile(world == 0 ? kAxes : R"({"axes": [
+            { "name": "Throttle", "positiveButton": "W", "gravity": 1000, "sensitivity": 1000 },
+            { "name": "Fire", "positiveButton": "Return", "gravity": 1000, "sensitivity": 1000 }]})");
+        const char* fireKey = world == 0 ? "Space" : "Return";
+        const char* throttleKey = world == 0 ? "Up" : "W";
+        for (const char* key : {fireKey, throttleKey, "Escape"}) Input::PressKey(key, true);
+        Step(1, kFrame);
+        EXPECT_TRUE(Input::GetButtonDown(fire));
+        EXPECT_TRUE(Input::GetButton(fire));
+        EXPECT_TRUE(Input::GetButtonDown(escape));
+        EXPECT_TRUE(Input::GetButton(escape));
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw(throttle), 1);
+        EXPECT_FLOAT_EQ(Input::GetAxis(throttle), Input::GetAxis("Throttle"));
+        EXPECT_GT(Input::GetAxis(throttle), 0);
+        for (const char* key : {fireKey, "Escape"}) Input::PressKey(key, false);
+        Step(1, kFrame);
+        EXPECT_TRUE(Input::GetButtonUp(fire));
+        EXPECT_FALSE(Input::GetButton(fire));
+        EXPECT_TRUE(Input::GetButtonUp(escape));
+        Input::SetAxisOverride("Throttle", -1);
+        EXPECT_FLOAT_EQ(Input::GetAxis(throttle), -1);
+        Input::ClearAxisOverride("Throttle");
+    }
+}
+
 TEST_F(InputTest, Acceleration_LeansWithTheTiltAxesUnlessSet) {
     UseInputFile(kAxes);
     Step(1, kFrame);

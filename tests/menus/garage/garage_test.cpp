@@ -21,6 +21,8 @@
 #include "menus/levelselect/scene_select.h"
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "framework/data/scene_data_record.h"
 #include "services/ads/watch_ad_to_unlock_item.h"
 #include "tests/menus/garage/garage_fixture.h"
 #include "tests/support/simulated_ads.h"
@@ -332,6 +334,26 @@ TEST_F(GarageTest, Garage_VideoButtonsShowNoVideoUntilOneIsLoaded) {
     EXPECT_EQ(looks(), "none none none");
     MakeAdsReady();
     EXPECT_EQ(looks(), "ready ready ready");
+}
+
+TEST_F(GarageTest, Garage_LevelPanelOffersEveryMapWhileOneIsLocked_PaidItUnlocksThemAll) {
+    SetMoney(10000);
+    garage->Play();
+    StepSeconds(0.5);
+    engine::GameObject* offer = engine::GameObject::Find("Canvas/LevelPanel/Window/Header/UnlockAllMaps");
+    ASSERT_NE(offer, nullptr) << "no unlock-all offer in the level and map panel";
+    EXPECT_TRUE(offer->ActiveInHierarchy());
+    engine::GameObject* pay = engine::GameObject::Find("Canvas/LevelPanel/Window/Header/UnlockAllMaps/CoinWay");
+    ASSERT_NE(pay, nullptr);
+    pay->GetComponent<engine::Button>()->Press();
+    StepSeconds(0.3);
+    EXPECT_EQ(Money(), 2000);
+    for (const char* key : {"scene1", "scene2", "scene3", "scene4"}) {
+        std::shared_ptr<SceneDataRecord> map;
+        ASSERT_TRUE(GameDataAccess::TryGetCustom<SceneDataRecord>(key, map)) << key;
+        EXPECT_TRUE(map->GetIsunlcok()) << key;
+    }
+    EXPECT_FALSE(offer->ActiveSelf()) << "nothing left to offer";
 }
 
 TEST_F(GarageTest, Garage_BoughtPaintIsKeptByPlay) {
