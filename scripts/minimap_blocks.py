@@ -3,10 +3,11 @@ on the minimap at its object's world X and Z, turned with its heading, so a rect
 (a road, a yard, a building) is laid as a row of squares of its short side along its long side."""
 import math
 
-# The minimap's colours: roads darker than the yards and buildings, green spaces and water apart.
-ROAD = "#4E5663"
-YARD = "#6B7482"
-BUILDING = "#A9B1BD"
+# The minimap's colours over its dark panel: light roads on darker yards, beige buildings, green
+# spaces and water apart.
+ROAD = "#A3ACBA"
+YARD = "#4A5361"
+BUILDING = "#D9CBAE"
 GREEN = "#4F8A4A"
 WATER = "#3C6E9E"
 MIN_SIDE = 3.0

@@ -145,7 +145,10 @@ void MiniMap::AddMapKuai(MiniMapKuai* miniMapKuai) {
     engine::Transform* block = miniMapKuai->transform;
     engine::Image* shape = MakeMapImage(miniMapKuai->gameObject->Name(), IconParent(), miniMapKuai->mapSprite.Get(),
                                         {miniMapKuai->size, miniMapKuai->size}, miniMapKuai->uiColor);
+    // Placed through its anchored position too: the layout places a rect from it (the map's
+    // anchor point is its origin), so a bare local position would be lost at the first layout.
     shape->transform->SetLocalPosition({block->Position().x, block->Position().z, 0});
+    if (engine::RectTransform* rect = shape->GetRectTransform()) rect->SetAnchoredPosition({block->Position().x, block->Position().z});
     shape->transform->SetLocalEulerAngles({0, 0, -Heading(block)});
     shape->transform->SetAsFirstSibling();
     miniMapKuai->inMiniMapUI = shape;

@@ -4,9 +4,12 @@
 // shows both counts on the fail panel.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "levels/modes/plane_mode.h"
 #include "levels/rings/ring.h"
@@ -100,6 +103,17 @@ TEST_F(PlaneModeTest, PlaneMode_SmallRingsNeverTouchTheClockAndTheTimeOutShowsBo
     EXPECT_EQ(TextOf("Mode5_Plane/HUD/FailPanel/Body/RingsOver"), std::to_string(planeCheckpoints));
     EXPECT_EQ(TextOf("Mode5_Plane/HUD/FailPanel/Body/StarsOver"), std::to_string(planeStars));
     EXPECT_EQ(TextOf("Mode5_Plane/HUD/Stars/Value"), std::to_string(planeStars));
+}
+
+TEST_F(PlaneModeTest, PlaneWorld_TheFlightGoesOverFieldsRoadsARiverVillagesAndWoods) {
+    engine::GameObject* country = Find("Mode5_Plane/Root/Plane_Level1/Countryside");
+    ASSERT_NE(country, nullptr) << "the plane's world is dressed";
+    // Merged into a mesh per material: the crops, the country roads, the river, the airfield, the
+    // houses and barns, the trees.
+    std::set<const engine::Material*> looks;
+    for (auto* renderer : country->GetComponentsInChildren<engine::MeshRenderer>())
+        for (auto* material : renderer->GetMaterials()) looks.insert(material);
+    EXPECT_GE(looks.size(), 12u);
 }
 
 }  // namespace

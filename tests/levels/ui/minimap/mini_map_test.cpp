@@ -219,6 +219,10 @@ TEST_F(MiniMapTest, MiniMapKuai_OneShapeBeneathTheIconsRemovedWhenDisabled) {
     EXPECT_NEAR(shape->LocalPosition().y, -30, 1e-3);
     EXPECT_NEAR(TurnZ(shape), -30, 0.01);
     EXPECT_EQ(shape->sizeDelta, engine::Vector2(50, 50));
+    // Laid out as the window draws it, the shape stays where its block is.
+    shape->GetWorldCorners();
+    EXPECT_NEAR(shape->LocalPosition().x, 40, 1e-3);
+    EXPECT_NEAR(shape->LocalPosition().y, -30, 1e-3);
 
     block->SetEnabled(false);
     Step(1);
