@@ -7,12 +7,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_inl.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_info.h"
 #include "engine/core/variant.h"
 
 namespace engine {
 namespace {
+
+const SettingDefault kConsole{"developer.console", false,
+                              "true lets the console key and input scripts' console lines open and use the developer console"};
 
 Variant ReadArgument(const std::string& text) {
     if (text.empty()) return Variant();
@@ -37,6 +41,8 @@ std::vector<std::string> OperationsOf(const TypeInfo* type) {
 }
 
 }  // namespace
+
+bool DeveloperConsole::Enabled() { return Settings::GetBool("developer.console"); }
 
 GameObject* DeveloperConsole::FindObject(const std::string& path) {
     std::string p = path;

@@ -9,9 +9,14 @@ class GameObject;
 // The developer console's working part: pick an object by path, run one of its components'
 // operations by name (the methods their types register), and keep what came of it. The window
 // draws it over the game and opens it with a key (setting "developer.consoleKey"); tests and tools
-// call it directly. One per world (World::Extension).
+// call it directly. One per world (World::Extension). Its operations reach anything a component
+// registers (unlocks, pay-outs), so the key and input scripts reach it only when a developer turns it
+// on (setting "developer.console").
 class DeveloperConsole {
 public:
+    // Whether the window's key and input scripts may open and use it.
+    static bool Enabled();
+
     struct Entry {
         bool ok = false;
         std::string command;            // "path: Type.Operation(argument)"

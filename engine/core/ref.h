@@ -35,7 +35,12 @@ public:
 
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
-    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    // A template so that a plain pointer of the type matches it exactly: the other overloads and
+    // the built-in pointer comparison would each need a conversion (and some compilers call that a tie).
+    template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, const T*>>>
+    friend bool operator==(const Ref& a, U* b) {
+        return a.Get() == b;
+    }
 
 private:
     std::shared_ptr<Lifeline> lifeline_;

@@ -1,7 +1,15 @@
 #include "engine/core/settings.h"
 
+#include "engine/core/bounded_json.h"
 #include "engine/core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -39,43 +47,75 @@ const Settings::Declaration* Find(const std::string& key) {
     return it == S().index.end() ? nullptr : &S().declarations[it->second];
 }
 
-// Reads the file; a file that is not a JSON object is set aside so the player's copy survives.
+// Sets the player's file aside so their copy survives; the game then runs on the defaults.
+json SetAside(const fs::path& path, const std::string& why) {
+    std::error_code error;
+    fs::path aside = path;
+    aside += ".broken";
+    fs::rename(path, aside, error);
+    Log::Error("Settings file " + path.string() + " " + why + "; set aside as " + aside.string() + ", running on the defaults");
+    return json::object();
+}
+
 json ReadFile(const fs::path& path) {
     std::error_code error;
     if (!fs::exists(path, error)) return json::object();
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, false, true);
-    if (!parsed.is_discarded() && parsed.is_object()) return parsed;
-    fs::path aside = path;
-    aside += ".broken";
-    fs::rename(path, aside, error);
-    Log::Error("Settings file " + path.string() + " is not a JSON object; set aside as " + aside.string() +
-               ", running on the defaults");
-    return json::object();
+    BoundedJson parsed =
+        ParseBoundedJson(text.str(), {.maxDepth = Settings::kMaxFileDepth, .maxValues = Settings::kMaxFileValues}, true);
+    if (parsed.value && parsed.value->is_object()) return std::move(*parsed.value);
+    return SetAside(path, parsed.overLimit ? "is refused (" + parsed.error + ")" : "is not a JSON object");
 }
 
+// Written beside and renamed; created readable by the player alone, since it holds secrets.
 void WriteFile(const fs::path& path, const json& values) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     fs::path temp = path;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << values.dump(2) << "\n";
-        if (!out) {
-            Log::Warning("Settings file " + path.string() + " could not be written");
-            return;
-        }
+    const std::string text = values.dump(2) + "\n";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && ::fchmod(fd, 0600) == 0;
+    for (size_t done = 0; written && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
+        Log::Warning("Settings file " + path.string() + " could not be written");
+        fs::remove(temp, error);
+        return;
     }
     fs::rename(temp, path, error);
     if (error) Log::Warning("Settings file " + path.string() + " could not be written: " + error.message());
 }
 
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Holds a number to the declared range, saying once when it was outside.
+double InRange(const std::string& key, double value) {
+    const Settings::Declaration* d = Find(key);
+    if (!d) return value;
+    double fallback = d->defaultValue.is_number() ? d->defaultValue.get<double>() : 0.0;
+    double held = std::isnan(value) ? fallback : std::clamp(value, d->range.min, d->range.max);
+    if (held != value) {
+        WarnOnce(key + "#range", "Setting '" + key + "' is " + Number(value) + ", outside " + Number(d->range.min) + " to " +
+                                     Number(d->range.max) + "; using " + Number(held));
+    }
+    return held;
+}
+
 }  // namespace
 
-void Settings::Declare(const std::string& key, json defaultValue, std::string description) {
+void Settings::Declare(const std::string& key, json defaultValue, std::string description, Range range) {
     if (const Declaration* existing = Find(key)) {
         if (existing->defaultValue != defaultValue) {
             Log::Warning("Setting '" + key + "' declared twice with different defaults; the first is kept");
@@ -83,21 +123,24 @@ void Settings::Declare(const std::string& key, json defaultValue, std::string de
         return;
     }
     S().index[key] = S().declarations.size();
-    S().declarations.push_back({key, std::move(defaultValue), std::move(description)});
+    S().declarations.push_back({key, std::move(defaultValue), std::move(description), range});
 }
 
 void Settings::Load(const std::string& dataDir) {
     fs::path path = fs::path(dataDir) / "settings.json";
     S().filePath = path.string();
     S().fileValues = ReadFile(path);
-    bool complete = fs::exists(path);
+    std::error_code error;
+    bool complete = fs::exists(path, error);
+    json declared = json::object();
     for (const Declaration& d : S().declarations) {
         if (!S().fileValues.contains(d.key)) {
             S().fileValues[d.key] = d.defaultValue;
             complete = false;
         }
+        declared[d.key] = S().fileValues[d.key];
     }
-    if (!complete) WriteFile(path, S().fileValues);
+    if (!complete) WriteFile(path, declared);
 }
 
 void Settings::Override(const std::string& key, const std::string& text) {
@@ -144,7 +187,11 @@ int64_t Settings::GetInt(const std::string& key) {
         return static_cast<int64_t>(d);
     };
     const json& value = Get(key);
-    if (value.is_number()) return read(value);
+    if (value.is_number()) {
+        int64_t whole = read(value);
+        double held = InRange(key, static_cast<double>(whole));
+        return held == static_cast<double>(whole) ? whole : read(json(held));
+    }
     if (!value.is_null()) WarnOnce(key + "#type", "Setting '" + key + "' is not a number; using its default");
     const Declaration* d = Find(key);
     return d && d->defaultValue.is_number() ? read(d->defaultValue) : 0;
@@ -152,7 +199,7 @@ int64_t Settings::GetInt(const std::string& key) {
 
 double Settings::GetFloat(const std::string& key) {
     const json& value = Get(key);
-    if (value.is_number()) return value.get<double>();
+    if (value.is_number()) return InRange(key, value.get<double>());
     if (!value.is_null()) WarnOnce(key + "#type", "Setting '" + key + "' is not a number; using its default");
     const Declaration* d = Find(key);
     return d && d->defaultValue.is_number() ? d->defaultValue.get<double>() : 0.0;

@@ -54,6 +54,7 @@ WalCheck CheckWriteAheadLog(const std::string& walPath) {
 
     const size_t frameBytes = kFrameHeaderBytes + pageSize;
     bool failed = !headerGood;
+    bool lostCommit = false;
     for (size_t at = kHeaderBytes; at + frameBytes <= bytes.size(); at += frameBytes) {
         const unsigned char* frame = bytes.data() + at;
         // Frames of an earlier generation, left past the end of a log that was restarted.
@@ -63,10 +64,17 @@ WalCheck CheckWriteAheadLog(const std::string& walPath) {
             AddChecksum(frame + kFrameHeaderBytes, pageSize, bigEndian, sum);
             failed = sum[0] != ReadBigEndian(frame + 16) || sum[1] != ReadBigEndian(frame + 20);
         }
-        if (failed) ++result.lostFrames;
-        else ++result.goodFrames;
+        if (failed) {
+            ++result.lostFrames;
+            // A commit frame names the database's size after the commit; other frames hold 0.
+            lostCommit = lostCommit || ReadBigEndian(frame + 4) != 0;
+        } else {
+            ++result.goodFrames;
+        }
     }
-    result.damaged = failed && (headerGood ? result.lostFrames > 1 : result.lostFrames > 0);
+    // One bad last frame of a transaction that never committed is what a cut write leaves; a lost
+    // commit, or any frame past the bad one, is a commit the player had and SQLite would drop.
+    result.damaged = failed && (headerGood ? result.lostFrames > 1 || lostCommit : result.lostFrames > 0);
     return result;
 }
 

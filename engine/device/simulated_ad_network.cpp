@@ -24,13 +24,16 @@ namespace {
 const SettingDefault kBannerFill{"ads.bannerFill", true, "Simulated ad network: banners fill"};
 const SettingDefault kInterstitialFill{"ads.interstitialFill", true, "Simulated ad network: interstitials fill"};
 const SettingDefault kRewardedFill{"ads.rewardedFill", true, "Simulated ad network: rewarded videos fill"};
-const SettingDefault kLoadSeconds{"ads.loadSeconds", 1.0, "Simulated ad network: seconds a load takes to answer"};
-const SettingDefault kVideoSeconds{"ads.rewardedVideoSeconds", 5.0, "Simulated ad network: length of a rewarded video"};
+const SettingDefault kLoadSeconds{"ads.loadSeconds", 1.0, "Simulated ad network: seconds a load takes to answer",
+                                  {0, 600}};
+const SettingDefault kVideoSeconds{"ads.rewardedVideoSeconds", 5.0, "Simulated ad network: length of a rewarded video",
+                                   {0, 600}};
 const SettingDefault kPays{"ads.rewardedPays", true, "Simulated ad network: a finished rewarded video pays out"};
 const SettingDefault kRewardName{"ads.rewardName", "Coins", "Simulated ad network: the reward's name in its pay-out"};
-const SettingDefault kRewardAmount{"ads.rewardAmount", 1, "Simulated ad network: the reward's amount in its pay-out"};
+const SettingDefault kRewardAmount{"ads.rewardAmount", 1, "Simulated ad network: the reward's amount in its pay-out",
+                                   {0, 1000000}};
 const SettingDefault kCloseAfter{"ads.closeAfterRewardSeconds", 1.5,
-                                 "Simulated ad network: a finished video closes itself after these seconds"};
+                                 "Simulated ad network: a finished video closes itself after these seconds", {0, 600}};
 
 constexpr int kSortingOrder = 30000;  // above every screen of the game
 

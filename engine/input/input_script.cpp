@@ -212,6 +212,11 @@ void InputScript::Run(const InputScriptAction& action) {
         case InputScriptAction::Kind::Axis: Input::SetAxisOverride(action.target, action.value); return;
         case InputScriptAction::Kind::TapAt: EventSystem::SimulateClickAt(FromScriptPixels(action.point)); return;
         case InputScriptAction::Kind::Console: {
+            if (!DeveloperConsole::Enabled()) {
+                Log::Warning("Input script line " + std::to_string(action.line) +
+                             ": the developer console is off (setting developer.console); skipped");
+                return;
+            }
             auto& console = World::Current().Extension<DeveloperConsole>();
             console.open = true;
             console.path = action.target;

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
+
+const SettingDefault kRequestTimeout{"net.requestTimeoutSeconds", 60,
+                                     "longest a web request may take, connection included, before it fails", {1, 3600}};
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -26,6 +30,7 @@ struct HttpClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool overCap = false;
     double startedAt = 0;
+    double frameWaitSpent = 0;  // seconds frames have waited for this transfer
 
     ~Transfer() {
         if (easy) curl->easy_cleanup(easy);
@@ -112,8 +117,10 @@ std::shared_ptr<WebRequest> HttpClient::Start(WebRequestDef def) {
     curl_->easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());
     curl_->easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_->easy_setopt(e, CURLOPT_HEADERDATA, transfer.get());
-    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, d.connectTimeoutSeconds);
-    if (d.timeoutSeconds > 0) curl_->easy_setopt(e, CURLOPT_TIMEOUT, d.timeoutSeconds);
+    // A server that answers a byte at a time, or never, ends as a failure rather than holding the request.
+    long timeout = d.timeoutSeconds > 0 ? d.timeoutSeconds : static_cast<long>(Settings::GetInt("net.requestTimeoutSeconds"));
+    curl_->easy_setopt(e, CURLOPT_TIMEOUT, timeout);
+    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, std::min(d.connectTimeoutSeconds, timeout));
     if (d.maxReplyBytes > 0) curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.maxReplyBytes));
     if (d.method == "POST") {
         curl_->easy_setopt(e, CURLOPT_POST, 1L);
@@ -155,7 +162,7 @@ void WebRequest::Abort() {
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
     CURLM* multi = static_cast<CURLM*>(multi_);
-    if (frameWaitMilliseconds > 0) WaitForActivity(frameWaitMilliseconds);
+    if (frameWaitMilliseconds > 0) WaitWithinBudget();
     int running = 0;
     curl_->multi_perform(multi, &running);
     std::vector<std::pair<Transfer*, int>> finished;
@@ -193,6 +200,20 @@ void HttpClient::Finish(Transfer& transfer, int curlCode) {
         request.error = std::to_string(request.status) + (request.reasonPhrase.empty() ? "" : " " + request.reasonPhrase);
     }
     request.failed = !request.error.empty();
+}
+
+void HttpClient::WaitWithinBudget() {
+    // Only transfers within their budget hold a frame up: a server that stalls or sends a byte at a
+    // time costs a headless run at most the budget per request, not a wait every frame.
+    std::vector<Transfer*> waiting;
+    for (auto& transfer : transfers_)
+        if (transfer->frameWaitSpent < kFrameWaitBudgetSeconds) waiting.push_back(transfer.get());
+    if (waiting.empty()) return;
+    const double before = WallSeconds();
+    WaitForActivity(frameWaitMilliseconds);
+    const double spent = WallSeconds() - before;
+    frameWaitSeconds_ += spent;
+    for (Transfer* transfer : waiting) transfer->frameWaitSpent += spent;
 }
 
 void HttpClient::WaitForActivity(int milliseconds) {

@@ -37,8 +37,12 @@ public:
     void WaitForActivity(int milliseconds);
     size_t InFlight() const;
     // Headless runs on the stepped clock give the network up to this long each frame while
-    // transfers run, so a reply lands within a few frames instead of racing the stepped time.
+    // transfers run, so a reply lands within a few frames instead of racing the stepped time; each
+    // transfer holds frames up for at most kFrameWaitBudgetSeconds of wall time in all.
     static void SetFrameWaitMilliseconds(int milliseconds) { frameWaitMilliseconds = milliseconds; }
+    static constexpr double kFrameWaitBudgetSeconds = 1.0;
+    // Wall seconds frames have waited for the network so far.
+    double FrameWaitSeconds() const { return frameWaitSeconds_; }
 
     void EarlyUpdate() override { Poll(); }
     int Order() const override { return -100; }
@@ -46,11 +50,13 @@ public:
 private:
     struct Transfer;
     void Finish(Transfer& transfer, int curlCode);
+    void WaitWithinBudget();
 
     static inline int frameWaitMilliseconds = 0;
     const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    double frameWaitSeconds_ = 0;
 };
 
 }  // namespace engine

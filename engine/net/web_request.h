@@ -24,7 +24,7 @@ struct WebRequestDef {
     std::string caFile;
     std::int64_t maxReplyBytes = 0;
     long connectTimeoutSeconds = 30;
-    long timeoutSeconds = 0;  // 0: none
+    long timeoutSeconds = 0;  // 0: the setting "net.requestTimeoutSeconds"
 };
 
 // One transfer in flight, finished on the main thread by HttpClient's per-frame poll. Routines

@@ -16,7 +16,9 @@ void CheckExitGame::Reflect(engine::TypeBuilder<CheckExitGame>& t) {
 
 void CheckExitGame::Update() {
     if (!exitGameTemplate) {
-        engine::Log::Error(gameObject->Name() + " --> Null ExitGame Prefab", gameObject);
+        // Once: the component checks every frame for as long as its object lives.
+        if (!reportedMissingTemplate_) engine::Log::Error(gameObject->Name() + " --> Null ExitGame Prefab", gameObject);
+        reportedMissingTemplate_ = true;
         return;
     }
     if (!engine::Input::GetKeyDown("Escape")) return;

@@ -13,4 +13,7 @@ public:
     engine::Ref<engine::GameObject> exitGameInstance;  // the open dialog; gone once it closes itself
 
     void Update() override;
+
+private:
+    bool reportedMissingTemplate_ = false;
 };

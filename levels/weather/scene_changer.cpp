@@ -59,7 +59,7 @@ constexpr int kRandomPresets = 4;
 
 const engine::SettingDefault kForcePreset{
     "weather.forcePreset", 0,
-    "Weather preset (1 to 5) every level scene starts with; 0: one of the first four at random"};
+    "Weather preset (1 to 5) every level scene starts with; 0: one of the first four at random", {0, 5}};
 
 }  // namespace
 

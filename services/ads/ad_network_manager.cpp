@@ -42,8 +42,10 @@ const engine::SettingDefault kAppKey{"ads.appKey", "c4f1a9b7", "Application key 
 const engine::SettingDefault kUserId{"ads.userId", "",
                                      "User id MyAppStart hands to the ad-mediation service; empty: the install id"};
 const engine::SettingDefault kRetrySeconds{"ads.retrySeconds", 2.0,
-                                           "First wait before a failed banner or interstitial load is asked for again"};
-const engine::SettingDefault kRetryMaxSeconds{"ads.retryMaxSeconds", 120.0, "Longest wait between failed-load retries"};
+                                           "First wait before a failed banner or interstitial load is asked for again",
+                                           {1, 3600}};
+const engine::SettingDefault kRetryMaxSeconds{"ads.retryMaxSeconds", 120.0, "Longest wait between failed-load retries",
+                                              {1, 86400}};
 
 const std::vector<std::string> kAdUnits = {"rewardedvideo", "interstitial", "banner"};
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "services/ads/more_game_button.h"
 #include "services/ads/sdk_manager.h"
+#include "services/ads/store_links.h"
 
 ENGINE_REGISTER(InterstitalHouseAdPanel)
 void InterstitalHouseAdPanel::Reflect(engine::TypeBuilder<InterstitalHouseAdPanel>& t) {
@@ -86,7 +87,8 @@ void InterstitalHouseAdPanel::OnClickNewGame() {
         return;
     }
     engine::Log::Info("New Game Panel Game Link :(" + newGamePanelGameLink + ") --> Time " + GameTime());
-    engine::UrlOpener::Open(newGamePanelGameLink);
+    const std::string link = StoreLinks::Checked(newGamePanelGameLink, "house-ad");  // the server's address
+    if (!link.empty()) engine::UrlOpener::Open(link);
 }
 
 void InterstitalHouseAdPanel::CloseNewGamesPanel() {

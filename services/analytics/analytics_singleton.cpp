@@ -21,7 +21,7 @@ namespace {
 const engine::SettingDefault kUserId{"analytics.userId", "",
                                      "User id sent with analytics events; empty: a random id made once per install"};
 const engine::SettingDefault kSettleSeconds{"analytics.settleSeconds", 10,
-                                            "Events of the first seconds of real time are held until then"};
+                                            "Events of the first seconds of real time are held until then", {0, 3600}};
 constexpr const char* kInstallIdKey = "AnalyticsInstallId";
 
 std::string RandomId() {

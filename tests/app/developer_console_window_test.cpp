@@ -1,6 +1,6 @@
 // The developer console in the game's window over a level: opened by its key, it runs the
 // level interface's pause operation picked by path and name, and shows the component list of the
-// object and the result, while the pause panel opens behind it.
+// object and the result, while the pause panel opens behind it; without the developer switch it stays shut.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +19,9 @@ TEST_F(DeveloperConsoleWindowTest, ConsoleOverALevelRunsAnOperationAndShowsItsRe
         "1.1 key-up F1\n"
         "1.4 console LevelHUD/Nowhere | OpenPause\n"
         "1.5 console LevelHUD | CarParkUICtrl.OpenPause\n");
-    ASSERT_EQ(Run("--scene ingame --seconds 2 --input " + script + " --screenshot " + Dir() + "/console.png"), 0)
+    ASSERT_EQ(Run("--set developer.console=true --scene ingame --seconds 2 --input " + script + " --screenshot " + Dir() +
+                  "/console.png"),
+              0)
         << Log();
     EXPECT_NE(Log().find("Developer console LevelHUD: CarParkUICtrl.OpenPause(): CarParkUICtrl.OpenPause done"),
               std::string::npos)
@@ -44,6 +46,22 @@ TEST_F(DeveloperConsoleWindowTest, ConsoleOverALevelRunsAnOperationAndShowsItsRe
         << "no operation buttons";
     // The level is still seen beside it.
     EXPECT_LT(Share(*shot, 700, 300, 1200, 600, panel, 12), 0.5f);
+}
+
+TEST_F(DeveloperConsoleWindowTest, ConsoleIsOffForPlayers) {
+    // Without the developer switch neither the key nor a script's console line reaches it.
+    const std::string script = Script(
+        "1.0 key-down F1\n"
+        "1.1 key-up F1\n"
+        "1.5 console LevelHUD | CarParkUICtrl.OpenPause\n");
+    ASSERT_EQ(Run("--scene ingame --seconds 2 --input " + script + " --screenshot " + Dir() + "/off.png"), 0) << Log();
+    EXPECT_EQ(Log().find("Developer console"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Input script line 3: the developer console is off (setting developer.console); skipped"),
+              std::string::npos)
+        << Log();
+    auto shot = LoadShot(Dir() + "/off.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    EXPECT_LT(Share(*shot, 30, 390, 560, 430, Color32{15, 15, 15, 255}, 20), 0.5f) << "a console panel at the top left";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // End-to-end start-up of the built game, headless on the stepped clock: the logos, the held title
 // scene, the first-start records, the later starts' list page time-out, a broken game-data file,
-// a file-size limit and the back key's exit dialog.
+// a file-size limit, an unreachable data folder, a settings file nested too deep and the back key's exit dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,6 +78,28 @@ TEST_F(StartUpFlowTest, FileSizeLimit_FailsTheWritesWithOneLineInsteadOfKillingT
     const std::string log = Log();
     EXPECT_EQ(Count(log, "prefs: cannot save to store"), 1u) << log;
     EXPECT_NE(log.find("scene activated: Cover"), std::string::npos) << log;
+}
+
+TEST_F(StartUpFlowTest, UnreachableDataFolder_RunsInMemoryAndOpensTheTitleScene) {
+    // A name longer than the system allows: every call on it fails, and none may end the game.
+    const std::string dataDir = Dir() + "/" + std::string(300, 'd');
+    EXPECT_EQ(Run("--headless --seconds 4", "", dataDir), 0) << Log();
+    const std::string log = Log();
+    EXPECT_NE(log.find("kept in memory only"), std::string::npos) << log;
+    EXPECT_NE(log.find("scene activated: Cover"), std::string::npos) << log;
+}
+
+TEST_F(StartUpFlowTest, DeepSettingsFileWithAMissingKey_IsSetAsideAndTheGameStarts) {
+    // Every update that adds a setting writes the file back: a deep value must not crash it.
+    fs::create_directories(DataDir());
+    std::ofstream(DataDir() + "/settings.json") << "{\"deep\": " << std::string(50000, '[') << std::string(50000, ']') << "}";
+    EXPECT_EQ(Run("--headless --seconds 4"), 0) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(Count(log, "is refused (nested deeper than 16 levels); set aside as"), 1u) << log;
+    EXPECT_NE(log.find("scene activated: Cover"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(DataDir() + "/settings.json.broken"));
+    EXPECT_EQ(fs::status(DataDir() + "/settings.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(StartUpFlowTest, BackKeyOnTheTitleScene_OpensTheExitDialogWhoseYesQuits) {

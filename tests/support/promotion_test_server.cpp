@@ -111,7 +111,7 @@ std::string PromotionTestServer::GameJson(const PromotTestGame& game) const {
                              {"name", r.name},
                              {"size", std::to_string(r.bytes.size())},
                              {"md5", r.md5.empty() ? Md5(r.bytes) : r.md5},
-                             {"url", FileUrl(r)}});
+                             {"url", r.url.empty() ? FileUrl(r) : r.url}});
     json j = {{"name", game.name},       {"game_id", game.id},           {"price", game.price},
               {"url", game.url},         {"interstitial", game.interstitial}, {"install", game.install},
               {"rating_value", game.rating}, {"rating_count", game.ratingCount}, {"resources", resources}};

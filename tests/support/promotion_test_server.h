@@ -18,6 +18,7 @@ struct PromotTestResource {
     std::string bytes;
     std::string md5;
     bool expired = false;  // the download answers 403 with an "<Expires>" body
+    std::string url;       // the download address the record gives; empty: this server's FileUrl
 };
 
 struct PromotTestGame {

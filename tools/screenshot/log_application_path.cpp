@@ -65,7 +65,8 @@ void LogApplicationPath::LogApplicationPathInfo() {
     if (infoText) infoText->SetText("");
     AsppendInfo(Label("Caculate CachesDir:") + CachesDir());
     AsppendInfo(Label("Application.dataPath:") + ContentDir());
-    AsppendInfo(Label("Application.temporaryCachePath:") + std::filesystem::temp_directory_path().string());
+    std::error_code error;
+    AsppendInfo(Label("Application.temporaryCachePath:") + std::filesystem::temp_directory_path(error).string());
     AsppendInfo(Label("Application.persistentDataPath:") + engine::Application::PersistentDataPath());
     AsppendInfo(Label("Application.streamingAssetsPath:") + StreamingAssetsPath());
 }

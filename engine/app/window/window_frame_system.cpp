@@ -21,14 +21,15 @@ WindowFrameSystem::~WindowFrameSystem() {
 void WindowFrameSystem::LateFrame() {
     if (!window_) return;
     window_->BeginDeveloperFrame();
-    if (Input::GetKeyDown(Settings::GetString("developer.consoleKey"))) World::Current().Extension<DeveloperConsole>().Toggle();
+    if (DeveloperConsole::Enabled() && Input::GetKeyDown(Settings::GetString("developer.consoleKey")))
+        World::Current().Extension<DeveloperConsole>().Toggle();
 }
 
 void WindowFrameSystem::Render() {
     if (!window_) return;
     // Drawn after OnGUI recorded its controls, so the console stays on top of them.
     DeveloperConsole& console = World::Current().Extension<DeveloperConsole>();
-    if (console.open && window_->BeginDeveloperWindows()) DrawDeveloperConsole(console);
+    if (console.open && DeveloperConsole::Enabled() && window_->BeginDeveloperWindows()) DrawDeveloperConsole(console);
     window_->DrawFrame();
 }
 

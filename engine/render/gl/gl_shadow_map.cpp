@@ -16,9 +16,10 @@ namespace engine {
 namespace {
 
 const SettingDefault kShadows{"render.shadows", true, "The sun casts shadows in the window"};
-const SettingDefault kShadowMapSize{"render.shadowMapSize", 1024, "Side of the sun's shadow map in texels"};
+const SettingDefault kShadowMapSize{"render.shadowMapSize", 1024, "Side of the sun's shadow map in texels",
+                                    {256, 8192}};
 const SettingDefault kShadowDistance{"render.shadowDistance", 30.0,
-                                     "How far from the camera shadows reach, in metres"};
+                                     "How far from the camera shadows reach, in metres", {1, 1000}};
 
 // Casters this far behind the covered square (towards the sun) still throw their shadow into it.
 constexpr float kCasterReach = 60;

@@ -30,7 +30,7 @@ public:
 };
 
 // What a detail cell reports with an impression or a click: its game and its own list of shown
-// resource ids (shared, so a later change of the cell's list shows in a batch not sent yet).
+// resource ids (copied when an event is queued: the cell refills its list for the next game).
 struct PromotEventSource {
     PromotGame gameInfo;
     std::shared_ptr<std::vector<std::string>> resource_ids = std::make_shared<std::vector<std::string>>();

@@ -85,9 +85,9 @@ public:
     double preSendClickEventTime = 0;
     double preSendDisplayEventTime = 0;
     std::vector<PromotEventBodyPromotIDs> currentClickEventIds;
-    std::vector<PromotEventBodyPromotIDs> inSendingClickEventIds;
+    std::vector<std::shared_ptr<std::vector<PromotEventBodyPromotIDs>>> inSendingClickEventIds;  // batches out
     std::vector<PromotEventBodyPromotIDs> currentDisplayedEventIds;
-    std::vector<PromotEventBodyPromotIDs> inSendingDisplayedEventIds;
+    std::vector<std::shared_ptr<std::vector<PromotEventBodyPromotIDs>>> inSendingDisplayedEventIds;
     std::vector<std::shared_ptr<GetGameInfoRequest>> cacheGetPromotGameInfosCallbacks;
     std::vector<std::shared_ptr<GetGameInfoRequest>> cacheGetUnPromotGameInfosCallbacks;
 

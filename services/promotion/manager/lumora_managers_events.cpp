@@ -25,7 +25,8 @@ void LumoraManagers::AddPromotEvents(std::vector<PromotEventBodyPromotIDs>& curr
         PromotDebug::LogError(FillFirst(item.gameInfo->name + " -> Null Promot Event Resource Ids of {0}, ", item.gameInfo->name));
         return;
     }
-    currentEventIds.push_back({item.gameInfo->game_id, item.resource_ids});
+    // A copy: the cell refills its own list when it shows the next game, before the batch leaves.
+    currentEventIds.push_back({item.gameInfo->game_id, std::make_shared<std::vector<std::string>>(*item.resource_ids)});
     // A server that never answers must not make the queue grow without end.
     int cap = std::max(1, PromotSettings::MaxQueuedEvents());
     if (static_cast<int>(currentEventIds.size()) > cap) {
@@ -52,23 +53,28 @@ void LumoraManagers::SendPromotEventsToServer(bool clicks) {
     double now = engine::Time::realtimeSinceStartup;
     if (lastSend > now - minSendEventOffsetTime) return;
     lastSend = now;
-    sending.insert(sending.end(), queue.begin(), queue.end());
+    // Each batch keeps its own entries with its request, so an answer (or failure) arriving while
+    // a later batch is out settles only its own.
+    auto batch = std::make_shared<std::vector<PromotEventBodyPromotIDs>>(std::move(queue));
     queue.clear();
+    sending.push_back(batch);
     const char* successName = clicks ? "SendClickEventSuccess" : "SendDisplayedEventSuccess";
     const char* failName = clicks ? "SendClickEventFail" : "SendDisplayedEventFail";
-    auto success = [this, clicks, successName](std::shared_ptr<PromotResponseBodyMessage> reply) {
-        (clicks ? inSendingClickEventIds : inSendingDisplayedEventIds).clear();
+    auto settle = [this, clicks, batch] {
+        std::erase(clicks ? inSendingClickEventIds : inSendingDisplayedEventIds, batch);
+    };
+    auto success = [settle, successName](std::shared_ptr<PromotResponseBodyMessage> reply) {
+        settle();
         PromotDebug::Log(std::string(successName) + ":" + reply->ToString());
     };
-    auto fail = [this, clicks, failName](const std::string& text) {
+    auto fail = [this, clicks, failName, settle, batch](const std::string& text) {
+        settle();
         auto& pending = clicks ? currentClickEventIds : currentDisplayedEventIds;
-        auto& unsent = clicks ? inSendingClickEventIds : inSendingDisplayedEventIds;
-        pending.insert(pending.end(), unsent.begin(), unsent.end());
-        unsent.clear();
+        pending.insert(pending.end(), batch->begin(), batch->end());
         PromotDebug::LogError(std::string(failName) + ":" + text);
     };
-    if (clicks) StartCoroutine(ServerConnector::SendClickEvenst(false, sending, success, fail));
-    else StartCoroutine(ServerConnector::SendDisplayedEvenst(false, sending, success, fail));
+    if (clicks) StartCoroutine(ServerConnector::SendClickEvenst(false, *batch, success, fail));
+    else StartCoroutine(ServerConnector::SendDisplayedEvenst(false, *batch, success, fail));
 }
 
 std::shared_ptr<GetGameInfoRequest> LumoraManagers::CreateInvokRequestList(

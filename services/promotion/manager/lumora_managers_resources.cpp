@@ -221,6 +221,10 @@ engine::Routine LumoraManagers::LoadResourceDatas(std::shared_ptr<PromotResource
     }
     std::vector<std::uint8_t> bytes = request ? request->Bytes() : std::vector<std::uint8_t>{};
     bool received = request && !request->HasError() && !bytes.empty();
+    if (request && !received) {
+        infoLoader->NoteFailure("Download of " + info.ToString() + " failed: " +
+                                (request->HasError() ? request->error : std::string("the file is empty")));
+    }
     infoLoader->SetData(received ? &bytes : nullptr);
     if (infoLoader->state == PromotResourceInfoLoaderState::Success) {
         AddNewResourceLoad(info.resource_type);

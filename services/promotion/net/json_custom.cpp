@@ -4,10 +4,17 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/core/settings.h"
 #include "services/promotion/net/promot_debug.h"
 
 namespace Lumora {
 namespace {
+
+const engine::SettingDefault kMaxReplyDepth{"promotion.maxReplyDepth", 32,
+                                            "Deepest nesting of arrays and objects a promotion reply may have", {4, 256}};
+const engine::SettingDefault kMaxReplyValues{"promotion.maxReplyValues", 200000,
+                                             "Most values (games, resources, their fields) a promotion reply may hold",
+                                             {100, 10000000}};
 
 std::string WithoutQuotes(std::string text) {
     std::erase(text, '"');
@@ -31,15 +38,29 @@ int ParseInt(const std::string& text) {
 
 }  // namespace
 
-bool JsonCustom::Read(PromotResponseBodyMessage& record, const std::string& text) {
+engine::JsonLimits JsonCustom::ReplyLimits() {
+    return {.maxDepth = static_cast<int>(engine::Settings::GetInt("promotion.maxReplyDepth")),
+            .maxValues = engine::Settings::GetInt("promotion.maxReplyValues")};
+}
+
+engine::BoundedJson JsonCustom::Parse(const std::string& text, const engine::JsonLimits& limits) {
+    return engine::ParseBoundedJson(text, limits);
+}
+
+bool JsonCustom::Read(PromotResponseBodyMessage& record, const std::string& text, engine::BoundedJson parsed) {
     RegisterCustomImporter();
+    auto refuse = [&](const std::string& why) {
+        // The parser's own message quotes the text it stopped at: cut like a body.
+        PromotDebug::LogError(std::string("JsonTo ") + record.TypeName() + " Error:" + PromotDebug::Body(text) +
+                              " -> Exception:" + why.substr(0, PromotDebug::kBodyExcerptBytes));
+        return false;
+    };
+    if (!parsed.value) return refuse(parsed.error);
     try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
-        record.Read(parsed);
+        record.Read(*parsed.value);
         return true;
     } catch (const std::exception& error) {
-        PromotDebug::LogError(std::string("JsonTo ") + record.TypeName() + " Error:" + text + " -> Exception:" + error.what());
-        return false;
+        return refuse(error.what());
     }
 }
 

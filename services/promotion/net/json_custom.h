@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bounded_json.h"
 #include "services/promotion/net/promot_records.h"
 
 namespace Lumora {
@@ -16,12 +17,17 @@ public:
         return ToJsonValue(body).dump();
     }
 
-    // The record read from `text`, or none (with the "JsonTo " error line) when it is not JSON or a
-    // member has the wrong kind.
+    // The record read from `text`, or none (with the "JsonTo " error line) when it is not JSON, is
+    // past the reply limits or a member has the wrong kind.
     template <typename T>
     static std::shared_ptr<T> ToObject(const std::string& text, bool& successFlag) {
+        return ToObject<T>(text, Parse(text, ReplyLimits()), successFlag);
+    }
+    // The same from text already parsed (off the frame, by Parse).
+    template <typename T>
+    static std::shared_ptr<T> ToObject(const std::string& text, engine::BoundedJson parsed, bool& successFlag) {
         auto record = std::make_shared<T>();
-        successFlag = Read(*record, text);
+        successFlag = Read(*record, text, std::move(parsed));
         return successFlag ? record : nullptr;
     }
     template <typename T>
@@ -29,6 +35,11 @@ public:
         bool ignored = false;
         return ToObject<T>(text, ignored);
     }
+
+    // The limits of the settings "promotion.maxReplyDepth" and "promotion.maxReplyValues" (main thread).
+    static engine::JsonLimits ReplyLimits();
+    // Parses a reply within the limits; safe on any thread.
+    static engine::BoundedJson Parse(const std::string& text, const engine::JsonLimits& limits);
 
     static std::vector<std::string> EnumIntToString(const std::vector<PromotResourceType>& types);
     static void RegisterCustomImporter() { needRegisterCustomImporter = false; }
@@ -41,7 +52,7 @@ public:
     static PromotResourceType ImporterFunc_PromotResourceType(int value);
 
 private:
-    static bool Read(PromotResponseBodyMessage& record, const std::string& text);
+    static bool Read(PromotResponseBodyMessage& record, const std::string& text, engine::BoundedJson parsed);
     static inline bool needRegisterCustomImporter = true;
 };
 

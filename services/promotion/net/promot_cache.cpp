@@ -25,8 +25,10 @@ std::string WithSlash(std::string folder) {
 std::string DataFolder() {
     std::string folder = engine::Prefs::DataDir();
     if (folder.empty()) folder = engine::Prefs::DefaultDataDir();
-    if (folder.empty()) folder = fs::temp_directory_path().string() + "/missions";
-    return folder;
+    if (!folder.empty()) return folder;
+    std::error_code error;
+    fs::path temp = fs::temp_directory_path(error);
+    return error ? std::string() : temp.string() + "/missions";
 }
 
 std::string TimeText(fs::file_time_type time) {
@@ -45,19 +47,23 @@ std::string TimeText(fs::file_time_type time) {
 
 PromotCache::Folders& PromotCache::Chosen() {
     Folders& folders = engine::World::Current().Extension<Folders>();
-    if (!folders.cachesDir.empty()) return folders;
-    std::string& selfCacheDir = folders.selfCacheDir;
-    selfCacheDir = WithSlash(DataFolder());
+    if (folders.chosen) return folders;
+    folders.chosen = true;
+    folders.selfCacheDir = WithSlash(DataFolder());
     std::string configured = PromotSettings::CacheFolder();
-    std::string folder = WithSlash(configured.empty() ? selfCacheDir + "cachePromot" : configured);
+    if (configured.empty() && folders.selfCacheDir.empty()) {
+        PromotDebug::LogError("PromotCache --> no folder can be named --> No Cache This Run");
+        return folders;
+    }
+    std::string folder = WithSlash(configured.empty() ? folders.selfCacheDir + "cachePromot" : configured);
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) fs::directory_iterator(folder, error);
     if (error) {
-        PromotDebug::LogError("PromotCache --> Common CacheFolder:" + folder + " Access Denied! --> Use Self Cache Folder:" +
-                              selfCacheDir);
-        folder = selfCacheDir;
-        fs::create_directories(folder, error);
+        // Never the data folder itself: the trim would count the player's own files as cache.
+        PromotDebug::LogError("PromotCache --> Common CacheFolder:" + folder + " Access Denied! --> No Cache This Run (" +
+                              error.message() + ")");
+        return folders;
     }
     folders.cachesDir = folder;
     PromotDebug::PrintMessage("PromotCache.CachesDir:" + folder);
@@ -74,12 +80,13 @@ bool PromotCache::IsSafeFileName(const std::string& fileName) {
 }
 
 std::string PromotCache::GetCacheFullPath(const std::string& fileName) {
-    if (!IsSafeFileName(fileName)) return {};
+    if (!IsSafeFileName(fileName) || CachesDir().empty()) return {};
     return CachesDir() + fileName;
 }
 
 std::string PromotCache::SaveFileToCachesDir(const std::string& fileName, const std::vector<std::uint8_t>& data,
                                              bool overrideFile) {
+    if (CachesDir().empty()) return {};  // no cache this run, said once
     std::string path = GetCacheFullPath(fileName);
     if (path.empty()) {
         PromotDebug::LogError("SaveFileToCachesDir refused the file name " + fileName);
@@ -149,10 +156,12 @@ void PromotCache::ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     std::vector<fs::directory_entry> videos;
     std::vector<fs::directory_entry> images;
     std::error_code error;
-    // A folder that cannot be listed is left as it is; start-up goes on.
+    if (CachesDir().empty()) return;
+    // A folder that cannot be listed is left as it is; start-up goes on. Only files of the cache's own
+    // names count: whatever else lies there belongs to someone else and is never deleted.
     for (fs::directory_iterator it(CachesDir(), error), end; !error && it != end; it.increment(error)) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError)) continue;
+        if (!it->is_regular_file(fileError) || !IsSafeFileName(it->path().filename().string())) continue;
         (it->path().filename().string().rfind("4_", 0) == 0 ? videos : images).push_back(*it);
     }
     PromotDebug::PrintMessage("Video Count:" + std::to_string(videos.size()) + " maxVideoCount:" + std::to_string(maxVideoCount));

@@ -7,8 +7,9 @@
 namespace Lumora {
 
 // The folder of downloaded promotion files, shared by the makers' games on a machine: chosen once
-// per run of the engine's world (the setting, else "cachePromot" in the data folder; the data folder itself when that
-// cannot be used), files saved whole, looked up by name, and trimmed to the newest files per kind.
+// per run of the engine's world (the setting, else "cachePromot" in the data folder; when that cannot be
+// used nothing is cached), files saved whole, looked up by name, and trimmed to the newest files per kind.
+// The trim touches only files of the cache's own names.
 // Only plain names of the form "<type>_<id>.<ext>" are accepted, so no name from a server reply can
 // reach outside the folder.
 class PromotCache {
@@ -37,7 +38,8 @@ public:
 
 private:
     struct Folders {
-        std::string cachesDir;
+        bool chosen = false;
+        std::string cachesDir;  // empty: the folder could not be used, nothing is cached this run
         std::string selfCacheDir;
     };
     static Folders& Chosen();

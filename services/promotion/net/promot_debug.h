@@ -26,6 +26,11 @@ public:
     // Error line, always.
     static void LogError(std::string_view message, const engine::Object* context = nullptr);
     static std::string AppendTime(std::string_view message);
+    // A request or reply body as the log may show it: with the "promotion.logBodies" switch, its
+    // first kBodyExcerptBytes bytes; without, only its size. Control bytes in any line are escaped
+    // (\xNN) when written, so a server's text can neither break a line nor put a NUL in the log.
+    static std::string Body(std::string_view body);
+    static constexpr size_t kBodyExcerptBytes = 300;
 
 private:
     static inline bool showDebugLog = false;

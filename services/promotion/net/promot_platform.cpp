@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/device/url_opener.h"
+#include "services/ads/store_links.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_settings.h"
 
@@ -100,7 +101,8 @@ bool PromotPlatForm::OpenMarketPage(const std::string& url) {
 }
 
 std::string PromotPlatForm::OpenMarketPage(const std::string& url, PromotPlatformType platformType) {
-    std::string target = CheckTargetUrl(url, platformType, IsDevelopmentRun());
+    // The address comes from the server: opened only when it is a store link or an allowed host's page.
+    std::string target = StoreLinks::Checked(CheckTargetUrl(url, platformType, IsDevelopmentRun()), "promotion");
     if (target.empty()) return {};
     PromotDebug::Log(target);
     engine::UrlOpener::Open(target);

@@ -46,8 +46,12 @@ void PromotResourceInfoLoader::SetData(const std::vector<std::uint8_t>* bytes) {
         state = PromotResourceInfoLoaderState::Success;
         return;
     }
-    PromotDebug::LogError("Error Data File MD5" + resourceInfo.ToString());
+    NoteFailure("Error Data File MD5" + resourceInfo.ToString());
     Fail();
+}
+
+void PromotResourceInfoLoader::NoteFailure(const std::string& line) {
+    if (notedFailures_.insert(line).second) PromotDebug::LogError(line);
 }
 
 void PromotResourceInfoLoader::Fail() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // The end of a download attempt: kept and cached when the MD5 matches, else Failed.
     void SetData(const std::vector<std::uint8_t>* bytes);
     static bool CheckMd5(const std::vector<std::uint8_t>& bytes, const std::string& fileMd5Value);
+    // Logs why an attempt failed, each distinct line once for this resource: the attempts that
+    // follow every few seconds for the rest of the run say nothing new.
+    void NoteFailure(const std::string& line);
     // The picture (decoded once); none unless Success. Undecodable bytes turn the loader Failed.
     engine::Sprite* GetSprite();
     // Full path of the cache file; empty when there is none.
@@ -55,6 +59,7 @@ private:
     void Fail();
     std::unique_ptr<engine::Sprite> sprite_;
     std::string filePath_;
+    std::set<std::string> notedFailures_;
 };
 
 // The loaders of one resource type.

@@ -23,11 +23,12 @@ const engine::SettingDefault kInstalledGames{"promotion.installedGames", nlohman
 const engine::SettingDefault kLogBodies{"promotion.logBodies", false,
                                         "Write promotion request and reply bodies to the log (with the package's debug switch)"};
 const engine::SettingDefault kMaxDownloadBytes{"promotion.maxDownloadBytes", 32 * 1024 * 1024,
-                                               "Largest promotion file downloaded, in bytes"};
+                                               "Largest promotion file or reply accepted, in bytes",
+                                               {1024, 256 * 1024 * 1024}};
 const engine::SettingDefault kMaxExpiredResets{"promotion.maxExpiredAddressResets", 3,
-                                               "Re-initialisations for expired download addresses allowed per run"};
+                                               "Re-initialisations for expired download addresses allowed per run", {0, 100}};
 const engine::SettingDefault kMaxQueuedEvents{"promotion.maxQueuedEvents", 500,
-                                              "Most impression or click events kept waiting for the server"};
+                                              "Most impression or click events kept waiting for the server", {1, 10000}};
 
 constexpr const char* kDeviceIdKey = "LumoraDeviceId";
 

@@ -1,6 +1,10 @@
 #include "services/promotion/net/server_connector.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/core/async_operation.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/net/http_client.h"
@@ -116,7 +120,7 @@ engine::Routine ServerConnector::Connect(std::string url, std::string bodyText, 
     std::string signedUrl = url;
     std::string body = SignConnectUrl(signedUrl, bodyText);
     double startedAt = engine::Time::realtimeSinceStartup;
-    if (PromotSettings::LogBodies()) PromotDebug::Log("Start Connect Body:" + body);
+    if (PromotSettings::LogBodies()) PromotDebug::Log("Start Connect Body:" + PromotDebug::Body(body));
 
     engine::WebRequestDef def;
     def.method = "POST";
@@ -131,15 +135,28 @@ engine::Routine ServerConnector::Connect(std::string url, std::string bodyText, 
     if (reply.HasError()) {
         if (checkActioning) inActioning() = false;
         try {
-            Call(fail, "www.Error:" + reply.error + " www.Text " + reply.text);
+            Call(fail, "www.Error:" + reply.error + " www.Text " + PromotDebug::Body(reply.text));
         } catch (const std::exception& error) {
             PromotDebug::LogError("Connect " + unsignedUrl + ", Exception:" + error.what());
         }
         co_return;
     }
+    if (PromotSettings::LogBodies()) PromotDebug::Log("url:" + unsignedUrl + " -> Result Text:" + PromotDebug::Body(reply.text));
+    // A large reply is parsed off the frame (the request, and so the text, lives until it is done);
+    // an ordinary one takes microseconds and is read at once, in the frame its transfer ended.
+    engine::BoundedJson parsed;
+    if (reply.text.size() <= kParseInFrameBytes) {
+        parsed = JsonCustom::Parse(reply.text, JsonCustom::ReplyLimits());
+    } else {
+        std::future<engine::BoundedJson> parsing =
+            std::async(std::launch::async, [request = guard.request, limits = JsonCustom::ReplyLimits()] {
+                return JsonCustom::Parse(request->text, limits);
+            });
+        co_await engine::WaitUntil([&parsing] { return parsing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        parsed = parsing.get();
+    }
     try {
-        if (PromotSettings::LogBodies()) PromotDebug::Log("url:" + unsignedUrl + " -> Result Text:" + reply.text);
-        std::shared_ptr<PromotResponseBodyMessage> record = parse(reply.text);
+        std::shared_ptr<PromotResponseBodyMessage> record = parse(reply.text, std::move(parsed));
         if (checkActioning) inActioning() = false;
         PromotDebug::Log(unsignedUrl + " Use Time:" + std::to_string(engine::Time::realtimeSinceStartup - startedAt));
         if (record && record->code == "0000") {
@@ -150,7 +167,9 @@ engine::Routine ServerConnector::Connect(std::string url, std::string bodyText, 
                 PromotDebug::LogError("End Connect:" + unsignedUrl + " success callback Error:" + error.what());
             }
         } else {
-            Call(fail, " www.Text " + reply.text);
+            // The server's code goes with the failure whatever the body switch says: callers act on it.
+            std::string code = record ? " (code " + record->code.substr(0, 16) + ")" : std::string();
+            Call(fail, " www.Text " + PromotDebug::Body(reply.text) + code);
         }
     } catch (const std::exception& error) {
         PromotDebug::LogError("Connect " + unsignedUrl + ", Exception:" + error.what());

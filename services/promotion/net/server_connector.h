@@ -60,8 +60,9 @@ public:
     template <typename Reply, typename Body>
     static engine::Routine ConnectAPI(const std::string& api, const Body& body, SuccessCallback<Reply> success,
                                       FailCallback fail, bool checkActioning) {
-        Parser parse = [](const std::string& text) -> std::shared_ptr<PromotResponseBodyMessage> {
-            return JsonCustom::ToObject<Reply>(text);
+        Parser parse = [](const std::string& text, engine::BoundedJson parsed) -> std::shared_ptr<PromotResponseBodyMessage> {
+            bool ignored = false;
+            return JsonCustom::ToObject<Reply>(text, std::move(parsed), ignored);
         };
         auto accept = [success](std::shared_ptr<PromotResponseBodyMessage> reply) {
             if (!success) throw std::runtime_error("no success callback");
@@ -71,8 +72,12 @@ public:
                        checkActioning);
     }
 
+    // Replies up to this size are parsed in the frame their transfer ends; larger ones on a worker.
+    static constexpr size_t kParseInFrameBytes = 256 * 1024;
+
 private:
-    using Parser = std::function<std::shared_ptr<PromotResponseBodyMessage>(const std::string&)>;
+    // Reads the record from the reply, already parsed within the limits.
+    using Parser = std::function<std::shared_ptr<PromotResponseBodyMessage>(const std::string&, engine::BoundedJson)>;
     static engine::Routine Connect(std::string url, std::string bodyText, Parser parse,
                                    std::function<void(std::shared_ptr<PromotResponseBodyMessage>)> success,
                                    FailCallback fail, bool checkActioning);

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
@@ -105,6 +106,7 @@ TEST_F(DeveloperConsoleTest, ReportsMissingObjectsAndOperationsAndKeepsARecentHi
 }
 
 TEST_F(DeveloperConsoleTest, InputScriptsRunConsoleCommands) {
+    Settings::Set("developer.console", true);
     auto actions = InputScript::Parse("0 console Tools/Box | ConsoleProbe.Take | 12\n"
                                       "0 console Tools/Box | ConsoleProbe.Poke\n"
                                       "0 console Tools/Box\n"
@@ -119,6 +121,18 @@ TEST_F(DeveloperConsoleTest, InputScriptsRunConsoleCommands) {
     EXPECT_EQ(Kind(probe->last), "int 12");
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(Console().operation, "ConsoleProbe.Poke") << "left in the console as if typed";
+}
+
+TEST_F(DeveloperConsoleTest, InputScriptConsoleLinesAreRefusedUnlessTurnedOn) {
+    auto actions = InputScript::Parse("0 console Tools/Box | ConsoleProbe.Poke\n", "script");
+    ASSERT_EQ(actions.size(), 1u);
+    InputScript script;
+    script.Play(actions);
+    Step();
+    EXPECT_FALSE(DeveloperConsole::Enabled());
+    EXPECT_EQ(probe->calls, 0);
+    EXPECT_FALSE(Console().open);
+    EXPECT_EQ(Logged().Count("Input script line 1: the developer console is off (setting developer.console); skipped"), 1);
 }
 
 }  // namespace

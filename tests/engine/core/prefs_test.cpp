@@ -826,11 +826,15 @@ TEST_F(PrefsTest, Prefs_DamagedLogIsKeptAsideWithOneLine) {
         {"bit flipped in a committed frame",
          [](std::string& wal, size_t frameBytes, size_t) { wal[kHeader + 2 * frameBytes + kFrameHeader + 100] ^= 0x04; },
          true},
-        // What a kill in the middle of writing a frame leaves: only the last frame is bad.
-        {"last frame cut short",
+        // The last commit lost is a commit the player had, too.
+        {"bit flipped in the last committed frame",
          [](std::string& wal, size_t frameBytes, size_t frames) {
              wal[kHeader + (frames - 1) * frameBytes + kFrameHeader + 100] ^= 0x04;
          },
+         true},
+        // What a kill in the middle of writing a frame leaves: a last frame shorter than a page.
+        {"last frame cut short",
+         [](std::string& wal, size_t frameBytes, size_t frames) { wal.resize(kHeader + (frames - 1) * frameBytes + kFrameHeader + 100); },
          false},
     };
     for (const Case& c : cases) {

@@ -59,8 +59,80 @@ TEST_F(SettingsTest, Settings_KeepsThePlayersValuesAndAddsNewKeys) {
     EXPECT_EQ(Settings::GetString("test.host"), "https://127.0.0.1:8443");
     json saved = ReadFile();
     EXPECT_EQ(saved["test.host"], "https://127.0.0.1:8443");
-    EXPECT_EQ(saved["someone.else"], 7);
+    EXPECT_FALSE(saved.contains("someone.else"));  // only declared keys are written back
     EXPECT_EQ(saved["test.on"], true);
+}
+
+TEST_F(SettingsTest, Settings_FileIsReadableByThePlayerAlone) {
+    WriteFile(R"({"test.host": "x"})");
+    fs::permissions(File(), fs::perms::all);
+    Settings::Load(folder_.string());
+    EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Settings::GetString("test.host"), "x");
+}
+
+TEST_F(SettingsTest, Settings_DeeplyNestedFileIsSetAsideWithoutCrashing) {
+    // A missing declared key makes Load write the file back; deep values must neither be written
+    // (indent grows with depth) nor walked recursively.
+    for (int depth : {Settings::kMaxFileDepth + 1, 20000, 50000}) {
+        SCOPED_TRACE(depth);
+        WriteFile(R"({"test.host": "kept?", "deep": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+        LogCapture log;
+        Settings::Reset();
+        Settings::Load(folder_.string());
+        EXPECT_EQ(log.Count("is refused (nested deeper than 16 levels); set aside as"), 1);
+        EXPECT_TRUE(fs::exists(folder_ / "settings.json.broken"));
+        EXPECT_EQ(Settings::GetString("test.host"), "");
+        EXPECT_LT(fs::file_size(File()), 4096u);
+        EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+    }
+    WriteFile(R"({"test.host": "kept", "shallow": )" + std::string(Settings::kMaxFileDepth - 1, '[') +
+              std::string(Settings::kMaxFileDepth - 1, ']') + "}");
+    Settings::Reset();
+    Settings::Load(folder_.string());
+    EXPECT_EQ(Settings::GetString("test.host"), "kept");
+}
+
+TEST_F(SettingsTest, Settings_UnreachableFolderRunsOnTheDefaults) {
+    // A name longer than the system allows, and a folder below one without search permission.
+    const std::string tooLong = (folder_ / std::string(300, 'n')).string();
+    fs::create_directories(folder_ / "locked");
+    fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_write);
+    for (const std::string& dir : {tooLong, (folder_ / "locked" / "data").string()}) {
+        SCOPED_TRACE(dir);
+        Settings::Reset();
+        EXPECT_NO_THROW(Settings::Load(dir));
+        EXPECT_TRUE(Settings::GetBool("test.on"));
+    }
+    fs::permissions(folder_ / "locked", fs::perms::owner_all);
+}
+
+TEST_F(SettingsTest, Settings_NumbersAreHeldToTheirRangeWithOneLine) {
+    static const engine::SettingDefault kCount{"test.count", 10, "how many", {1, 100}};
+    static const engine::SettingDefault kShare{"test.share", 0.5, "a share", {0, 1}};
+    struct Case {
+        std::string file;
+        int64_t count;
+        double share;
+        int lines;
+    } cases[] = {
+        {R"({"test.count": 50, "test.share": 0.25})", 50, 0.25, 0},
+        {R"({"test.count": -1, "test.share": 7})", 1, 1.0, 2},
+        {R"({"test.count": 1e30, "test.share": -0.5})", 100, 0.0, 2},
+        {R"({"test.count": 100.0, "test.share": 1})", 100, 1.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(c.file);
+        Settings::Reset();
+        Settings::Load(folder_.string());
+        LogCapture log;
+        EXPECT_EQ(Settings::GetInt("test.count"), c.count);
+        EXPECT_EQ(Settings::GetInt("test.count"), c.count);
+        EXPECT_DOUBLE_EQ(Settings::GetFloat("test.share"), c.share);
+        EXPECT_DOUBLE_EQ(Settings::GetFloat("test.share"), c.share);
+        EXPECT_EQ(log.Count("; using "), c.lines);
+    }
 }
 
 TEST_F(SettingsTest, Settings_OverridesWinAndAreNotSaved) {

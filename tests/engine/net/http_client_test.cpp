@@ -1,11 +1,14 @@
 // The HTTP client against a real loopback HTTPS server: transfers finish in the frame loop,
-// routines wait on them, TLS checks stay on, and failures come back as texts.
+// routines wait on them, TLS checks stay on, failures come back as texts, every request has a time-out
+// and a stalled server holds headless frames up only briefly.
 #include "engine/net/http_client.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -39,6 +42,9 @@ protected:
         if (request.path == "/missing") {
             response.status = 404;
             response.set_content("no such page", "text/plain");
+        } else if (request.path == "/stall") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+            response.set_content("late", "text/plain");
         } else if (request.path == "/big") {
             response.set_content(std::string(4096, 'x'), "application/octet-stream");
         } else if (request.method == "POST") {
@@ -114,6 +120,26 @@ TEST_F(HttpClientTest, Failures_ComeBackAsTexts) {
         EXPECT_NE(request->error.find(c.errorHas), std::string::npos) << request->error;
         EXPECT_EQ(request->text, c.text);
     }
+}
+
+TEST_F(HttpClientTest, StalledServer_HoldsHeadlessFramesUpOnlyWithinTheBudget) {
+    engine::HttpClient::SetFrameWaitMilliseconds(5);
+    auto request = engine::HttpClient::Send(Def("/stall"));
+    Step(300);  // 1.5 s of waiting if every frame waited its 5 ms
+    engine::HttpClient::SetFrameWaitMilliseconds(0);
+    const double waited = engine::HttpClient::Current().FrameWaitSeconds();
+    EXPECT_LE(waited, engine::HttpClient::kFrameWaitBudgetSeconds + 0.05);
+    EXPECT_GE(waited, engine::HttpClient::kFrameWaitBudgetSeconds);
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->text, "late");
+}
+
+TEST_F(HttpClientTest, HeldReply_FailsAfterTheRequestTimeOut) {
+    engine::Settings::Set("net.requestTimeoutSeconds", 1);
+    auto request = engine::HttpClient::Send(Def("/stall"));
+    ASSERT_TRUE(Finish(request));
+    EXPECT_NE(request->error.find("timed out"), std::string::npos) << request->error;
+    EXPECT_EQ(request->text, "");
 }
 
 TEST_F(HttpClientTest, FileScheme_ReadsALocalFileWhenAllowed) {

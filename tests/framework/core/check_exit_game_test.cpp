@@ -90,12 +90,13 @@ TEST_F(CheckExitGameTest, NoAdWhenSwitchedOff) {
     EXPECT_TRUE(services->interstitials.empty());
 }
 
-TEST_F(CheckExitGameTest, MissingTemplate_IsReportedEveryFrameAndOpensNothing) {
+TEST_F(CheckExitGameTest, MissingTemplate_IsReportedOnceAndOpensNothing) {
     LoadScene("LevelSelect");  // a scene without back buttons of its own
     auto* check = MakeChecker(false);
     Logged().Clear();
     PressBack();
-    EXPECT_EQ(Logged().Count("ExitChecker --> Null ExitGame Prefab"), 2);
+    Step(150);
+    EXPECT_EQ(Logged().Count("ExitChecker --> Null ExitGame Prefab"), 1);
     EXPECT_EQ(check->exitGameInstance, nullptr);
 }
 

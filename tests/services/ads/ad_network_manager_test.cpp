@@ -120,6 +120,17 @@ TEST_F(AdNetworkManagerTest, FailedLoads_AreAskedForAgainAfterADoublingCappedWai
     EXPECT_FALSE(Logged().Contains("Asking again in 16"));
 }
 
+TEST_F(AdNetworkManagerTest, FailedLoads_WaitAtLeastASecondWhateverTheSettingSays) {
+    // A wait of 0 with an instant failing load would ask (and log) every frame.
+    engine::Settings::Set("ads.retrySeconds", 0);
+    Wrapper();
+    testing_support::ScriptAds({.rewardedFill = false, .loadSeconds = 0});
+    StepSeconds(10);
+    // Asks at once, then after 1, 2, 4 and 8 seconds at most.
+    EXPECT_LE(Logged().Count("Fetch IntrstitialAd"), 5);
+    EXPECT_EQ(Logged().Count("Setting 'ads.retrySeconds' is 0, outside 1 to 3600; using 1"), 1);
+}
+
 TEST_F(AdNetworkManagerTest, QuietWrapper_WritesNoLogLines) {
     AdNetworkManager* wrapper = Wrapper();
     std::vector<std::string> heard;

@@ -1,6 +1,6 @@
 // The promotion manager against the loopback promotion server, headless: the request chain of the
-// first frames, its retries, readiness and downloads into the cache, statistics batches, the
-// un-promoted pages and the replacement of installed games.
+// first frames, its retries, readiness and downloads into the cache (failures logged with their cause
+// once), statistics batches (their own entries each), the un-promoted pages and the replacement of installed games.
 #include "services/promotion/manager/lumora_managers.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "services/promotion/net/server_connector.h"
 #include "services/promotion/promot_more_games_list.h"
 #include "tests/services/promotion/promotion_fixture.h"
+#include "tests/support/https_test_server.h"
 
 namespace {
 
@@ -274,6 +275,76 @@ TEST_F(LumoraManagersTest, Impressions_LeaveInOneBatchNoSoonerThanAMinute_AFaile
                   R"({"game_id":"g1","resource_ids":["icong1"]},{"game_id":"g1","resource_ids":["icong1"]}]})");
     ASSERT_TRUE(Pump([&] { return Manager().inSendingClickEventIds.empty(); }));
     EXPECT_TRUE(Manager().currentClickEventIds.empty());
+}
+
+TEST_F(LumoraManagersTest, Impressions_KeepTheIdsTheCellShowedWhenQueued) {
+    server.SetPromoted({IconGame("g1", "com.maker.one"), IconGame("g2", "com.maker.two")});
+    StartAndLoad();
+    PumpFor(60 - engine::Time::realtimeSinceStartup + 0.1);
+    Manager().minSendEventOffsetTime = 1000;  // the batch waits
+    PromotEventSource cell = EventOf(Manager().promotGames[0]);
+    Manager().AddDisplayedEvent(cell, true);
+    // The cell refills its list for the next game before the batch leaves.
+    *cell.resource_ids = {"icong2"};
+    Manager().minSendEventOffsetTime = 0;
+    Manager().AddDisplayedEvent(EventOf(Manager().promotGames[1]), true);
+    ASSERT_TRUE(PumpUntilRequests("/statistic/resource/show", 1));
+    EXPECT_NE(server.RequestsTo("/statistic/resource/show")[0].body.find(
+                  R"({"game_id":"g1","resource_ids":["icong1"]},{"game_id":"g2","resource_ids":["icong2"]})"),
+              std::string::npos)
+        << server.RequestsTo("/statistic/resource/show")[0].body;
+}
+
+TEST_F(LumoraManagersTest, OverlappingBatches_EachSendAndSettleTheirOwnEntries) {
+    server.SetPromoted({IconGame("g1", "com.maker.one"), IconGame("g2", "com.maker.two")});
+    StartAndLoad();
+    Manager().minSendEventOffsetTime = 0;
+    server.Script("/statistic/resource/click", {200, R"({"code":"0000","msg":"late"})", 1.5});
+    Manager().AddClickEvent(EventOf(Manager().promotGames[0]));  // batch 1: its answer is held
+    ASSERT_TRUE(PumpUntilRequests("/statistic/resource/click", 1));
+    Manager().AddClickEvent(EventOf(Manager().promotGames[1]));  // batch 2 leaves meanwhile
+    ASSERT_TRUE(PumpUntilRequests("/statistic/resource/click", 2));
+    auto bodies = server.RequestsTo("/statistic/resource/click");
+    EXPECT_NE(bodies[1].body.find(R"("info":[{"game_id":"g2","resource_ids":["icong2"]}])"), std::string::npos) << bodies[1].body;
+    ASSERT_TRUE(Pump([&] { return Manager().inSendingClickEventIds.empty(); }));
+    EXPECT_TRUE(Manager().currentClickEventIds.empty());
+    EXPECT_FALSE(Logged().Contains("SendClickEventFail"));
+}
+
+TEST_F(LumoraManagersTest, FailedDownloads_LogTheirCauseOnce) {
+    // Another server with a certificate of its own: the game's CA file does not vouch for it.
+    testing_support::HttpsTestServer stranger([](const httplib::Request&, httplib::Response&) {});
+    engine::Settings::Set("promotion.maxDownloadBytes", 4096);
+    struct Case {
+        PromotTestGame game;
+        std::string cause;
+    };
+    std::vector<Case> cases = {{IconGame("g1", "com.maker.one"), "Protocol \"http\" not supported"},
+                               {IconGame("g2", "com.maker.two"), "SSL certificate problem"},
+                               {IconGame("g3", "com.maker.three"), "403 Forbidden"},
+                               {IconGame("g4", "com.maker.four"), "reply larger than 4096 bytes"}};
+    cases[0].game.resources[0].url = "http://127.0.0.1:" + std::to_string(server.Http().Port()) + "/files/0_icong1.png";
+    cases[1].game.resources[0].url = stranger.BaseUrl() + "/files/0_icong2.png";
+    for (int i = 0; i < 5; ++i) server.Script("/files/0_icong3.png", {403, "no"});
+    cases[3].game.resources[0].bytes = std::string(10000, 'x');
+    std::vector<PromotTestGame> games;
+    for (const Case& c : cases) games.push_back(c.game);
+    server.SetPromoted(games);
+    StartAndLoad();
+    // Every file is asked for again after the retry delay, a few times.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        PumpFor(Manager().failReconnectDelay + 0.5);
+        Manager().IsPromotBannerReady();
+    }
+    PumpFor(1);
+    EXPECT_GE(Requests("/files/0_icong3.png"), 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game.id);
+        const std::string resource = "(icon" + c.game.id + ",Icon,";
+        EXPECT_EQ(Logged().Count("Download of " + resource), 1);
+        EXPECT_EQ(Logged().Count(c.cause), 1);
+        EXPECT_LE(Logged().Count("Error Data File MD5" + resource), 1);
+    }
 }
 
 TEST_F(LumoraManagersTest, EventWithoutResourceIds_IsLoggedAndNotQueued) {

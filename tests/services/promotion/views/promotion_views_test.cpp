@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/time.h"
+#include "engine/device/url_opener.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "framework/ui/color_aniamtion.h"
@@ -82,6 +83,24 @@ TEST_F(PromotionViewsTest, Banner_ShowsAReadyGameAtTheTopThenTheBottom) {
     cell->OpenPromotItem();
     EXPECT_EQ(Manager().currentClickEventIds.size(), 1u);
     ExpectNothingLoggedAbove(engine::LogLevel::Info);  // the template loads cleanly
+}
+
+TEST_F(PromotionViewsTest, Banner_TapOnALinkToAnotherHostOpensNothing) {
+    // The server names the game's page; only store links and the allowed https hosts are opened.
+    PromotTestGame game = IconGame("g1", "com.maker.one");
+    game.url = "https://evil.example/phish";
+    server.SetPromoted({game});
+    StartAndLoad();
+    ASSERT_TRUE(Pump([&] { return Manager().IsPromotBannerReady(); }));
+    Manager().ShowBannerAd();
+    PromotBanner* banner = Manager().currentPromotBannerItem.Get();
+    ASSERT_NE(banner, nullptr);
+    banner->detailItem->OpenPromotItem();
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "");
+    EXPECT_FALSE(Logged().Contains("Open URL: https://evil.example/phish"));
+    EXPECT_EQ(Logged().Count("Ignored promotion link (neither a store link nor an allowed https host): "
+                             "https://evil.example/phish"),
+              1);
 }
 
 TEST_F(PromotionViewsTest, Banner_PortraitPresetFromTheReferenceWidth) {
