@@ -9,24 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace {
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs_fuzz_XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : "/tmp/prefs_fuzz");
-    }();
-    return folder;
 }
 
 }  // namespace
@@ -37,9 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    const std::filesystem::path& folder = Folder();
-    std::error_code error;
-    for (auto& entry : std::filesystem::directory_iterator(folder, error)) std::filesystem::remove_all(entry, error);
+    const std::filesystem::path& folder = fuzz_support::EmptiedFolder("prefs_fuzz");
 
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     constexpr std::string_view kWalMark = "\n--wal--\n";

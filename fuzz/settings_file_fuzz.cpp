@@ -6,10 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "fuzz/fuzz_folder.h"
 
 namespace {
 
@@ -19,15 +18,6 @@ const engine::SettingDefault kShare{"fuzz.share", 0.5, "a number in a range", {0
 const engine::SettingDefault kSwitch{"fuzz.switch", true, "a switch"};
 const engine::SettingDefault kList{"fuzz.list", nlohmann::json::array({"a", "b"}), "a list"};
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "settings_fuzz_XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()) ? pattern : "/tmp/settings_fuzz");
-    }();
-    return folder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,9 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    const std::filesystem::path& folder = Folder();
-    std::error_code error;
-    for (auto& entry : std::filesystem::directory_iterator(folder, error)) std::filesystem::remove_all(entry, error);
+    const std::filesystem::path& folder = fuzz_support::EmptiedFolder("settings_fuzz");
     {
         std::ofstream out(folder / "settings.json", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
