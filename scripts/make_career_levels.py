@@ -234,15 +234,17 @@ def node_templates():
                       "transform": {"position": v3(0, PLANE_Y, 0)}}],
     }
     # The landing zone over the far end of the airstrip, switched on when the plane is handed over:
-    # the plane's marker coming down into it is glided onto the stand at its end.
-    zone_len, zone_w, zone_h = 50.0, 30.0, 8.0
+    # the plane's marker coming down into it is glided onto the stand at its end. It starts above
+    # the marker of a plane on its wheels (at most 1.9 m up), so a plane rolling down the strip
+    # passes under it: only one that flew and comes down into it lands.
+    zone_len, zone_w, zone_h, zone_floor = 50.0, 30.0, 8.0, 2.5
     t["LandingZone"] = {
         "name": "LandingZone",
         "components": [{"type": "CraftLandTipAreaNode", "nodeName": "Landing", "AreaTrigger": {"ref": "zone"}}],
         "children": [
             {"id": "zone", "name": "Zone", "layer": "Trigger",
              "components": [{"type": "BoxCollider", "isTrigger": True, "size": v3(zone_w, zone_h, zone_len),
-                             "center": v3(0, zone_h / 2, 0)},
+                             "center": v3(0, zone_floor + zone_h / 2, 0)},
                             {"type": "ParkPlane", "fixedPosition": {"ref": "rest", "component": "Transform"}}],
              "children": [mesh("Mark", "Cube", MAT + "Stripe", (0, 0.03, 0), (zone_w - 6, 0.02, 0.6)),
                           mesh("MarkFar", "Cube", MAT + "Stripe", (0, 0.03, zone_len / 2), (zone_w - 6, 0.02, 0.6))]},
@@ -685,7 +687,7 @@ def kind_landing(L):
         for dx in (-9.5, 9.5):
             L.props.append(mesh("StripLight", "Cube", BUS_MAT + "LampWhite", (strip_x + dx, 0.15, z),
                                 (0.4, 0.3, 0.4)))
-    return "Park by the plane, then take it down the airstrip into the yellow zone at the far end"
+    return "Park by the plane, then fly it down the airstrip and land it in the yellow zone at the far end"
 
 
 # Passers-by of the bus stops: the figures of Persons/ (scripts/make_bus_content.py).

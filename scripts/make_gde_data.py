@@ -149,7 +149,7 @@ CAREER_MISSIONS = {
     "delivery": ("Stop in every bay in turn", "Beat the clock"),
     "bus": ("Stop at each bus stop and wait for the passengers", "Keep clear of the kerb"),
     "haul": ("Back up to the trailer to hitch it", "Leave it in the depot's bay"),
-    "landing": ("Take the plane down the airstrip", "Stop it in the yellow zone"),
+    "landing": ("Fly the plane down the airstrip", "Land it in the yellow zone"),
 }
 
 

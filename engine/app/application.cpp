@@ -22,6 +22,8 @@ bool headless = true;
 const SettingDefault kProductName{"app.productName", "Missions", "the game's name as players see it"};
 const SettingDefault kRandomSeed{"app.randomSeed", 0,
                                  "start of the random draws (traffic, weather, levels picked); 0: new ones every run"};
+const SettingDefault kHeadlessFrame{"app.headlessFrameSeconds", 1.0 / 60.0,
+                                    "seconds of the stepped clock a headless run's frame covers", {0.001, 0.1}};
 
 std::vector<Application::StartHook>& StartHooks() {
     static std::vector<Application::StartHook> hooks;
@@ -29,6 +31,10 @@ std::vector<Application::StartHook>& StartHooks() {
 }
 
 }  // namespace
+
+double NullBackend::NextFrameSeconds() {
+    return frameSeconds_ > 0 ? frameSeconds_ : Settings::GetFloat("app.headlessFrameSeconds");
+}
 
 const std::string& Application::PersistentDataPath() { return dataPath; }
 std::string Application::ProductName() { return Settings::GetString("app.productName"); }

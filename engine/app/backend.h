@@ -21,13 +21,14 @@ public:
     virtual bool IsHeadless() const = 0;
 };
 
-// Draws nothing, plays nothing, and steps the clock by a fixed 1/60 s as fast as the machine goes.
+// Draws nothing, plays nothing, and steps the clock by a fixed step as fast as the machine goes:
+// the setting "app.headlessFrameSeconds" (1/60 s) unless one is given.
 class NullBackend : public Backend {
 public:
-    explicit NullBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
+    explicit NullBackend(double frameSeconds = 0) : frameSeconds_(frameSeconds) {}
     bool Open(const AppOptions&) override { return true; }
     bool PollEvents() override { return true; }
-    double NextFrameSeconds() override { return frameSeconds_; }
+    double NextFrameSeconds() override;
     bool IsHeadless() const override { return true; }
 
 private:

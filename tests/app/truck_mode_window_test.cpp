@@ -4,15 +4,11 @@
 // and the next step.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/prefs.h"
 #include "tests/support/game_run_fixture.h"
-#include "tests/support/scene_fixture.h"
 
 using namespace engine;
 
@@ -29,19 +25,7 @@ protected:
     }
     // The recorded haul (its times count from half a second after the level opened, as the level
     // tests play it), moved onto the run's clock: the level scene opens as the run starts.
-    static std::string RecordedHaul() {
-        std::ifstream in(testing_support::SourceDir() + "/tests/levels/modes/mode_drives/Truck.input");
-        std::string line, out;
-        while (std::getline(in, line)) {
-            double at = 0;
-            int used = 0;
-            if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%lf%n", &at, &used) != 1) continue;
-            char time[32];
-            std::snprintf(time, sizeof time, "%.2f", at + 0.5);
-            out += time + line.substr(static_cast<size_t>(used)) + "\n";
-        }
-        return out;
-    }
+    static std::string RecordedHaul() { return RecordedScript("tests/levels/modes/mode_drives/Truck.input", 0.5); }
 };
 
 TEST_F(TruckModeWindowTest, Truck_BacksUpToTheTrailersWithTheDistanceShown) {

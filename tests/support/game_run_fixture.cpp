@@ -1,5 +1,6 @@
 #include "tests/support/game_run_fixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,27 @@ std::string GameRunFixture::Script(const std::string& text) {
     std::string path = dir_ + "/input" + std::to_string(++scripts_) + ".txt";
     std::ofstream(path) << text;
     return path;
+}
+
+std::string GameRunFixture::RecordedScript(const std::string& path, double shift) {
+    std::ifstream in(SourceDir() + "/" + path);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        double at = 0;
+        int used = 0;
+        if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%lf%n", &at, &used) != 1) continue;
+        char time[32];
+        std::snprintf(time, sizeof time, "%.3f", at + shift);
+        out += time + line.substr(static_cast<size_t>(used)) + "\n";
+    }
+    return out;
+}
+
+float GameRunFixture::PrefFloat(const std::string& key, float fallback) const {
+    engine::Prefs::Open(DataDir());
+    float value = engine::Prefs::GetFloat(key, fallback);
+    engine::Prefs::Close();
+    return value;
 }
 
 int GameRunFixture::PrefInt(const std::string& key, int fallback) const {

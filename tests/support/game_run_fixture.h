@@ -34,6 +34,10 @@ protected:
     static std::string SceneOrder(const std::string& log);
     // Writes an input script to a new file in Dir(); its path.
     std::string Script(const std::string& text);
+    // A recorded input script of the source tree (its path from the tree's top), comments left out
+    // and every time moved `shift` seconds on: the level tests play the recordings a moment after
+    // the level opened, the game opens its first scene as the run starts.
+    static std::string RecordedScript(const std::string& path, double shift);
 
     // Runs keep the ad settings the game starts with (banners, interstitials and videos fill)
     // instead of an ad network that fills nothing.
@@ -46,6 +50,7 @@ protected:
 
     // The saved preferences of DataDir(), read with the store opened and closed again.
     int PrefInt(const std::string& key, int fallback = -1) const;
+    float PrefFloat(const std::string& key, float fallback = -1) const;
     std::string PrefString(const std::string& key) const;
     bool HasPref(const std::string& key) const;
 

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/assets/scene_loader.h"
 #include "engine/core/prefs.h"
@@ -17,9 +19,14 @@ std::string SourceDir() { return MISSIONS_SOURCE_DIR; }
 constexpr std::uint32_t kTestRandomSeed = 20261229;
 
 std::string MakeTempDir(const std::string& prefix) {
-    auto base = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
+    // A parameterised suite's name holds a slash ("Modes/Suite"): a folder of its own, not a path
+    // into one that does not exist.
+    std::string name = prefix;
+    std::replace(name.begin(), name.end(), '/', '-');
+    auto base = std::filesystem::temp_directory_path() / (name + "-XXXXXX");
     std::string pattern = base.string();
-    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+    // Never the temporary folder itself in its place: the caller deletes what it is given.
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made for " + prefix);
     return pattern;
 }
 

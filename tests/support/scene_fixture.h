@@ -40,7 +40,7 @@ private:
     std::string dataDir_;
 };
 
-// A new empty folder under the system's temporary folder.
+// A new empty folder under the system's temporary folder; throws when none can be made.
 std::string MakeTempDir(const std::string& prefix);
 std::string SourceDir();
 

@@ -3,7 +3,8 @@
 // driving axes from the moment the level opens, and the level ends won in its time, with a star
 // for finishing. The same level with the truck driven into a hazard instead fails: into a wall or
 // a parked car where the level has them (its crash volume shows "CRASHED!"), else out of the yard.
-// The landing level's script also flies its plane down the airstrip into the landing zone.
+// The landing level's script also flies its plane down the airstrip into the landing zone, which a
+// plane rolled down the strip on its wheels passes under.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "levels/plane/park_plane.h"
@@ -48,6 +51,16 @@ protected:
         const double opened = engine::Time::realtimeSinceStartup;
         for (auto& action : actions) action.seconds += opened;
         player.Play(std::move(actions));
+    }
+    // The landing level (39) opened with its recorded drive playing: its landing spot, or none
+    // when the level or the spot is missing.
+    ParkPlane* StartLanding(engine::InputScript& player) {
+        constexpr int kLevel = 39;
+        StartLevel(kLevel);
+        ParkPlane* spot = engine::FindObjectOfType<ParkPlane>(true);
+        if (!Rule() || !spot || !spot->fixedPosition) return nullptr;
+        PlayScript(player, kLevel);
+        return spot;
     }
     // Steps until the run is won or has failed, at most `seconds`.
     void RunFor(double seconds) {
@@ -220,16 +233,11 @@ TEST_F(CareerDriveTest, LandingLevel_TheRecordedFlightTakesOffAndLandsThePlaneOn
     // Level 39: the truck parks by the plane, the plane is handed over and flown off the strip
     // through the flight axes, comes down into the landing zone and is glided onto its stand,
     // where it rests until the bay there completes the level.
-    constexpr int kLevel = 39;
-    StartLevel(kLevel);
-    CarParkGameRule* rule = Rule();
-    ASSERT_NE(rule, nullptr);
-    ParkPlane* spot = engine::FindObjectOfType<ParkPlane>(true);
-    ASSERT_NE(spot, nullptr);
-    ASSERT_NE(spot->fixedPosition, nullptr);
-    EXPECT_FALSE(spot->gameObject->ActiveInHierarchy()) << "the landing zone waits for the plane";
     engine::InputScript player;
-    PlayScript(player, kLevel);
+    ParkPlane* spot = StartLanding(player);
+    ASSERT_NE(spot, nullptr);
+    CarParkGameRule* rule = Rule();
+    EXPECT_FALSE(spot->gameObject->ActiveInHierarchy()) << "the landing zone waits for the plane";
     float highest = 0;
     GameObject* plane = nullptr;
     for (double t = 0; t < rule->time + 5 && !rule->isCompleted && !rule->isFail; t += kFrame) {
@@ -246,6 +254,44 @@ TEST_F(CareerDriveTest, LandingLevel_TheRecordedFlightTakesOffAndLandsThePlaneOn
     EXPECT_LT(Vector3::Distance(plane->transform->Position(), spot->fixedPosition->Position()), 0.05f)
         << "at rest on its stand";
     EXPECT_FALSE(plane->GetComponent<AirCraftController>()->canControl);
+}
+
+TEST_F(CareerDriveTest, LandingLevel_APlaneRolledDownTheStripOnItsWheelsPassesUnderTheZoneAndDoesNotLand) {
+    // The recorded drive up to the hand-over of the plane, then the throttle lever full forward
+    // with the stick left alone: the plane races down the strip on its wheels through the zone's
+    // area and beyond without ever flying.
+    engine::InputScript player;
+    ParkPlane* spot = StartLanding(player);
+    ASSERT_NE(spot, nullptr);
+    CarParkGameRule* rule = Rule();
+    auto* zone = spot->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(zone, nullptr);
+    const float zoneFarEnd = spot->transform->Position().z + zone->size.z / 2;
+    GameObject* plane = nullptr;
+    for (double t = 0; t < rule->time && !plane && !rule->isFail; t += kFrame) {
+        Step(1, kFrame);
+        GameObject* vehicle = PlayerTruck();
+        if (vehicle && vehicle->Name() == "Plane") plane = vehicle;
+    }
+    ASSERT_NE(plane, nullptr) << "the plane was never handed over";
+    player.Play({});
+    for (const char* axis : {"Vertical_Pitch", "Horizontal_Roll"}) engine::Input::SetAxisOverride(axis, 0);
+    engine::Input::SetAxisOverride("Vertical_Speed", 1);
+    float highest = 0, fastest = 0;
+    for (double t = 0; t < 30 && !spot->target && !rule->isCompleted && !rule->isFail; t += kFrame) {
+        Step(1, kFrame);
+        highest = std::max(highest, plane->transform->Position().y);
+        fastest = std::max(fastest, plane->GetComponent<engine::Rigidbody>()->Velocity().Magnitude());
+        if (plane->transform->Position().z > zoneFarEnd) break;
+    }
+    for (const char* axis : {"Vertical_Speed", "Vertical_Pitch", "Horizontal_Roll"}) engine::Input::ClearAxisOverride(axis);
+    EXPECT_LT(highest, 1.0f) << "it left the ground";
+    EXPECT_GT(fastest, 40.0f) << "a fast run";
+    EXPECT_EQ(spot->target.Get(), nullptr) << "the zone took a plane that never flew";
+    EXPECT_GT(plane->transform->Position().z, zoneFarEnd) << "it rolled through the zone's whole length";
+    EXPECT_FALSE(rule->isCompleted);
+    StepSeconds(1.0, kFrame);
+    EXPECT_FALSE(rule->isCompleted);
 }
 
 TEST_F(CareerDriveTest, BusLevels_AreDrivenInTheBusWhoseDoorsOpenWhilePassengersBoardAndAlight) {
