@@ -5,9 +5,11 @@
 // model per crane level, darkens the uncompleted ones and pages within its ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/prefs.h"
+#include "engine/ui/event_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -24,6 +26,7 @@
 #include "menus/older/map_view_info.h"
 #include "menus/older/scene_button.h"
 #include "menus/older/scene_select.h"
+#include "menus/unlockall/unlock_animate.h"
 #include "tests/support/game_data_scene_fixture.h"
 
 namespace {
@@ -35,6 +38,14 @@ protected:
         Loading::loadName.clear();
     }
     static UserDataRecord& User() { return *Main::Sington()->GetUserData(); }
+    static engine::RectTransform* Rect(engine::Component* component) {
+        return engine::ComponentCast<engine::RectTransform>(component->transform);
+    }
+    // A press, a move of `delta` screen pixels (y up) over half a second and a release.
+    void Drag(engine::GameObject* object, engine::Vector2 delta) {
+        ASSERT_TRUE(engine::EventSystem::SimulateDrag(object, delta, 0.5f));
+        StepSeconds(0.7);
+    }
 };
 
 TEST_F(OlderScreensTest, LevelMap_ListsEveryLevelAndScrollsTheCurrentOneToItsOrigin) {
@@ -63,6 +74,91 @@ TEST_F(OlderScreensTest, LevelMap_ListsEveryLevelAndScrollsTheCurrentOneToItsOri
     seven->OnClick();
     EXPECT_EQ(Loading::loadName, "ingame");
     EXPECT_EQ(Main::Sington()->GetNowModeData()->GetNowlevel(), 7);
+}
+
+TEST_F(OlderScreensTest, LevelMap_TheFingerDragsItWithinItsRows_SoEveryLevelCanBeReachedAndTapped) {
+    User().SetNowlevel(1);
+    LoadScene("LevelSelect");
+    StepSeconds(1.6);
+    auto* map = engine::FindObjectOfType<LevelSelect>();
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* view = engine::GameObject::Find("Canvas/MapView");
+    ASSERT_NE(view, nullptr);
+    const engine::Rect shown = engine::ComponentCast<engine::RectTransform>(view->transform)->ScreenRect();
+    const size_t last = map->levelList.size() - 1;
+    auto inView = [&](size_t i) {
+        const engine::Rect icon = Rect(map->Icon(i))->ScreenRect();
+        return icon.x >= shown.x - 0.5f && icon.XMax() <= shown.XMax() + 0.5f && icon.y >= shown.y - 0.5f &&
+               icon.YMax() <= shown.YMax() + 0.5f;
+    };
+    ASSERT_TRUE(inView(0));
+    ASSERT_FALSE(inView(last)) << "the last row starts out of sight";
+
+    // Up past the end: the last row stops at the view's bottom edge and the first is gone.
+    Drag(view, {0, 900});
+    EXPECT_TRUE(inView(last));
+    EXPECT_TRUE(inView(last - 7));
+    EXPECT_FALSE(inView(0));
+    EXPECT_NEAR(Rect(map->Icon(last))->ScreenRect().y, shown.y, 1.0f) << "the map stops where its last row ends";
+
+    // Back down past the start: the first row returns to the top-left.
+    Drag(view, {0, -900});
+    EXPECT_TRUE(inView(0));
+    EXPECT_NEAR(map->mapPanel->anchoredPosition.y, 0.0f, 0.01f);
+    EXPECT_NEAR(map->mapPanel->anchoredPosition.x, 0.0f, 0.01f) << "the map has no columns beyond the view";
+
+    // Up again, and a tap on a level of the last row counts as a tap.
+    Drag(view, {0, 900});
+    ASSERT_TRUE(inView(last));
+    ASSERT_FALSE(map->Icon(last)->islock);
+    Loading::loadName.clear();
+    ASSERT_TRUE(engine::EventSystem::SimulateClick(map->Icon(last)->gameObject));
+    Step(2);
+    EXPECT_EQ(Loading::loadName, "ingame");
+}
+
+TEST_F(OlderScreensTest, LevelMap_ADragStopsTheScrollToTheCurrentLevel) {
+    User().SetNowlevel(12);
+    LoadScene("LevelSelect");
+    StepSeconds(0.3);
+    auto* map = engine::FindObjectOfType<LevelSelect>();
+    ASSERT_NE(map, nullptr);
+    const engine::Vector2 before = map->mapPanel->anchoredPosition;
+    ASSERT_NE(before.x, 0.0f) << "the scroll has begun";
+    Drag(engine::GameObject::Find("Canvas/MapView"), {0, -30});
+    StepSeconds(1.5);
+    // Where the finger left it, not where the scroll was heading.
+    EXPECT_GT(map->mapPanel->anchoredPosition.x, -Rect(map->Icon(11))->anchoredPosition.x + 20);
+}
+
+TEST_F(OlderScreensTest, MapScreen_APressOnALockedCardShakesTheBigViewsLock) {
+    User().SetNowScene("scene1");
+    LoadScene("SceneSelect");
+    Step(2);
+    auto* screen = engine::FindObjectOfType<SceneSelect>();
+    auto* big = engine::FindObjectOfType<MapViewInfo>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->cards.size(), 4u);
+    ASSERT_FALSE(screen->cards[2]->data->GetIsunlcok());
+    engine::Transform* lock = big->lockImage->transform;
+    engine::Transform* picture = big->view->transform;
+    const float lockScale = lock->LocalScale().x;
+    const float pictureScale = picture->LocalScale().x;
+
+    // The springs overshoot and settle: a part in motion is off its start scale.
+    auto moving = [](engine::Transform* part, float scale) { return std::abs(part->LocalScale().x - scale) > 0.02f; };
+    ASSERT_TRUE(engine::EventSystem::SimulateClick(screen->cards[2]->gameObject));
+    Step(2);
+    EXPECT_EQ(User().GetNowScene(), "scene3");
+    EXPECT_TRUE(big->lockImage->Enabled());
+    EXPECT_TRUE(moving(picture, pictureScale)) << "the picture springs first";
+    EXPECT_FALSE(moving(lock, lockScale)) << "the lock waits its 0.1 s";
+    StepSeconds(0.1);
+    EXPECT_TRUE(moving(lock, lockScale)) << "then the lock";
+    StepSeconds(0.7);
+    EXPECT_NEAR(lock->LocalScale().x, lockScale, 1e-3f);
+    EXPECT_NEAR(picture->LocalScale().x, pictureScale, 1e-3f);
+    EXPECT_EQ(engine::FindObjectsOfType<UnlockAnimate>().size(), 1u);
 }
 
 TEST_F(OlderScreensTest, MapScreen_ChoosesTheStoredMap_BuysOnceAndShowsTheLockedOneChosen) {
