@@ -5,7 +5,8 @@ career level list (CareerModePanel), the crane mode panel (CraneModePanel) and t
 panel (EndlessModePanel), the key pop-up "ModeBuyPop", and the older five-day login window
 "DailyBonusCanvas" (nothing in the menus opens it), the older garage of the crane vehicles
 (the scene "GarageOld"), the older level and map scenes "LevelSelect" and "SceneSelect", and the
-crane levels' cargo models under CraneBoxPrefab/ with their preview in the crane mode panel. The pictures these name are drawn by
+crane levels' cargo models under CraneBoxPrefab/ with their preview in the crane mode panel, and the
+older car list's vehicle pictures under Icon/VehicleIcon/ (copies of the garage's). The pictures these name are drawn by
 content/Resources/Icon/make_mode_icons.py.
 
 Run from anywhere: python3 scripts/make_mode_screens.py
@@ -601,6 +602,16 @@ def cargo_models():
             out.write("\n")
 
 
+def vehicle_icons():
+    """The older car list's vehicle pictures under Icon/VehicleIcon/: the garage's own icons."""
+    import shutil
+    folder = os.path.join(RES, "Icon", "VehicleIcon")
+    os.makedirs(folder, exist_ok=True)
+    data = json.load(open(os.path.join(RES, "gde_data.json")))
+    for icon in sorted({record["icon"] for record in data.values() if isinstance(record, dict) and record.get("_gdeSchema") == "Car"}):
+        shutil.copyfile(os.path.join(RES, "Icon", icon + ".png"), os.path.join(folder, icon + ".png"))
+
+
 def older_level_icon():
     """The older level icon (number, three stars, lock) of the level map and the career Pro list."""
     return ui("LevelIcon", at(0, 0, 96, 96), [image(sprite="Icon/LevelButton", raycast=True), button([("levelIcon", "OnClick")]),
@@ -730,6 +741,7 @@ pressed. Written by scripts/make_mode_screens.py."""
 def main():
     pro_panel()
     cargo_models()
+    vehicle_icons()
     older_scenes()
     daily_canvas()
     garage_old_scene()
