@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/prefs.h"
+#include "engine/core/settings.h"
 #include "engine/ui/event_system.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,6 +21,7 @@
 #include "menus/garage_old/garage_old.h"
 #include "menus/modes/crane_mode_panel.h"
 #include "menus/modes/crane_mode_pro.h"
+#include "menus/older/crane_model_show_camera_info.h"
 #include "menus/older/crane_model_show_panel.h"
 #include "menus/older/level_icon.h"
 #include "menus/older/level_select.h"
@@ -253,6 +255,36 @@ TEST_F(OlderScreensTest, CargoPreview_OneModelPerCraneLevel_UncompletedDark_Page
     EXPECT_FALSE(cargo->isShow);
     cargo->OnShow();
     EXPECT_TRUE(cargo->isShow);
+}
+
+TEST_F(OlderScreensTest, CargoPreview_InTheCraneLevel_ShowsOnlyTheCurrentLevelsModelThroughItsOwnCamera) {
+    engine::Settings::Set("weather.forcePreset", 1);
+    Main::Sington()->GetModeData(6)->SetIsunlcok(true);
+    Main::Sington()->SetNowMode(6);
+    auto mode = Main::Sington()->GetNowModeData();
+    mode->SetNowlevel(4);
+    mode->SetNowLevelData(Main::Sington()->GetNowModeLevelData("ConstructionCrane_Level4"));
+    LoadScene("ingame");
+    StepSeconds(1.0);
+    CraneModelShowPanel* cargo = nullptr;
+    for (auto* panel : engine::FindObjectsOfType<CraneModelShowPanel>())
+        if (panel->inGame) cargo = panel;
+    ASSERT_NE(cargo, nullptr) << "no cargo preview in the crane level";
+    ASSERT_EQ(cargo->modelSpace->ChildCount(), 1);
+    EXPECT_EQ(cargo->modelSpace->GetChild(0)->gameObject->Name().rfind(mode->GetNowLevelData()->GetViewPath(), 0), 0u)
+        << cargo->modelSpace->GetChild(0)->gameObject->Name();
+    EXPECT_TRUE(cargo->modelSpace->GetChild(0)->gameObject->ActiveInHierarchy());
+    // The preview's own camera draws into the picture's texture, and the level's main camera is
+    // not that camera.
+    auto* info = cargo->gameObject->GetComponent<CraneModelShowCameraInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->camera, nullptr);
+    ASSERT_NE(info->preview, nullptr);
+    EXPECT_TRUE(info->preview->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(info->preview->texture.Get(), info->camera->targetTexture.Get());
+    EXPECT_NE(info->camera->gameObject->GetComponentInParent<CraneModelShowPanel>(), nullptr) << "the camera is not the stage's";
+    EXPECT_NEAR((info->camera->transform->LocalPosition() - info->targetPosition).Magnitude(), 0.0f, 1e-3f);
+    ExpectNothingLoggedAbove(engine::LogLevel::Info, "sound");
 }
 
 TEST_F(OlderScreensTest, CareerPro_FromTheOlderGarage_ListsTheCareerLevelsPagesToTheCurrentOneAndShowsTheStars) {
