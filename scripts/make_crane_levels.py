@@ -161,7 +161,7 @@ def ingame_scene():
     box, stage = cargo_preview()
     crane = mode_root("Mode6_ConstructionCrane", "mode6", {"type": "CraneModeInGameUI"}, "Level/Crane/Tiles/Slab",
                       [{"prefab": "Fuel/OilGauge"}, box], [], "crane")
-    crane["children"][0]["children"] = []  # the rule loads the story level itself
+    crane["children"][0] = {"name": "Root", "children": []}  # the rule loads the story level itself
     crane["children"].append(stage)
     start, end = object_span(text, "Mode6_ConstructionCrane")
     text = text[:start] + indent_json(crane, 4) + text[end:]
