@@ -153,6 +153,14 @@ TEST_F(OlderScreensTest, MapScreen_APressOnALockedCardShakesTheBigViewsLock) {
     Step(2);
     EXPECT_EQ(User().GetNowScene(), "scene3");
     EXPECT_TRUE(big->lockImage->Enabled());
+    // The chosen card's unlock controls stand at their places beside the big view.
+    for (auto [control, place] : {std::pair{screen->cards[2]->buyButton.Get(), "Canvas/BuyPosition1"},
+                                  std::pair{screen->cards[2]->buyButton2.Get(), "Canvas/BuyPosition2"}}) {
+        const engine::Vector2 at = Rect(control->GetComponent<engine::RectTransform>())->ScreenRect().Center();
+        const engine::Vector2 want = Rect(engine::GameObject::Find(place)->GetComponent<engine::RectTransform>())->ScreenRect().Center();
+        EXPECT_NEAR(at.x, want.x, 1.0f) << place;
+        EXPECT_NEAR(at.y, want.y, 1.0f) << place;
+    }
     EXPECT_TRUE(moving(picture, pictureScale)) << "the picture springs first";
     EXPECT_FALSE(moving(lock, lockScale)) << "the lock waits its 0.1 s";
     StepSeconds(0.1);
