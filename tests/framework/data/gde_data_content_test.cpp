@@ -185,21 +185,27 @@ TEST_F(GdeDataContentTest, GdeData_ModesLeadToTheirLevelsAndVehicles) {
 }
 
 TEST_F(GdeDataContentTest, GdeData_NoTextPromisesALandingThatNoRunOffers) {
-    // The plane mode is an endless ring run, and level 39's zone takes the plane rolling down the
-    // strip: neither asks the player to land.
-    auto mentionsLanding = [](std::string text) {
+    // The plane mode is an endless ring run: it never asks the player to land. Level 39's zone
+    // takes only a plane that flew into it, and its texts say so.
+    auto lower = [](std::string text) {
         for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text.find("land") != std::string::npos || text.find("touch down") != std::string::npos;
+        return text;
+    };
+    auto mentionsLanding = [&](const std::string& text) {
+        const std::string low = lower(text);
+        return low.find("land") != std::string::npos || low.find("touch down") != std::string::npos;
     };
     auto plane = GameDataAccess::TryGetCustom<ModeDataRecord>("Mode5");
     ASSERT_NE(plane, nullptr);
     EXPECT_FALSE(mentionsLanding(plane->GetInfo())) << plane->GetInfo();
-    for (const char* key : {"Plane_Level1", "CareerMode_Level39"}) {
-        auto level = GameDataAccess::TryGetCustom<LevelDataRecord>(key);
-        ASSERT_NE(level, nullptr) << key;
-        for (const std::string& text : {level->GetMission1(), level->GetMission2(), level->GetMission3()})
-            EXPECT_FALSE(mentionsLanding(text)) << key << ": " << text;
-    }
+    auto ring = GameDataAccess::TryGetCustom<LevelDataRecord>("Plane_Level1");
+    ASSERT_NE(ring, nullptr);
+    for (const std::string& text : {ring->GetMission1(), ring->GetMission2(), ring->GetMission3()})
+        EXPECT_FALSE(mentionsLanding(text)) << text;
+    auto landing = GameDataAccess::TryGetCustom<LevelDataRecord>("CareerMode_Level39");
+    ASSERT_NE(landing, nullptr);
+    EXPECT_NE(lower(landing->GetMission1()).find("fly"), std::string::npos) << landing->GetMission1();
+    EXPECT_TRUE(mentionsLanding(landing->GetMission1())) << landing->GetMission1();
 }
 
 TEST_F(GdeDataContentTest, GdeData_LevelsArePlayable) {
