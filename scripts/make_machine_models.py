@@ -470,7 +470,8 @@ def forklift(truck):
              "breakLight": ref("f_brake"),
              "flashSoundClip": {"asset": "Audio/click_01"}, "breakSoundClip": {"asset": "Audio/click_02"}},
             {"type": "ForkliftControl", "liftMoveItem": ref("f_lift", "MoveLocalItem"),
-             "rootRotationItem": ref("f_mast", "RotateLocalItem"), "liftMoveItemSpeed": [1.1, 0],
+             "rootRotationItem": ref("f_mast", "RotateLocalItem"), "rootRotationItemSpeed": [4, 0],
+             "liftMoveItemSpeed": [1.1, 0],
              "moveSound": ref("f_moveSound", "AudioSource")},
             {"type": "MiniMapPoint"},
         ],
@@ -596,6 +597,9 @@ def machine_dashboard(truck_dashboard, kind):
         comp = {"type": "ForkliftUI", "UIType": 2, "runControlRoot": ref("runRoot"), "craneControlRoot": ref("liftRoot"),
                 "uIContrMover": {"ref": "leverTrack_", "component": "UIContrMover"}}
         machine["children"][3]["id"] = "leverTrack_"
+        # The mast's tilt beside the fork lever, held like it (T / G), below the level's info line.
+        machine["children"].append(stick("Tilt", "ForkLiftRootRotationVertical", [1, 0], ("TILT FW", [-290, 370]),
+                                         ("TILT BK", [-290, 270])))
         extra_children = [machine]
     comp.update(fields)
     d["components"] = [comp if c.get("type") == "TruckUi" else c for c in d["components"]]
@@ -716,7 +720,8 @@ def main():
               crane_truck(number, model, truck),
               "Crane truck %d: drive it, then CRANE unfolds the crane; sticks slew, luff, stretch and lower the spreader." % number)
     write(os.path.join(RES, "Bus", "Forklift", "Forklift1.prefab.json"), forklift(truck),
-          "Forklift: drive it, raise and lower the fork with FORK UP / FORK DN (R / F).")
+          "Forklift: drive it, raise and lower the fork with FORK UP / FORK DN (R / F), "
+          "tilt the mast with TILT FW / TILT BK (T / G).")
     dashboard = load(os.path.join(RES, "TruckDashboard.prefab.json"))
     switch_icon(os.path.join(RES, "Icon", "CraneSwitchDrive.png"), [201, 138, 18], [120, 80, 10])
     switch_icon(os.path.join(RES, "Icon", "CraneSwitchWork.png"), [40, 150, 90], [20, 90, 50])

@@ -32,15 +32,22 @@ void ForkliftControl::Awake() {
     if (!forkliftMachineCtrl) forkliftMachineCtrl = GetComponent<ForkliftMachineCtrl>();
 }
 
+void ForkliftControl::Drive(JointItems::JointItem* item, float input, float speed) {
+    if (!item) return;
+    item->actionSpeed = std::fabs(input * speed);
+    int d = input > 0 ? 1 : input < 0 ? -1 : 0;
+    item->SetActionDirection(d, static_cast<float>(d) * JointItems::JointItem::kDirectionTarget);
+}
+
 void ForkliftControl::UpdateControl() {
-    rootRotationItemInput.x = PlatformInput::GetAxis(rootRotationInput_) * rootRotationItemInputScale.x;
+    float tilt = PlatformInput::GetAxis(rootRotationInput_) * rootRotationItemInputScale.x;
+    if (std::fabs(tilt) < controlInputMinOffset) tilt = 0;
+    rootRotationItemInput.x = tilt;
+    Drive(rootRotationItem.Get(), tilt, rootRotationItemSpeed.x);
     float input = PlatformInput::GetAxis(liftMoveInput_) * hliftMoveItemScale.x;
     if (std::fabs(input) < controlInputMinOffset) input = 0;
     liftMoveItemInput.x = input;
-    if (!liftMoveItem) return;
-    liftMoveItem->actionSpeed = std::fabs(input * liftMoveItemSpeed.x);
-    int d = input > 0 ? 1 : input < 0 ? -1 : 0;
-    liftMoveItem->SetActionDirection(d, static_cast<float>(d) * JointItems::JointItem::kDirectionTarget);
+    Drive(liftMoveItem.Get(), input, liftMoveItemSpeed.x);
 }
 
 void ForkliftControl::ToggleMoveSound(bool playFlag) {

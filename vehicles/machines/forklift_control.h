@@ -12,8 +12,8 @@
 class ForkliftMachineCtrl;
 
 // The forklift's fork: its lever axis drives the carriage joint up and down for as long as it is
-// held, a motor sound runs while it moves in a running level, and the dashboard's lever knob shows
-// the fork's height. The mast tilt joint and its axis are configured but nothing drives them.
+// held, the tilt axis tilts the mast joint within its limits the same way, a motor sound runs while
+// the fork moves in a running level, and the dashboard's lever knob shows the fork's height.
 class ForkliftControl : public engine::Behaviour {
     ENGINE_COMPONENT(ForkliftControl, engine::Behaviour)
 public:
@@ -42,6 +42,9 @@ public:
     void Update() override;
 
 private:
+    // Moves a joint its way for as long as `input` is held, `speed` a second at full input.
+    static void Drive(JointItems::JointItem* item, float input, float speed);
+
     // The two axes, resolved at creation.
     engine::InputAxis rootRotationInput_{""};
     engine::InputAxis liftMoveInput_{""};

@@ -38,6 +38,7 @@
 #include "levels/ui/mode_in_game_ui.h"
 #include "tests/support/game_data_scene_fixture.h"
 #include "tests/support/hud_geometry.h"
+#include "vehicles/mobile_button_dir_handle.h"
 #include "vehicles/user_vehicles.h"
 
 namespace {
@@ -67,7 +68,8 @@ protected:
         for (int k = 0; k < 3; ++k) ASSERT_EQ(mode->forkliftBoxAreas[static_cast<size_t>(k)]->id, k) << "list position = colour id";
     }
     void TearDown() override {
-        for (const char* axis : {"Vertical", "Horizontal", "Jump", "ForkLiftLiftMoveVertical"}) engine::Input::ClearAxisOverride(axis);
+        for (const char* axis : {"Vertical", "Horizontal", "Jump", "ForkLiftLiftMoveVertical", "ForkLiftRootRotationVertical"})
+            engine::Input::ClearAxisOverride(axis);
         GameDataSceneFixture::TearDown();
         RunCounters::setForkLiftModeColorBoxNumber = saved_.colour;
         RunCounters::setForkLiftModeAllBoxNumber = saved_.all;
@@ -177,6 +179,41 @@ TEST_F(ForkliftModeTest, ForkliftBoxArea_AtZeroTheAreaVanishesAndCountsNothingMo
     Put(BoxOfColour(2), Centre(green));
     EXPECT_EQ(green->boxNumber, 0);
     EXPECT_GT(Rule()->time, 0) << "the level clock still runs";
+}
+
+TEST_F(ForkliftModeTest, ForkliftMast_TiltsForwardOnTAndBackOnGWithinItsLimitsAndTheHudHasBothButtons) {
+    GameObject* forklift = UserVehicles::Existing()->nowUserCar.Get();
+    ASSERT_NE(forklift, nullptr);
+    engine::Transform* top = forklift->transform->Find("Mast/MastTop");
+    ASSERT_NE(top, nullptr);
+    // How far the mast's top stands ahead of the forklift's middle.
+    auto ahead = [&] { return forklift->transform->InverseTransformPoint(top->Position()).z; };
+    auto hold = [this](const char* key, double seconds) {
+        engine::Input::PressKey(key, true);
+        Run(seconds);
+        engine::Input::PressKey(key, false);
+        Run(0.1);
+    };
+    const float upright = ahead();
+    hold("T", 4);
+    const float forward = ahead();
+    EXPECT_GT(forward, upright + 0.15f) << "tilted forward";
+    hold("T", 2);
+    EXPECT_NEAR(ahead(), forward, 0.01f) << "held at its limit";
+    hold("G", 8);
+    const float back = ahead();
+    EXPECT_LT(back, upright - 0.15f) << "tilted back";
+    EXPECT_NEAR(back - upright, upright - forward, 0.05f) << "as far back as forward";
+    // The dashboard's pair, held like the fork lever, beside it at the right edge.
+    for (const char* name : {"TiltUp", "TiltDown"}) {
+        GameObject* button = nullptr;
+        for (auto* handle : engine::FindObjectsOfType<MobileButtonDirHandle>())
+            if (handle->axisName == "ForkLiftRootRotationVertical" && handle->gameObject->Name() == "Tilt")
+                if (engine::Transform* found = handle->transform->Find(name)) button = found->gameObject;
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->ActiveInHierarchy()) << name;
+        EXPECT_GT(testing_support::OnScreen(button).XMin(), 1280 * 0.7f) << name << " keeps to the right edge";
+    }
 }
 
 TEST_F(ForkliftModeTest, ForkliftGoodPositionFix_HoldsOneBoxOnTheForkUntilItIsSetDown) {
