@@ -717,7 +717,8 @@ def joint_slider_scene():
     slider = {"id": "slider", "name": "ForkHeight",
               "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
                        "anchoredPosition": [40, -80], "sizeDelta": [420, 44]},
-              "components": [{"type": "Slider", "maxValue": 100, "handleRect": ref("knob"), "fillRect": ref("fill"),
+              "components": [{"type": "Image", "color": "#1A243099"},
+                             {"type": "Slider", "maxValue": 100, "handleRect": ref("knob"), "fillRect": ref("fill"),
                               "onValueChanged": [{"target": ref("control"), "method": "OnSliderValueControl",
                                                   "argument": ref("slider", "Slider")}]}],
               "children": [

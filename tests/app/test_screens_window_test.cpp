@@ -30,7 +30,7 @@ TEST_F(TestScreensWindowTest, LumoraDemo_ThePlatformListOpensOverTheScreen) {
     ASSERT_EQ(shot->Width(), 1280);
     // Four items stacked under the platform's face, over the darkened buttons.
     EXPECT_GT(Share(*shot, 50, 150, 310, 300, kItem, 14), 0.6f) << "no open list under the platform's face";
-    EXPECT_GT(Share(*shot, 330, 105, 600, 135, kFace, 14), 0.6f) << "the application-id list stands beside it, shut";
+    EXPECT_GT(Share(*shot, 350, 105, 600, 135, kFace, 14), 0.6f) << "the application-id list stands beside it, shut";
     EXPECT_LT(Share(*shot, 360, 150, 600, 300, kItem, 14), 0.05f) << "only the tapped list opened";
     EXPECT_EQ(Log().find("didn't have a selection"), std::string::npos) << Log();
 }

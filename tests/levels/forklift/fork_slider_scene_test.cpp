@@ -35,12 +35,12 @@ TEST_F(ForkSliderSceneTest, DraggingTheSliderRaisesTheForkToItsPercent) {
     EXPECT_NEAR(carriage->GetPercentValue(), 0, 0.01f) << "the fork starts at the bottom";
     const float lowest = carriage->transform->LocalPosition().y;
 
-    // Half the slider's track to the right, by pointer.
-    engine::EventSystem::SimulateDrag(slider->gameObject, {198, 0}, 0.3f);
+    // From the middle of the track a quarter of its length to the right, by pointer.
+    engine::EventSystem::SimulateDrag(slider->gameObject, {99, 0}, 0.3f);
     StepSeconds(0.5);
     const float asked = slider->Value();
-    ASSERT_GT(asked, 30);
-    ASSERT_LT(asked, 80);
+    ASSERT_GT(asked, 65);
+    ASSERT_LT(asked, 85);
     EXPECT_FLOAT_EQ(control->targetPercentValue, asked) << "the control read the slider it was handed";
 
     StepSeconds(4);

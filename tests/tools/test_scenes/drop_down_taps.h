@@ -34,9 +34,9 @@ public:
         ASSERT_TRUE(engine::EventSystem::SimulateClick(element));
         settle_();
     }
-    // Taps the screen's corner, on the mask behind an open list.
+    // Taps the screen's right edge, on the mask behind an open list.
     void TapBeside() {
-        engine::EventSystem::SimulateClickAt({1270, 10});
+        engine::EventSystem::SimulateClickAt({1270, 360});
         settle_();
     }
 
