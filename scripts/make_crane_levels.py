@@ -11,7 +11,8 @@
                                       it. 11 to 19 and 40 are truck starts, kept as skeletons (a truck
                                       never drives in the crane free mode).
   ingame scene                        the display root "Mode6_ConstructionCrane" (clock, fuel gauge,
-                                      pause and fail panels) and the level rule's two story lists.
+                                      the current level's cargo preview, pause and fail panels) and the
+                                      level rule's two story lists.
 
 The map text of a level is generated from its number so the yards differ: which slot spots are used,
 their headings, the containers' colours, and the dressing around the yard.
@@ -128,12 +129,40 @@ def truck_level(n):
             "children": [{"name": "Mission"}, {"name": "Props"}]}
 
 
+def cargo_preview():
+    """The current level's cargo model in a box at the top right of the display (clear of the
+    driving and the crane controls and of the tip banner), and the stage far below the yard where
+    the preview camera sees it, drawing into a texture of the picture's size."""
+    box = {"name": "CargoPreview", "layer": "UI",
+           "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [280, -138], "sizeDelta": [240, 116]},
+           "components": [{"type": "Image", "color": "#141C28E6", "raycastTarget": False}],
+           "children": [{"name": "Caption", "layer": "UI",
+                         "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -2], "sizeDelta": [0, 22]},
+                         "components": [{"type": "Text", "text": "CARGO", "fontSize": 16, "alignment": 4, "color": "#9FB3C8",
+                                         "raycastTarget": False}]},
+                        {"id": "cranePreviewImage", "name": "Picture", "layer": "UI",
+                         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [4, 4], "offsetMax": [-4, -26]},
+                         "components": [{"type": "RawImage", "raycastTarget": False}]}]}
+    stage = {"name": "CargoStage", "transform": {"position": [0, -1000, 0]},
+             "components": [{"type": "CraneModelShowPanel", "modelSpace": {"ref": "craneCargoSpace"}, "inGame": True},
+                            {"type": "CraneModelShowCameraInfo", "targetPosition": [0, 2.2, -7],
+                             "camera": {"ref": "cranePreviewCamera", "component": "Camera"},
+                             "preview": {"ref": "cranePreviewImage", "component": "RawImage"}}],
+             "children": [{"id": "craneCargoSpace", "name": "Models"},
+                          {"id": "cranePreviewCamera", "name": "PreviewCamera", "transform": {"position": [0, 3, -12], "rotation": [14, 0, 0]},
+                           "components": [{"type": "Camera", "clearFlags": 2, "backgroundColor": "#F4C98A", "fieldOfView": 40,
+                                           "depth": -5, "targetTexture": {"asset": "Level/Crane/CargoPreview"}}]}]}
+    return box, stage
+
+
 def ingame_scene():
     path = os.path.join(ROOT, "content", "scenes", "ingame.scene.json")
     text = open(path).read()
+    box, stage = cargo_preview()
     crane = mode_root("Mode6_ConstructionCrane", "mode6", {"type": "CraneModeInGameUI"}, "Level/Crane/Tiles/Slab",
-                      [{"prefab": "Fuel/OilGauge"}], [], "crane")
-    crane["children"][0]["children"] = []  # the rule loads the story level itself
+                      [{"prefab": "Fuel/OilGauge"}, box], [], "crane")
+    crane["children"][0] = {"name": "Root", "children": []}  # the rule loads the story level itself
+    crane["children"].append(stage)
     start, end = object_span(text, "Mode6_ConstructionCrane")
     text = text[:start] + indent_json(crane, 4) + text[end:]
     # The level camera knows the crane's spreader view and the forklift's fork view.
@@ -149,6 +178,8 @@ def ingame_scene():
 
 
 def main():
+    with open(os.path.join(RES, "Level", "Crane", "CargoPreview.rendertexture.json"), "w") as out:
+        out.write('{"width": 232, "height": 86, "depth": 24}\n')
     for name, data in tiles().items():
         write("Level/Crane/Tiles/%s.prefab.json" % name, data, "Crane yard tile: %s." % name)
     for n in CRANE_LEVELS:

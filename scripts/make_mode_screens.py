@@ -5,7 +5,8 @@ career level list (CareerModePanel), the crane mode panel (CraneModePanel) and t
 panel (EndlessModePanel), the key pop-up "ModeBuyPop", and the older five-day login window
 "DailyBonusCanvas" (nothing in the menus opens it), the older garage of the crane vehicles
 (the scene "GarageOld"), the older level and map scenes "LevelSelect" and "SceneSelect", and the
-crane levels' cargo models under CraneBoxPrefab/ with their preview in the crane mode panel. The pictures these name are drawn by
+crane levels' cargo models under CraneBoxPrefab/ with their preview in the crane mode panel, and the
+older car list's vehicle pictures under Icon/VehicleIcon/ (copies of the garage's). The pictures these name are drawn by
 content/Resources/Icon/make_mode_icons.py.
 
 Run from anywhere: python3 scripts/make_mode_screens.py
@@ -601,6 +602,16 @@ def cargo_models():
             out.write("\n")
 
 
+def vehicle_icons():
+    """The older car list's vehicle pictures under Icon/VehicleIcon/: the garage's own icons."""
+    import shutil
+    folder = os.path.join(RES, "Icon", "VehicleIcon")
+    os.makedirs(folder, exist_ok=True)
+    data = json.load(open(os.path.join(RES, "gde_data.json")))
+    for icon in sorted({record["icon"] for record in data.values() if isinstance(record, dict) and record.get("_gdeSchema") == "Car"}):
+        shutil.copyfile(os.path.join(RES, "Icon", icon + ".png"), os.path.join(folder, icon + ".png"))
+
+
 def older_level_icon():
     """The older level icon (number, three stars, lock) of the level map and the career Pro list."""
     return ui("LevelIcon", at(0, 0, 96, 96), [image(sprite="Icon/LevelButton", raycast=True), button([("levelIcon", "OnClick")]),
@@ -645,15 +656,20 @@ opens it in the career. Written by scripts/make_mode_screens.py.""")
 def older_scenes():
     comment = """
 The older level map "LevelSelect" (not a build scene; the menus do not open it: start it with
---scene LevelSelect): an icon per level record on a map that scrolls to the current level, the
-mission texts of the current level, the free-mode lock. Written by scripts/make_mode_screens.py."""
+--scene LevelSelect): an icon per level record on a map that scrolls to the current level and
+that the finger drags within its rows, the mission texts of the current level, the free-mode lock.
+Written by scripts/make_mode_screens.py."""
     icon = older_level_icon()
     # The map scrolls so that the current level sits in the view's top-left slot; the view keeps
     # clear of the buttons and the task box and clips what lies beyond it (five of the eight rows).
-    grid = ui("Map", at(48, -48, 10, 10), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": 8, "tileY": 8,
-                                           "tileXDistance": 108, "tileYDistance": -104, "pageDistance": 1000}], [icon], id="map")
-    view = ui("MapView", at(28, -100, 852, 520, (0, 1), (0, 1)), [{"type": "RectMask2D"}],
-              [ui("MapPanel", at(0, 0, 10, 10, (0, 1)), children=[grid], id="mapPanel")])
+    # The finger drags the map within the view; the map's rect spans its eight rows of icons.
+    columns, rows, step_x, step_y, margin = 8, 8, 108, 104, 48
+    grid = ui("Map", at(margin, -margin, 10, 10, (0, 1)), [{"type": "LevelListMaker", "copyLevel": {"ref": "levelIcon"}, "tileX": columns, "tileY": rows,
+                                                   "tileXDistance": step_x, "tileYDistance": -step_y, "pageDistance": 1000}], [icon], id="map")
+    map_size = (2 * margin + step_x * (columns - 1), 2 * margin + step_y * (rows - 1))
+    view = ui("MapView", at(28, -100, map_size[0], 520, (0, 1), (0, 1)),
+              [{"type": "RectMask2D"}, image("#00000001", raycast=True), {"type": "LevelMapDrag", "content": {"ref": "mapPanel"}}],
+              [ui("MapPanel", at(0, 0, map_size[0], map_size[1], (0, 1), (0, 1)), children=[grid], id="mapPanel")])
     canvas = ui("Canvas", {}, [{"type": "Canvas"},
                                {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
                                {"type": "LevelSelect", "maker": {"ref": "map"}, "mapPanel": {"ref": "mapPanel"},
@@ -681,8 +697,10 @@ mission texts of the current level, the free-mode lock. Written by scripts/make_
     comment = """
 The older map screen "SceneSelect" (not a build scene; the menus do not open it: start it with
 --scene SceneSelect): a card per map, the stored map chosen with its big view and description,
-and the unlock controls beside the chosen card. Written by scripts/make_mode_screens.py."""
-    card = ui("MapCard", at(0, 0, 240, 170), [image(sprite="Icon/MapCardFrame", raycast=True), button([("mapCard", "OnClick")]),
+the unlock controls beside the chosen card, and the big view's lock that shakes when a card is
+pressed. Written by scripts/make_mode_screens.py."""
+    # A pressed card is chosen, then the big view shakes its lock (seen only while the map is locked).
+    card = ui("MapCard", at(0, 0, 240, 170), [image(sprite="Icon/MapCardFrame", raycast=True), button([("mapCard", "OnClick"), ("canvas", "Sake")]),
                                             {"type": "SceneButton", "sceneName": {"ref": "cardName"}, "needCoin": {"ref": "cardPrice"},
                                              "view": {"ref": "cardView"}, "lockImage": {"ref": "cardLock"}, "outLine": {"ref": "cardOutline"},
                                              "buyButton": {"ref": "cardBuy"}, "buyButton2": {"ref": "cardWatch"}}], [
@@ -702,7 +720,8 @@ and the unlock controls beside the chosen card. Written by scripts/make_mode_scr
                                {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
                                {"type": "SceneSelect", "sceneCreator": {"ref": "cards"}, "info": {"ref": "mapInfo"}}], [
         ui("Sky", FILL, [image(sprite="Icon/TitleSky")]), cards,
-        ui("BigView", at(-200, -150, 420, 240), [image(PANEL)],
+        # The lock shake squeezes the dark picture of the locked map, then its lock.
+        ui("BigView", at(-200, -150, 420, 240), [image(PANEL), {"type": "UnlockAnimate", "list": [{"ref": "bigLock"}, {"ref": "bigView"}]}],
            [ui("View", at(0, 10, 400, 200), [image()], id="bigView"), ui("Lock", at(0, 10, 64, 64), [image(sprite="Icon/TitleLock")], id="bigLock"),
             ui("Name", at(0, -105, 400, 30), [text("", 24, "#FFB43A")], id="bigName")],
            id="mapView"),
@@ -722,6 +741,7 @@ and the unlock controls beside the chosen card. Written by scripts/make_mode_scr
 def main():
     pro_panel()
     cargo_models()
+    vehicle_icons()
     older_scenes()
     daily_canvas()
     garage_old_scene()

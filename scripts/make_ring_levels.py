@@ -487,7 +487,8 @@ def mode_root(name, oid, display, level_prefab, counters, fail_lines, prefix):
     display["fail"] = {"ref": prefix + "Fail"}
     display["remainTime"] = {"ref": prefix + "Time", "component": "Text"}
     return {"name": name, "id": oid, "active": False, "components": [display],
-            "children": [{"name": "Root", "children": [{"prefab": level_prefab}]},
+            # The level content is loaded only when this mode is the one played.
+            "children": [{"name": "Root", "components": [{"type": "ModeLevelLoader", "level": level_prefab}]},
                          {"name": "HUD", "layer": "UI", "rect": {},
                           "components": [{"type": "Canvas", "sortingOrder": 10},
                                          {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720],
@@ -535,10 +536,11 @@ def ingame_scene():
         start, end = object_span(text, name)
         text = text[:start] + indent_json(data, 4) + text[end:]
 
-    rule = '"type": "CarParkGameRule",\n'
-    if '"skyRoads"' not in text:
-        text = text.replace(rule, rule + '          "skyRoads": {"ref": "mode5", "path": "Root/Plane_Level1/SkyRoads", "component": "SkyRoads"},\n'
-                            '          "trafficSystem": {"ref": "mode2", "path": "Root/SmallCar_Level1/Traffic", "component": "EasyTrafficSystem"},\n', 1)
+    # The rule's sky roads and traffic system come with the mode's level when it is loaded
+    # (ModeLevelLoader); references into the levels from the scene would find nothing.
+    for line in ['          "skyRoads": {"ref": "mode5", "path": "Root/Plane_Level1/SkyRoads", "component": "SkyRoads"},\n',
+                 '          "trafficSystem": {"ref": "mode2", "path": "Root/SmallCar_Level1/Traffic", "component": "EasyTrafficSystem"},\n']:
+        text = text.replace(line, "")
     ui = '"type": "CarParkUICtrl",\n'
     if '"missionInfoUI"' not in text:
         text = text.replace(ui, ui + '          "missionInfoUI": {"ref": "missionInfo", "component": "MissionInfoUI"},\n', 1)

@@ -42,7 +42,8 @@ bool TweenShown(const std::string& name) {
 }
 
 constexpr double kSettle = 0.8;     // the spreader swings to rest under the tip
-constexpr double kLift = 4.0;       // hook up, clear of the other containers
+constexpr double kLift = 1.2;       // hook up while the swing starts: just off the ground
+constexpr float kCarryReach = 1.0f; // metres from the turret: the arm drawn fully in
 constexpr double kTurn = 6.0;       // the spreader turns the container to the slot's heading
 constexpr double kClear = 1.5;      // hook up out of the set container
 constexpr double kPhaseLimit = 25;  // a phase that never ends gives the task up
@@ -74,7 +75,7 @@ CargoBox* CraneAutopilot::NearestLooseBox(Vector3 to) {
     return best;
 }
 
-bool CraneAutopilot::Aim(CraneControl* crane, Vector3 target, Controls& controls) {
+bool CraneAutopilot::Aim(CraneControl* crane, Vector3 target, Controls& controls, float carryReach) {
     Vector3 turret = crane->body->transform->Position();
     Vector3 arm = Flat(crane->discArmConnectTarget->Position() - turret);
     Vector3 wanted = Flat(target - turret);
@@ -85,6 +86,11 @@ bool CraneAutopilot::Aim(CraneControl* crane, Vector3 target, Controls& controls
     bool aimed = std::fabs(angle) < 1.0f && std::fabs(reach) < 0.15f;
     controls.slew = aimed || std::fabs(angle) < 1.0f ? 0 : Quarter(angle / 8);
     controls.arm = aimed || std::fabs(angle) > 8 || std::fabs(reach) < 0.15f ? 0 : Quarter(reach * 2);
+    // Far off the heading, the load is drawn in close to the crane while it swings.
+    if (carryReach > 0 && std::fabs(angle) > 8) {
+        float in = carryReach - arm.Magnitude();
+        controls.arm = std::fabs(in) < 0.15f ? 0 : Quarter(in * 2);
+    }
     return aimed;
 }
 
@@ -95,7 +101,7 @@ void CraneAutopilot::Enter(Phase phase) {
 }
 
 const char* CraneAutopilot::PhaseName() const {
-    static const char* const kNames[] = {"wait task", "unfold", "to box", "lower to box", "lift", "to slot",
+    static const char* const kNames[] = {"wait task", "unfold", "to box", "lower to box", "to slot",
                                          "turn", "lower to slot", "clear", "wait reward", "done"};
     return kNames[static_cast<int>(phase_)];
 }
@@ -133,22 +139,22 @@ CraneAutopilot::Controls CraneAutopilot::Next(double frameSeconds, std::string& 
             controls.cord = -1;
             if (disc->CurrentCargo()) {
                 controls.cord = 0;
-                Enter(Phase::Lift);
-            }
-            break;
-        case Phase::Lift:
-            controls.cord = 1;
-            if (inPhase_ >= kLift) {
-                controls.cord = 0;
                 Enter(Phase::ToSlot);
             }
             break;
         case Phase::ToSlot: {
+            // As a player works a hooked container: swings away at once while the hook takes it
+            // just off the ground, then draws the arm in, which lowers it onto the ground again,
+            // and carries it that low and close in round to the slot's heading.
+            const bool hauling = inPhase_ < kLift;
+            controls.cord = hauling ? 1.0f : 0.0f;
             ContainerArea* slot = ShownSlot();
             if (!slot) break;
             target_ = slot->transform->Position();
-            if (Aim(crane, target_, controls)) settled_ += frameSeconds;
-            if (settled_ >= kSettle) Enter(Phase::Turn);
+            if (Aim(crane, target_, controls, hauling ? 0.0f : kCarryReach)) settled_ += frameSeconds;
+            if (hauling) controls.arm = 0;
+            // Settled under the tip, and the hook done hauling in.
+            if (settled_ >= kSettle && !hauling) Enter(Phase::Turn);
             break;
         }
         case Phase::Turn:

@@ -116,6 +116,7 @@ Outcome Record(const std::string& content, std::uint32_t seed, const std::map<st
     engine::Settings::Reset();
     engine::Settings::Set("ads.rewardedFill", false);
     engine::Settings::Set("ads.bannerFill", false);
+    engine::Settings::Set("ads.interstitialFill", false);
     engine::Settings::Set("weather.forcePreset", 1);
     Outcome outcome;
     {

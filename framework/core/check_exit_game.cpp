@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "framework/core/app_services.h"
+#include "framework/sr_framework_names.h"
 
 ENGINE_REGISTER(CheckExitGame)
 void CheckExitGame::Reflect(engine::TypeBuilder<CheckExitGame>& t) {
@@ -14,6 +15,11 @@ void CheckExitGame::Reflect(engine::TypeBuilder<CheckExitGame>& t) {
         .Field("exitGameInstance", &CheckExitGame::exitGameInstance);
 }
 
+namespace {
+// Read every frame: resolved once.
+const engine::InputAxis kBackKey("Escape");
+}  // namespace
+
 void CheckExitGame::Update() {
     if (!exitGameTemplate) {
         // Once: the component checks every frame for as long as its object lives.
@@ -21,9 +27,9 @@ void CheckExitGame::Update() {
         reportedMissingTemplate_ = true;
         return;
     }
-    if (!engine::Input::GetKeyDown("Escape")) return;
+    if (!engine::Input::GetButtonDown(kBackKey)) return;
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (active && active->Name().find("Loading") != std::string::npos) return;
+    if (active && active->Name().find(SRFrameworkNames::Scenes::Loading) != std::string::npos) return;
     if (exitGameInstance) return;
     AppServices& services = AppServices::Get();
     if (services.InShowingPromotMoregames() || services.InShowingPromotMoregameList()) return;

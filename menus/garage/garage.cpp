@@ -292,6 +292,11 @@ void Garage::BuyCarDragEnd(int i) {
     RefreshPage(true);
 }
 
+void Garage::ShowCar(int i) {
+    BuyCarDragEnd(i);
+    JumpCarouselToShownVehicle();
+}
+
 void Garage::PaintDragEnd(int i) { ListCameToRest(i, true); }
 
 void Garage::WheelDragEnd(int i) { ListCameToRest(i, false); }

@@ -68,6 +68,8 @@ public:
     void WheelClick();
     void UpgradeClick();
     void BuyCarDragEnd(int i);
+    // Shows vehicle `i` as the carousel coming to rest on it would, and brings the carousel there.
+    void ShowCar(int i);
     void PaintDragEnd(int i);
     void WheelDragEnd(int i);
     int GetNowPaintNumber() const;

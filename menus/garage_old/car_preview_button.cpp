@@ -25,6 +25,10 @@ void ShakeFirstLock() {
     if (auto* shake = engine::FindObjectOfType<UnlockAnimate>()) shake->shake();
 }
 
+void ShowInGarage(Garage* garage, int number) {
+    if (garage) garage->ShowCar(number);
+}
+
 void CarPreviewButton::Start() {
     NotificationCenter::DefaultCenter()->AddObserver(this, "SetUnChoosed");
     LoadIcon();
@@ -47,7 +51,7 @@ void CarPreviewButton::SetLock(bool locked) {
 void CarPreviewButton::OnClick() {
     SetChoosed();
     engine::AudioManager::PlaySound("Menu_Click01", 1);
-    if (garage) garage->nowCar = number;
+    ShowInGarage(garage.Get(), number);
     if (data && !data->GetIsunlcok()) ShakeFirstLock();
     NotificationCenter::DefaultCenter()->PostNotification(this, "SetUnChoosed");
     SetChoosed();

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/core/prefs.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/change_scene.h"
 #include "framework/core/loading.h"
 #include "framework/data/game_data_access.h"
@@ -43,8 +44,26 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// Where the object stands, its layout brought up to date first.
+engine::Vector3 PlacedPosition(engine::GameObject* object) {
+    if (auto* rect = engine::ComponentCast<engine::RectTransform>(object->transform)) rect->SyncPlacement();
+    return object->transform->Position();
+}
+
 void MoveTo(engine::GameObject* object, engine::Vector3 position) {
-    if (object) object->transform->SetPosition(position);
+    if (!object) return;
+    auto* rect = engine::ComponentCast<engine::RectTransform>(object->transform);
+    engine::Transform* parent = object->transform->Parent();
+    if (!rect || !parent) {
+        object->transform->SetPosition(position);
+        return;
+    }
+    // A laid-out control keeps its anchored position: the move goes there, or the next layout pass
+    // would put the control back.
+    const engine::Vector3 to = parent->InverseTransformPoint(position);
+    const engine::Vector3 from = parent->InverseTransformPoint(PlacedPosition(object));
+    rect->anchoredPosition += engine::Vector2{to.x - from.x, to.y - from.y};
+    rect->SyncPlacement();
 }
 
 }  // namespace
@@ -89,8 +108,8 @@ void SceneButton::FreashSceneChoose() {
     const bool locked = !data->GetIsunlcok();
     for (engine::GameObject* control : {buyButton.Get(), buyButton2.Get()})
         if (control) control->SetActive(locked);
-    if (auto* first = engine::GameObject::Find("BuyPosition1")) MoveTo(buyButton.Get(), first->transform->Position());
-    if (auto* second = engine::GameObject::Find("BuyPosition2")) MoveTo(buyButton2.Get(), second->transform->Position());
+    if (auto* first = engine::GameObject::Find("BuyPosition1")) MoveTo(buyButton.Get(), PlacedPosition(first));
+    if (auto* second = engine::GameObject::Find("BuyPosition2")) MoveTo(buyButton2.Get(), PlacedPosition(second));
     if (auto* big = engine::FindObjectOfType<MapViewInfo>())
         big->Show(view ? view->sprite.Get() : nullptr, Upper(data->GetSceneShowName()), locked);
     if (locked)

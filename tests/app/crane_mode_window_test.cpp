@@ -63,4 +63,29 @@ TEST_F(CraneModeWindowTest, CraneSwitchIsReadableBeforeItsFirstUse) {
         << "a blank white box";
 }
 
+TEST_F(CraneModeWindowTest, CargoPreview_ShowsTheLevelsCargoAtTheTopRight_WhileDrivingAndAtTheCrane) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    DataPrefs::WriteInt("UserData_nowMode", 6);
+    DataPrefs::WriteBool("Mode6_isunlcok", true);
+    Prefs::Close();
+    const Color32 backdrop{0xF4, 0xC9, 0x8A, 255};
+    auto container = [](Color32 c) { return c.r > 120 && c.g < 70 && c.b < 70; };
+    auto expectPreview = [&](const std::string& file, const char* when) {
+        auto shot = LoadShot(Dir() + "/" + file);
+        ASSERT_NE(shot, nullptr) << Log();
+        // The picture: the preview camera's backdrop with the first level's red container on it.
+        EXPECT_GT(Share(*shot, 808, 110, 1032, 188, backdrop, 12), 0.6f) << "no preview picture " << when;
+        EXPECT_GT(Count(*shot, 808, 110, 1032, 188, container), 200) << "no container in the preview " << when;
+        EXPECT_GT(Count(*shot, 880, 84, 960, 102, [](Color32 c) { return c.b > 170 && c.r > 130; }), 20) << "no caption " << when;
+    };
+    // Driving.
+    ASSERT_EQ(Run("--scene ingame --seconds 3 --screenshot " + Dir() + "/drive.png"), 0) << Log();
+    expectPreview("drive.png", "while driving");
+    // At the crane, beside its help button.
+    ASSERT_EQ(Run("--scene ingame --seconds 8 --input " + Script(kUnfold) + " --screenshot " + Dir() + "/crane.png"), 0)
+        << Log();
+    expectPreview("crane.png", "at the crane");
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+}
+
 }  // namespace

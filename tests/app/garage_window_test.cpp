@@ -36,4 +36,30 @@ TEST_F(GarageWindowTest, GarageScreenshotShowsTheModelAndTheMenuInPlace) {
     EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
 }
 
+TEST_F(GarageWindowTest, VehicleList_ASwipeShowsTheNextVehicleBigWithItsLock_AndTheGarageShowsItLocked) {
+    // The daily bonus window comes up 2 s in: X closes it, then the list opens and is swiped.
+    ASSERT_EQ(Run("--scene Garage --seconds 5 --input " +
+                  Script("2.6 tap-at 1097 202\n3.0 tap Canvas/AllVehiclesButton\n3.4 drag Canvas/CarListView -330 0 0.4\n") +
+                  " --screenshot " + Dir() + "/list.png"),
+              0)
+        << Log();
+    auto shot = LoadShot(Dir() + "/list.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    const Color32 panel{14, 22, 35, 255};
+    const Color32 face{43, 58, 82, 255};
+    auto gold = [](Color32 c) { return c.r > 200 && c.g > 150 && c.b < 90; };
+    // The list covers the left column: its title, the second vehicle's tile centred in the view
+    // with its picture and lock, and nothing of the garage's column showing through.
+    EXPECT_GT(Count(*shot, 36, 122, 200, 156, gold), 150) << "no list title";
+    EXPECT_GT(Share(*shot, 50, 184, 68, 380, face, 6), 0.9f) << "the tile's left edge is not where a settled page puts it";
+    EXPECT_GT(Share(*shot, 282, 300, 298, 380, face, 6), 0.9f) << "the tile's right edge is not where a settled page puts it";
+    EXPECT_LT(Share(*shot, 80, 240, 270, 350, face, 6), 0.6f) << "no vehicle picture on the tile";
+    EXPECT_GT(Count(*shot, 256, 190, 292, 226, gold), 80) << "no lock on the tile";
+    EXPECT_GT(Share(*shot, 30, 400, 320, 440, panel, 3), 0.97f) << "the garage's column shows through the list";
+    // The garage shows the same locked vehicle: the lock display stands in place of PLAY.
+    EXPECT_GT(Count(*shot, 1010, 474, 1250, 514, gold), 200) << "the garage does not show the vehicle locked";
+    EXPECT_LT(Share(*shot, 1010, 610, 1240, 690, Color32{46, 158, 79, 255}, 20), 0.2f) << "PLAY is offered for a locked vehicle";
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+}
+
 }  // namespace

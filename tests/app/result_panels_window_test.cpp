@@ -82,4 +82,22 @@ TEST_F(ResultPanelsWindowTest, OlderLevelMap_TheGridFitsTheScreenClearOfTheButto
     EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
 }
 
+TEST_F(ResultPanelsWindowTest, OlderLevelMap_AFingerDragBringsTheLastRowsIntoSight) {
+    // Level 1 is current: the map opens on its first five rows; the finger pulls it up.
+    ASSERT_EQ(Run("--scene LevelSelect --seconds 4 --input " + Script("2.0 drag Canvas/MapView 0 -500 0.5\n") +
+                  " --screenshot " + Dir() + "/dragged.png"),
+              0)
+        << Log();
+    auto shot = LoadShot(Dir() + "/dragged.png");
+    ASSERT_NE(shot, nullptr) << Log();
+    // The bottom whole row of the view is now the map's last: open levels, numbers and no locks
+    // (before the drag it is the fifth row, all locked).
+    EXPECT_EQ(Count(*shot, 28, 520, 880, 612, LockGold), 0) << "the fifth row is still at the bottom";
+    EXPECT_GT(Count(*shot, 28, 540, 880, 590, [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 600)
+        << "no level numbers in the last row";
+    // The first row has gone up out of the view: nothing of it over the back button.
+    EXPECT_GT(Share(*shot, 30, 30, 128, 44, Color32{0xF2, 0x8C, 0x28, 255}, 20), 0.9f) << "the back button is covered";
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+}
+
 }  // namespace

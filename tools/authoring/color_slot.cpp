@@ -11,6 +11,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+namespace {
+engine::Text* FieldOf(const engine::Variant& passed, const engine::Ref<engine::Text>& own) {
+    auto* field = passed.AsObject<engine::Text>();
+    return field ? field : own.Get();
+}
+}  // namespace
+
 ENGINE_REGISTER(ColorSlot)
 void ColorSlot::Reflect(engine::TypeBuilder<ColorSlot>& t) {
     t.Field("maxH", &ColorSlot::maxH)
@@ -31,6 +38,13 @@ void ColorSlot::Reflect(engine::TypeBuilder<ColorSlot>& t) {
         .Field("ColorImage", &ColorSlot::ColorImage)
         .Field("colorTextureImage", &ColorSlot::colorTextureImage)
         .Field("slotTextureImage", &ColorSlot::slotTextureImage)
+        // The six field handlers: the field an event passes, or else the slot's own field.
+        .Method("SetH", [](ColorSlot& slot, const engine::Variant& v) { slot.SetH(FieldOf(v, slot.hInputField)); })
+        .Method("SetS", [](ColorSlot& slot, const engine::Variant& v) { slot.SetS(FieldOf(v, slot.sInputField)); })
+        .Method("SetV", [](ColorSlot& slot, const engine::Variant& v) { slot.SetV(FieldOf(v, slot.vInputField)); })
+        .Method("SetR", [](ColorSlot& slot, const engine::Variant& v) { slot.SetR(FieldOf(v, slot.rInputField)); })
+        .Method("SetG", [](ColorSlot& slot, const engine::Variant& v) { slot.SetG(FieldOf(v, slot.gInputField)); })
+        .Method("SetB", [](ColorSlot& slot, const engine::Variant& v) { slot.SetB(FieldOf(v, slot.bInputField)); })
         .Method("OnUpdateColorTransform", &ColorSlot::OnUpdateColorTransform)
         .Method("GetSlotTexture", [](ColorSlot& slot, const engine::Variant&) { slot.GetSlotTexture(); });
 }
@@ -172,6 +186,9 @@ engine::Texture2D* ColorSlot::GetSlotTexture() {
 void ColorSlot::CheckRectPosition(engine::RectTransform* control, engine::Vector3 worldPosition, engine::Vector3 begin,
                                   engine::Vector3 end) {
     if (!control) return;
+    // Placed first, so that the move below reads as a move even before any layout pass has placed
+    // the control (headless, or a frame that drew nothing yet); else its anchored position wins.
+    control->SyncPlacement();
     control->transform->SetPosition(worldPosition);
     control->SyncPlacement();
     engine::Vector2 at = control->anchoredPosition;

@@ -4,7 +4,9 @@
 // random seed that makes the free mode start on that level) is played through the engine's input
 // script from the moment the level opens. It taps the crane switch, works the sticks until both
 // containers stand in their slots, and taps NEXT TASK on the reward screen: "ContainOK" twice, 1000
-// coins paid once, and the next task comes in. Without input the same level is never won.
+// coins paid once, and the next task comes in. Each container is carried as a player swings it,
+// low and with the arm drawn in, where the ground reaches every side of its limit box: no side
+// is in the way then. Without input the same level is never won.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,0 +1,28 @@
+#include "levels/modes/mode_level_loader.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+#include "levels/car_park_game_rule.h"
+#include "levels/world/easy_traffic_system.h"
+#include "levels/world/sky_roads.h"
+
+ENGINE_REGISTER(ModeLevelLoader)
+void ModeLevelLoader::Reflect(engine::TypeBuilder<ModeLevelLoader>& t) { t.Field("level", &ModeLevelLoader::level); }
+
+void ModeLevelLoader::Awake() {
+    if (level.empty()) return;
+    auto* content = engine::Resources::Load<engine::GameObject>(level);
+    if (!content) {
+        engine::Log::Warning("ModeLevelLoader: no level content \"" + level + "\"; nothing is loaded", this);
+        return;
+    }
+    engine::GameObject* instance = engine::Instantiate(content, transform);
+    if (!instance) return;
+    instance->SetName(content->Name());
+    CarParkGameRule* rule = CarParkGameRule::single.Get();
+    if (!rule) return;
+    if (!rule->skyRoads) rule->skyRoads = instance->GetComponentInChildren<SkyRoads>(true);
+    if (!rule->trafficSystem) rule->trafficSystem = instance->GetComponentInChildren<EasyTrafficSystem>(true);
+}
