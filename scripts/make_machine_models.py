@@ -743,8 +743,10 @@ def joint_slider_scene():
                    {"type": "MeshRenderer", "materials": [{"asset": MAT + "Concrete"}]}, {"type": "BoxCollider"}]),
         obj("Main Camera", (5.5, 3.2, 6.5), rot=[16, 220, 0], tag="MainCamera",
             comps=[{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "#7FA7C9"}]),
+        # Parked: with its car controller off the fork lever leaves the carriage to the slider.
         {"prefab": "Bus/Forklift/Forklift1", "id": "forklift", "name": "Forklift",
-         "transform": {"position": [0, 0.5, 0]}},
+         "transform": {"position": [0, 0.5, 0]},
+         "overrides": {"": {"components": {"CarPhysicsController": {"enabled": False}}}}},
         obj("ForkSlider", oid="control",
             comps=[{"type": "JointItemTargetPercentControl", "targetPercentValue": 0,
                     "itemList": [{"ref": "forklift", "path": "Mast/Carriage", "component": "MoveLocalItem"}]}]),
