@@ -204,7 +204,7 @@ def lumora_demo():
     ]
     # The banner under test prefers the promotion banner; the network one stands in while none is ready.
     banner = {"id": "banner", "name": "Banner",
-              "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 1, "Size": 0},
+              "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 2, "Size": 0},
                               "promotBannerOption": 1}]}
     scene("LumoraDemo", "the promotion client, its banner, more-games page and house interstitial.",
           component, [("tip", "")], buttons, extra_objects=[banner], extra_canvas=header, header_height=150)

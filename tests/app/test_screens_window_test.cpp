@@ -30,7 +30,9 @@ TEST_F(TestScreensWindowTest, LumoraDemo_ThePlatformListOpensOverTheScreen) {
     ASSERT_EQ(shot->Width(), 1280);
     // Four items stacked under the platform's face, over the darkened buttons.
     EXPECT_GT(Share(*shot, 50, 150, 310, 300, kItem, 14), 0.6f) << "no open list under the platform's face";
-    EXPECT_GT(Share(*shot, 350, 105, 600, 135, kFace, 14), 0.6f) << "the application-id list stands beside it, shut";
+    EXPECT_GT(Share(*shot, 350, 105, 600, 135, Color32{32, 77, 127, 255}, 12), 0.6f)
+        << "the application-id list stands beside it, shut and dimmed by the mask";
+    EXPECT_GT(Share(*shot, 50, 104, 260, 136, kFace, 14), 0.6f) << "the open list's face is not dimmed";
     EXPECT_LT(Share(*shot, 360, 150, 600, 300, kItem, 14), 0.05f) << "only the tapped list opened";
     EXPECT_EQ(Log().find("didn't have a selection"), std::string::npos) << Log();
 }

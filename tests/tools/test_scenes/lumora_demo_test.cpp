@@ -90,10 +90,10 @@ TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
     using Mediation = engine::AdMediation;
     auto& network = engine::SimulatedAdNetwork::Current();
     ASSERT_TRUE(network.BannerVisible()) << "nothing promoted is ready: the network banner stands in";
-    EXPECT_EQ(network.ShownBannerPosition(), Mediation::BannerPosition::Top);
-    lists.Pick("BannerPosition", "BOTTOM");
-    PumpFor(1);
     EXPECT_EQ(network.ShownBannerPosition(), Mediation::BannerPosition::Bottom);
+    lists.Pick("BannerPosition", "TOP");
+    PumpFor(1);
+    EXPECT_EQ(network.ShownBannerPosition(), Mediation::BannerPosition::Top);
     lists.TapBeside();
     lists.Pick("BannerType", "Banner");
     PumpFor(1);
