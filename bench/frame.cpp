@@ -17,14 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
-#endif
-
+#include "bench/counted_stretch.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -72,21 +65,6 @@ constexpr int kWarmUpFrames = 180;
 // Under callgrind fewer frames say as much: the counts do not vary from frame to frame.
 int TimedFrames() { return RUNNING_ON_VALGRIND ? 300 : 1500; }
 const int kTimedFrames = TimedFrames();
-
-// What callgrind counts: from here to the object's end, then dumped under `name`.
-class CountedStretch {
-public:
-    explicit CountedStretch(std::string name) : name_(std::move(name)) { CALLGRIND_TOGGLE_COLLECT; }
-    ~CountedStretch() {
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(name_.c_str());
-    }
-    CountedStretch(const CountedStretch&) = delete;
-    CountedStretch& operator=(const CountedStretch&) = delete;
-
-private:
-    std::string name_;
-};
 
 // A world over the shipped content with its preferences in a fresh temporary folder.
 class GameWorld {
