@@ -309,16 +309,24 @@ void PhysicsWorld::SyncCollider(ColliderProxy& c) {
         }
         if (c.object && c.objectInWorld) CleanPairs(*c.object);
     }
+    // Scenery whose matrix and shape centre stand needs no placing, and keeps its scale: only its
+    // shape fields are looked at. (The parts of a body are placed from their local transforms, which
+    // cost less to read than the world matrices a moving body leaves to recompute.)
+    const bool sameMatrix = !c.body && std::memcmp(&collider.transform->LocalToWorldMatrix(), &c.placedFrom,
+                                                   sizeof(Matrix4x4)) == 0;
+    const bool unmoved = sameMatrix && SameBits(collider.ShapeCenter(), c.center);
     if (c.role == ProxyRole::Wheel) {
-        if (ComputePlacement(c) && c.body) UpdateSprungMasses(*c.body);
+        if (!unmoved && ComputePlacement(c) && c.body) UpdateSprungMasses(*c.body);
         return;
     }
     SettingsKey key;
     collider.MakeShapeKey(key);
     key.Add(c.body && !c.body->rigidbody->IsKinematic());
+    if (unmoved) {
+        if (key != c.shapeKey) BuildShape(c);
+        return;
+    }
     // Scenery whose matrix did not change has the same scale; the rest is looked at each time.
-    bool sameMatrix = !c.body && std::memcmp(&collider.transform->LocalToWorldMatrix(), &c.placedFrom,
-                                             sizeof(Matrix4x4)) == 0;
     if (key != c.shapeKey || (!sameMatrix && !SameBits(collider.transform->LossyScale(), c.scale))) {
         BuildShape(c);
         return;
