@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,8 +27,8 @@ std::string MakeTempDir(const std::string& prefix) {
     std::replace(name.begin(), name.end(), '/', '-');
     auto base = std::filesystem::temp_directory_path() / (name + "-XXXXXX");
     std::string pattern = base.string();
-    // Never the temporary folder itself in its place: the caller deletes what it is given.
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made for " + prefix);
+    // Never fall back to the shared temporary folder: every fixture deletes its folder at the end.
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
     return pattern;
 }
 
