@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
 #include <filesystem>
 
 #include "engine/assets/scene_loader.h"
@@ -19,7 +23,8 @@ constexpr std::uint32_t kTestRandomSeed = 20261229;
 std::string MakeTempDir(const std::string& prefix) {
     auto base = std::filesystem::temp_directory_path() / (prefix + "-XXXXXX");
     std::string pattern = base.string();
-    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+    // Never fall back to the shared temporary folder: every fixture deletes its folder at the end.
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
     return pattern;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/settings.h"
 
 #include "engine/core/log.h"
+#include "tests/support/scene_fixture.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,8 +25,7 @@ const engine::SettingDefault kOn{"test.on", true, "a switch"};
 class SettingsTest : public ::testing::Test {
 protected:
     SettingsTest() {
-        std::string pattern = (fs::temp_directory_path() / "settings_test_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testing_support::MakeTempDir("settings_test");
         Settings::Reset();
     }
     ~SettingsTest() override {
