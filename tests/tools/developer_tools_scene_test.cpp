@@ -322,7 +322,7 @@ TEST_F(DeveloperToolsSceneTest, ColorPicker_TakesTypedNumbersAndShowsTheColour) 
     engine::Input::SetMouse({-5000, 5000}, 0, true);
     Run("Canvas/ColorPicker", "OnUpdateColorTransform");
     engine::Input::SetMouse({-5000, 5000}, 0, false);
-    EXPECT_EQ(slot->colorValue(), engine::Color32(255, 255, 255, 255));
+    EXPECT_EQ(slot->colorValue(), (engine::Color32{255, 255, 255, 255}));
     EXPECT_NEAR(dot->anchoredPosition.x, -128, 1e-3f);
     EXPECT_NEAR(dot->anchoredPosition.y, 128, 1e-3f);
     EXPECT_EQ(field("H")->GetText(), "0");

@@ -95,7 +95,7 @@ TEST_F(ContentReaderFaultsTest, WrongKindsAndRangesAreLoggedWithFileObjectAndFie
         EXPECT_EQ(holder->count, 2);
         EXPECT_EQ(holder->seconds, 1);
         EXPECT_EQ(holder->offset, Vector3(1, 1, 1));
-        EXPECT_EQ(holder->cell, Vector3Int(1, 1, 1));
+        EXPECT_EQ(holder->cell, (Vector3Int{1, 1, 1}));
         EXPECT_EQ(holder->mode, FaultMode::Drive);
         EXPECT_NE(GameObject::Find("After"), nullptr);
     }
@@ -106,7 +106,7 @@ TEST_F(ContentReaderFaultsTest, WrongKindsAndRangesAreLoggedWithFileObjectAndFie
     EXPECT_EQ(holder->count, -2147483648);
     EXPECT_EQ(holder->seconds, 9e6f);
     EXPECT_EQ(holder->offset, Vector3(0, -1e7f, 2));
-    EXPECT_EQ(holder->cell, Vector3Int(7, 8, 9));
+    EXPECT_EQ(holder->cell, (Vector3Int{7, 8, 9}));
     EXPECT_EQ(holder->mode, FaultMode::Fly);
 }
 

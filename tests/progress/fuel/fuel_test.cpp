@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double kDay = 86400;
-
 class FuelTest : public testing_support::GameDataSceneFixture {
 protected:
     void SetUp() override {
