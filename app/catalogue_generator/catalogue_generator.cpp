@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/catalogue_generator/catalogue_sources.h"
@@ -26,7 +27,8 @@ bool WriteIfChanged(const std::filesystem::path& file, const std::string& text) 
 
 }  // namespace
 
-int GenerateCatalogue(const std::string& contentDir, const std::string& outDir, std::ostream& errors) {
+int GenerateCatalogue(const std::string& contentDir, const std::string& outDir, std::ostream& errors,
+                      const std::string& frameworkDir) {
     std::vector<std::string> problems;
     CatalogueSources sources = ReadSources(contentDir, problems);
     CheckManifestFiles(contentDir, sources.resources, problems);
@@ -35,13 +37,18 @@ int GenerateCatalogue(const std::string& contentDir, const std::string& outDir, 
         for (auto& problem : problems) errors << "catalogue: " << problem << "\n";
         return 1;
     }
-    std::error_code error;
-    std::filesystem::create_directories(outDir, error);
-    for (auto& [name, text] : files)
-        if (!WriteIfChanged(std::filesystem::path(outDir) / name, text)) {
-            errors << "catalogue: cannot write " << outDir << "/" << name << "\n";
+    std::vector<std::pair<std::filesystem::path, const std::string*>> outputs;
+    for (auto& [name, text] : files) outputs.emplace_back(std::filesystem::path(outDir) / name, &text);
+    const std::string frameworkNames = WriteFrameworkNames(sources);
+    if (!frameworkDir.empty()) outputs.emplace_back(std::filesystem::path(frameworkDir) / kFrameworkNamesFile, &frameworkNames);
+    for (auto& [file, text] : outputs) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (!WriteIfChanged(file, *text)) {
+            errors << "catalogue: cannot write " << file.string() << "\n";
             return 1;
         }
+    }
     return 0;
 }
 

@@ -242,6 +242,25 @@ std::vector<std::string> GeneratedFileNames() {
             "sr_sorting_layers.h", "sr_sorting_layers.cpp", "sr_input.h", "sr_resources.h", "sr_resources.cpp"};
 }
 
+std::string WriteFrameworkNames(const CatalogueSources& sources) {
+    // Members are made as the catalogue makes them; clashes are reported by its classes.
+    std::vector<std::string> reported;
+    std::ostringstream h;
+    h << "#pragma once\n" << kBanner
+      << "\n// The build scenes' and the object tags' names, for the framework, which builds below the\n"
+      << "// catalogue (SRScenes and SRTags serve the floors above it).\n"
+      << "struct SRFrameworkNames final {\n    // content/build.json\n    struct Scenes final {\n";
+    MemberNames scenes("SRScenes", {"All"}, reported);
+    for (auto& scene : sources.scenes)
+        h << "        static constexpr const char* " << scenes.Add(scene, "") << " = " << Quoted(scene) << ";\n";
+    h << "    };\n    // content/layers.json, tags\n    struct Tags final {\n";
+    MemberNames tags("SRTags", {"All"}, reported);
+    for (auto& tag : sources.tags)
+        h << "        static constexpr const char* " << tags.Add(tag, "") << " = " << Quoted(tag) << ";\n";
+    h << "    };\n};\n";
+    return h.str();
+}
+
 GeneratedFiles WriteCatalogue(const CatalogueSources& sources, std::vector<std::string>& errors) {
     GeneratedFiles files;
     WriteScenes(sources, files, errors);

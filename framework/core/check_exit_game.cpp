@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "framework/core/app_services.h"
+#include "framework/sr_framework_names.h"
 
 ENGINE_REGISTER(CheckExitGame)
 void CheckExitGame::Reflect(engine::TypeBuilder<CheckExitGame>& t) {
@@ -23,7 +24,7 @@ void CheckExitGame::Update() {
     }
     if (!engine::Input::GetKeyDown("Escape")) return;
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    if (active && active->Name().find("Loading") != std::string::npos) return;
+    if (active && active->Name().find(SRFrameworkNames::Scenes::Loading) != std::string::npos) return;
     if (exitGameInstance) return;
     AppServices& services = AppServices::Get();
     if (services.InShowingPromotMoregames() || services.InShowingPromotMoregameList()) return;

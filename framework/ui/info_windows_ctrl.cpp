@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/sr_framework_names.h"
 #include "framework/ui/final_position.h"
 
 ENGINE_REGISTER(InfoWindowsCtrl)
@@ -32,7 +33,7 @@ void SetScale(const engine::Ref<engine::GameObject>& button, float scale) {
 
 engine::Transform* InfoWindowsCtrl::PopupParent() {
     if (engine::Transform* window = FinalPosition::GetFWindow()) return window;
-    engine::GameObject* canvas = engine::GameObject::FindWithTag("Parent");
+    engine::GameObject* canvas = engine::GameObject::FindWithTag(SRFrameworkNames::Tags::Parent);
     if (canvas) {
         engine::Log::Warning("No FWindow in the scene: the pop-up goes under the Parent canvas " + canvas->Name());
         return canvas->transform;

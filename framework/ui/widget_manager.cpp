@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "framework/sr_framework_names.h"
 #include "framework/ui/compositie_widget.h"
 #include "framework/ui/extensity_method_library.h"
 #include "framework/ui/ui_tween.h"
@@ -42,7 +43,7 @@ void WidgetManager::Awake() {
     wSingleton<WidgetManager>::Awake();
     if (m_instance.Get() != this) return;  // a second manager: its object is on its way out
     if (!m_parent) {
-        engine::GameObject* canvas = engine::GameObject::FindWithTag("Parent");
+        engine::GameObject* canvas = engine::GameObject::FindWithTag(SRFrameworkNames::Tags::Parent);
         if (!canvas) {
             engine::Log::Error("<color=red>Create new tag Parent & assign it to Canvas(parent):</color>", this);
             return;

@@ -113,6 +113,24 @@ TEST_F(CatalogueGeneratorTest, WritesTheClassesFromTheProjectFiles) {
     EXPECT_NE(Read("sr_resources.cpp").find("(\"road 1\", \"Icons/road 1\")"), std::string::npos);
 }
 
+// The framework builds below the catalogue; it gets the scene and tag names as texts in a folder
+// of its own, named as the catalogue names them, so a rename in content fails its code as well.
+TEST_F(CatalogueGeneratorTest, TheFrameworksNamesGoToItsOwnFolder) {
+    const std::string framework = fs::path(out_).parent_path().string() + "/framework_names/framework";
+    errors_.str("");
+    ASSERT_EQ(GenerateCatalogue(content_, out_, errors_, framework), 0) << errors_.str();
+    std::ifstream in(framework + "/sr_framework_names.h");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string names = text.str();
+    for (const char* expected : {"struct SRFrameworkNames final", "struct Scenes final",
+                                 "static constexpr const char* Play_Field = \"Play Field\";",
+                                 "static constexpr const char* _3D = \"3D\";", "struct Tags final",
+                                 "static constexpr const char* Car_Collider = \"Car Collider\";"})
+        EXPECT_NE(names.find(expected), std::string::npos) << expected << "\n" << names;
+    EXPECT_FALSE(fs::exists(out_ + "/sr_framework_names.h")) << "not among the catalogue's own files";
+}
+
 TEST_F(CatalogueGeneratorTest, AnEntryWithoutItsFileFailsAndNamesIt) {
     fs::remove(content_ + "/Resources/Icons/road 1.png");
     EXPECT_EQ(Generate(), 1);

@@ -1,13 +1,17 @@
 #pragma once
 // The shipped level scene "ingame" with a career level of the shipped content: picks the level in
 // the current mode record, loads the scene, steps past the start, and finds what the tests look at.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/data/main.h"
 #include "levels/bus/bus_stop_node.h"
 #include "levels/car_park_game_rule.h"
@@ -72,6 +76,36 @@ protected:
         engine::Input::SetAxisOverride("Vertical", throttle);
         engine::Input::SetAxisOverride("Horizontal", steer);
         engine::Input::SetAxisOverride("Jump", brake);
+    }
+    float Speed() {
+        engine::GameObject* truck = PlayerTruck();
+        auto* body = truck ? truck->GetComponent<engine::Rigidbody>() : nullptr;
+        return body ? body->Velocity().Magnitude() : 0;
+    }
+    // Steps until `done` holds or `seconds` of real time have passed; true when it held.
+    template <typename F>
+    bool StepUntil(F done, double seconds, double frame = 0.02) {
+        for (double t = 0; t < seconds; t += frame) {
+            if (done()) return true;
+            Step(1, frame);
+        }
+        return done();
+    }
+    // Drives along +z to a stop with the truck's middle at `z`; false when it does not get there.
+    // `eachFrame` looks at every frame on the way.
+    bool DriveStraightTo(float z, float topSpeed = 12, const std::function<void()>& eachFrame = {}) {
+        bool stopped = StepUntil([&] {
+            if (eachFrame) eachFrame();
+            float at = PlayerTruck()->transform->Position().z, speed = Speed();
+            if (std::fabs(z - at) < 1.0f && speed < 0.05f) return true;
+            float wanted = std::clamp(0.6f * (z - at), 0.0f, topSpeed);
+            if (speed < wanted - 0.5f) Drive(1);
+            else if (speed > wanted + 0.5f || wanted == 0) Drive(0, 0, 1);
+            else Drive(0);
+            return false;
+        }, 40);
+        Drive(0, 0, 0);
+        return stopped;
     }
     // The object at `path` from a top-level object, inactive ones included.
     static engine::GameObject* Find(const std::string& path) {

@@ -55,20 +55,6 @@ protected:
     std::shared_ptr<LevelDataRecord> LevelRecord(int n) {
         return Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(n));
     }
-    float Speed() {
-        GameObject* truck = PlayerTruck();
-        auto* body = truck ? truck->GetComponent<engine::Rigidbody>() : nullptr;
-        return body ? body->Velocity().Magnitude() : 0;
-    }
-    // Steps until `done` holds or `seconds` of real time have passed; true when it held.
-    template <typename F>
-    bool StepUntil(F done, double seconds, double frame = 0.02) {
-        for (double t = 0; t < seconds; t += frame) {
-            if (done()) return true;
-            Step(1, frame);
-        }
-        return done();
-    }
     // The running step of the chain, or none.
     MissionNode* RunningStep() {
         Transform* mission = Mission();
@@ -76,20 +62,6 @@ protected:
         for (Transform* step : mission->Children())
             if (auto* node = step->gameObject->GetComponent<MissionNode>(); node && node->isActive) return node;
         return nullptr;
-    }
-    // Drives along +z to a stop with the truck's middle at `z`; false when it does not get there.
-    bool DriveStraightTo(float z, float topSpeed = 12) {
-        bool stopped = StepUntil([&] {
-            float at = PlayerTruck()->transform->Position().z, speed = Speed();
-            if (std::fabs(z - at) < 1.0f && speed < 0.05f) return true;
-            float wanted = std::clamp(0.6f * (z - at), 0.0f, topSpeed);
-            if (speed < wanted - 0.5f) Drive(1);
-            else if (speed > wanted + 0.5f || wanted == 0) Drive(0, 0, 1);
-            else Drive(0);
-            return false;
-        }, 40);
-        Drive(0, 0, 0);
-        return stopped;
     }
     // The running step that waits for the truck (a bay or a gate), or none.
     MissionNode* RunningTarget() {

@@ -1,4 +1,5 @@
-// The truck body and door steps: the drop bay waits for a truck that has a body hitched, the
+// The truck body and door steps: the hitch bay holds the truck for its time unless the step hitches
+// at once (autoConnect, still only from the bay's centre), the drop bay waits for a truck that has a body hitched, the
 // door steps show their tweens and complete on time (the plane's with its door camera and the
 // door's own clip), and freezing without a registered body is logged and skipped.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "framework/ui/ui_tween.h"
 #include "levels/nodes/door_node.h"
 #include "levels/nodes/freeze_truck_body_node.h"
+#include "levels/nodes/get_body_node.h"
 #include "levels/nodes/open_truck_body_door.h"
 #include "levels/nodes/pre_put_obj.h"
 #include "levels/nodes/unlock_body_node.h"
@@ -51,6 +53,52 @@ protected:
     CarParkGameRule* rule = nullptr;
     engine::GameObject* root = nullptr;
 };
+
+TEST_F(TruckBodyNodesTest, GetBodyNode_AutoConnectHitchesAtOnceButOnlyFromTheBaysCentre) {
+    struct Case {
+        const char* name;
+        bool autoConnect;
+        float x;      // the truck's marker across the bay: 0 in the centre, -1.2 on its left side
+        float speed;  // along the bay
+        double doneAfter;  // seconds after the step's setup (0.1 s) until it completes; < 0 never
+    };
+    const Case cases[] = {
+        {"held for the bay's time", false, 0, 0, 1.0},
+        {"at once", true, 0, 0, 0},
+        {"at once, even rolling", true, 0, 3, 0},
+        {"never while touching a side", true, -1.2f, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainProbe* next = nullptr;
+        auto* hitch = Node<GetBodyNode>(std::string("Hitch") + (c.autoConnect ? "Auto" : "Held"), &next);
+        hitch->autoConnect = c.autoConnect;
+        hitch->parkAre = MakeBay("HitchBay", {0, 0, 0});
+        hitch->parkAre->completeTime = 1;
+        Step(1, kFrame);  // the step's own start-up first, as the chain would have it
+        hitch->MissionInit();
+        hitch->MissionStart();
+        StepSeconds(0.11, kFrame);
+        EXPECT_EQ(hitch->parkAre->forceParkOK, c.autoConnect) << "set up a tenth after it was made";
+        Vehicle truck = MakeVehicle("Truck", {c.x, 0, -0.5f}, false);
+        truck.body->SetVelocity({0, 0, c.speed});
+        double doneAt = -1;
+        for (double t = 0; t < 1.5 && doneAt < 0; t += kFrame) {
+            Step(1, kFrame);
+            if (!hitch->isActive) doneAt = t;
+        }
+        if (c.doneAfter < 0) {
+            EXPECT_LT(doneAt, 0);
+            EXPECT_EQ(next->starts, 0);
+        } else {
+            EXPECT_NEAR(doneAt, c.doneAfter, 0.07) << "completed after " << doneAt;
+            EXPECT_EQ(next->starts, 1);
+            EXPECT_FALSE(hitch->parkAre->gameObject->ActiveSelf()) << "the bay is switched off";
+        }
+        for (auto* object : {hitch->gameObject, next->gameObject, hitch->parkAre->gameObject, truck.root})
+            engine::DestroyImmediate(object);
+    }
+}
 
 TEST_F(TruckBodyNodesTest, UnlockBodyNode_WaitsForAHitchedBodyThenLeavesItWhereItStands) {
     ChainProbe* next = nullptr;
