@@ -1,5 +1,6 @@
 #!/bin/sh
-# Instructions a steady frame and a load take, exactly: runs bench_frame under callgrind (only the
+# Instructions a steady frame and a load take, exactly: runs bench_frame (or another benchmark with
+# counted stretches, bench/counted_stretch.h) under callgrind (only the
 # timed stretches counted, each case dumped on its own) and prints each case's count.
 #   bench/callgrind_frames.sh [path of bench_frame] [benchmark filter]
 set -e

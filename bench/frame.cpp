@@ -1,8 +1,9 @@
 // Steady frames of the shipped game, headless: the title, the garage, career levels 1, 13 (a bus
 // level) and 25 and the first level of every other mode, each loaded from the real content and
-// stepped past its start-up before timing; and the load of career level 25 from a fresh start until
-// its first frame has run. Besides the time, each run counts the heap allocations (operator new)
-// made per frame while timed: a steady frame should make none.
+// stepped past its start-up before timing; and the load of career level 25 and of the first level
+// of every other mode from a fresh start until its first frame has run. Besides the time, each run
+// counts the heap allocations (operator new) made per frame while timed: a steady frame should
+// make none.
 //
 // Under callgrind (bench/callgrind_frames.sh) only the timed frames and the load are counted, each
 // case dumped on its own, so that the instructions a frame and a load take can be read exactly.
@@ -16,14 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
-#endif
-
+#include "bench/counted_stretch.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -71,21 +65,6 @@ constexpr int kWarmUpFrames = 180;
 // Under callgrind fewer frames say as much: the counts do not vary from frame to frame.
 int TimedFrames() { return RUNNING_ON_VALGRIND ? 300 : 1500; }
 const int kTimedFrames = TimedFrames();
-
-// What callgrind counts: from here to the object's end, then dumped under `name`.
-class CountedStretch {
-public:
-    explicit CountedStretch(std::string name) : name_(std::move(name)) { CALLGRIND_TOGGLE_COLLECT; }
-    ~CountedStretch() {
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(name_.c_str());
-    }
-    CountedStretch(const CountedStretch&) = delete;
-    CountedStretch& operator=(const CountedStretch&) = delete;
-
-private:
-    std::string name_;
-};
 
 // A world over the shipped content with its preferences in a fresh temporary folder.
 class GameWorld {
@@ -178,6 +157,18 @@ void BM_LoadCareerLevel25(benchmark::State& state) {
     }
 }
 
+// From a fresh world to the first frame of a mode's first level (the mode numbers as above): the
+// level scene read and built, the mode's display chosen and its level loaded.
+void BM_LoadModeLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        CountedStretch counted("LoadMode" + std::to_string(state.range(0)) + "Level1");
+        GameWorld game;
+        Main::Sington()->SetNowMode(static_cast<int>(state.range(0)));
+        game.Load("ingame");
+        game.Step(1);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
@@ -185,5 +176,6 @@ BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrame
 BENCHMARK(BM_CareerLevelFrame)->Arg(1)->Arg(13)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(BM_ModeLevelFrame)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 BENCHMARK(BM_LoadCareerLevel25)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadModeLevel)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

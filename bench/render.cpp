@@ -1,11 +1,14 @@
 // Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): the
-// game's own scenes from the real content (the first career level and the title), each frame
-// stepped, drawn and presented as the game runs them (the window keeps one frame's drawing in
-// flight while the next is made, so a frame's time is the time between frames), with the step's
-// and the hand-over's shares beside it; a scene of 500 lit objects
+// game's own scenes from the real content (the first career level, the first level of every other
+// mode and the title), each frame stepped, drawn and presented as the game runs them (the window
+// keeps one frame's drawing in flight while the next is made, so a frame's time is the time between
+// frames), with the step's and the hand-over's shares, the objects and triangles drawn, and each
+// mode's frame time as a ratio to career level 1's in the same run; a scene of 500 lit objects
 // under 5 lights with a full user interface over it; and that world stepped headless, for the
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
-// (4 unless set). Last, the peak resident memory of the game running a level in its window.
+// (4 unless set). Last, the peak resident memory of the game running each mode's level in its
+// window, and what it holds beyond an empty GL window that compiles one shader (the driver's own).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -16,7 +19,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/app/window/sdl_window_backend.h"
@@ -42,6 +47,8 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/data/game_data_access.h"
+#include "framework/data/main.h"
 
 using namespace engine;
 
@@ -152,9 +159,12 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// One of the game's scenes as the game starts it (a fresh data folder, so level 1 is the current
-// level), settled for two seconds, then frames as the window runs them.
-void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true) {
+// Career level 1's frame in this run, for the other modes' ratios (it runs first).
+double careerLevel1FrameMs = 0;
+
+// One of the game's scenes as the game starts it (a fresh data folder, so level 1 of `mode` is the
+// current level), settled for two seconds, then frames as the window runs them.
+void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true, int mode = 0) {
     setenv("LP_NUM_THREADS", "4", 0);
     Log::SetConsoleEnabled(false);
     std::string dataDir = TempDir("bench-render-" + scene);
@@ -172,10 +182,12 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         state.SkipWithError("no OpenGL 3.3 window");
         return;
     }
-    double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0;
-    int draws = 0, uiDraws = 0;
+    double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0, frameSeconds = 0;
+    int draws = 0, uiDraws = 0, triangles = 0;
     {
+        GameDataAccess::ResetDataManager();
         World world(options.contentDir);
+        if (mode > 0) Main::Sington()->SetNowMode(mode);
         SceneManager::LoadScene(scene);
         world.Loader().Advance();
         auto frame = [&](bool timed) {
@@ -191,17 +203,25 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         };
         for (int i = 0; i < 120; ++i) frame(false);
         double cpuBefore = ProcessCpuSeconds();
+        auto timedStart = std::chrono::steady_clock::now();
         for (auto _ : state) frame(true);
+        frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - timedStart).count();
         cpuSeconds = ProcessCpuSeconds() - cpuBefore;
         draws = window.Renderer()->LastDrawCount();
         uiDraws = window.Renderer()->LastUiDrawCalls();
+        triangles = window.Renderer()->LastTriangleCount();
     }
+    GameDataAccess::ResetDataManager();
     window.Close();
     Prefs::Close();
     std::error_code error;
     std::filesystem::remove_all(dataDir, error);
     state.counters["objects drawn"] = draws;
+    state.counters["triangles"] = triangles;
     state.counters["interface draws"] = uiDraws;
+    const double frameMs = frameSeconds * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    if (mode == 1 && shadows) careerLevel1FrameMs = frameMs;
+    else if (mode > 1 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
     // Handing the frame over, which waits for the drawing of the one before it.
     state.counters["present ms"] = benchmark::Counter(presentSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
@@ -210,8 +230,15 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["all threads cpu ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
-void BM_WindowFrameCareerLevel1(benchmark::State& state) { GameSceneFrames(state, "ingame"); }
+void BM_WindowFrameCareerLevel1(benchmark::State& state) { GameSceneFrames(state, "ingame", true, 1); }
 BENCHMARK(BM_WindowFrameCareerLevel1)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The first level of the other modes (2 small car in the city, 3 truck, 4 forklift, 5 plane, 6
+// construction crane).
+void BM_WindowFrameModeLevel1(benchmark::State& state) {
+    GameSceneFrames(state, "ingame", true, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_WindowFrameModeLevel1)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The same without the sun's shadows: what they cost.
 void BM_WindowFrameCareerLevel1NoShadows(benchmark::State& state) { GameSceneFrames(state, "ingame", false); }
@@ -264,34 +291,120 @@ void BM_HeadlessFrame500Objects5LightsFullInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame500Objects5LightsFullInterface)->Unit(benchmark::kMillisecond);
 
-// The game itself in its window on the first career level for 8 seconds: the most resident memory
-// it held, as the system counted it.
+// The most memory a process has held resident so far (its "VmHWM"), in kB, or -1.
+long HighWaterKb(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Peak resident memory of a child process run with `arguments`, in kB; -1 when it did not run.
+// Read from the running child, not from its usage at exit: that would count what the child held
+// between the fork and the exec, this whole benchmark's memory.
+long ChildPeakKb(std::vector<std::string> arguments) {
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("LP_NUM_THREADS", "4", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (child < 0) return -1;
+    long peakKb = -1;
+    int status = 0;
+    // Until it ends: the high-water mark only grows, so the last reading is the peak (the few
+    // milliseconds between readings are the start-up's, when nothing is loaded yet).
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        // Only after the exec: before it the child is a copy of this process.
+        std::ifstream exe("/proc/" + std::to_string(child) + "/cmdline");
+        std::string first;
+        std::getline(exe, first, '\0');
+        if (first == arguments.front()) peakKb = std::max(peakKb, HighWaterKb(child));
+        usleep(5000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return peakKb;
+}
+
+const char* const kEmptyWindowSwitch = "--empty-gl-window";
+
+// The baseline: this program in an empty GL window that compiles one shader and shows a few
+// frames, as the driver costs any program that draws.
+int EmptyGlWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) return 1;
+    const char* source = "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
+    GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    for (int i = 0; i < 30; ++i) {
+        glClearColor(0.2f, 0.3f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    glDeleteShader(shader);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return compiled ? 0 : 1;
+}
+
+long emptyWindowPeakKb = -1;
+
+void BM_EmptyGlWindowPeakMemory(benchmark::State& state) {
+    for (auto _ : state) emptyWindowPeakKb = ChildPeakKb({"/proc/self/exe", kEmptyWindowSwitch});
+    if (emptyWindowPeakKb < 0) state.SkipWithError("the empty window did not run");
+    else state.counters["peak MB"] = static_cast<double>(emptyWindowPeakKb) / 1024.0;
+}
+BENCHMARK(BM_EmptyGlWindowPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The game itself in its window on the first level of a mode (1 career, then as above) for 8
+// seconds: the most resident memory it held, as the system counted it, and that beyond the empty
+// window's.
 void BM_WindowedLevelRunPeakMemory(benchmark::State& state) {
-    std::string dataDir = TempDir("bench-render-memory");
+    const int mode = static_cast<int>(state.range(0));
+    std::string dataDir = TempDir("bench-render-memory-" + std::to_string(mode));
+    Prefs::Open(dataDir);
+    Prefs::SetInt("UserData_nowMode", mode);
+    Prefs::Save();
+    Prefs::Close();
     long peakKb = 0;
     for (auto _ : state) {
-        pid_t child = fork();
-        if (child == 0) {
-            setenv("LP_NUM_THREADS", "4", 0);
-            setenv("ALSOFT_DRIVERS", "null", 0);
-            execl(MISSIONS_GAME, MISSIONS_GAME, "--scene", "ingame", "--seconds", "8", "--data-dir", dataDir.c_str(),
-                  "--log", (dataDir + "/log.txt").c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        long kb = ChildPeakKb({MISSIONS_GAME, "--scene", "ingame", "--seconds", "8", "--data-dir", dataDir,
+                               "--log", dataDir + "/log.txt"});
+        if (kb < 0) {
             state.SkipWithError("the game did not run");
             break;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        peakKb = std::max(peakKb, kb);
     }
     std::error_code error;
     std::filesystem::remove_all(dataDir, error);
     state.counters["peak MB"] = static_cast<double>(peakKb) / 1024.0;
+    if (emptyWindowPeakKb > 0)
+        state.counters["beyond empty window MB"] = static_cast<double>(peakKb - emptyWindowPeakKb) / 1024.0;
 }
-BENCHMARK(BM_WindowedLevelRunPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WindowedLevelRunPeakMemory)->DenseRange(1, 6)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == kEmptyWindowSwitch) return EmptyGlWindow();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -20,11 +20,11 @@ void CarLightsCtrl::SetLightsOn(const std::vector<engine::Ref<engine::GameObject
 }
 
 void CarLightsCtrl::Update() {
-    float horizontal = PlatformInput::GetAxis(SRInput::Horizontal.Name());
-    float vertical = PlatformInput::GetAxis(SRInput::Vertical.Name());
+    float horizontal = PlatformInput::GetAxis(SRInput::Horizontal);
+    float vertical = PlatformInput::GetAxis(SRInput::Vertical);
     SetLightsOn(rightLight, horizontal > 0 && vertical != 0);
     SetLightsOn(leftLight, horizontal < 0 && vertical != 0);
-    SetLightsOn(breakLight, PlatformInput::GetButton(SRInput::Jump.Name()));
+    SetLightsOn(breakLight, PlatformInput::GetButton(SRInput::Jump));
 
     ReversingBeep::Follow(*this, ReversingBeep::IsReversing(*this, vertical), isBackPlaying);
 }

@@ -265,7 +265,7 @@ void CarMachineCtrl::Update() {
     SetText(ui ? ui->dirText : engine::Ref<engine::Text>(), reverseGear ? "R" : "D");
     SetText(dirText, reverseGear ? "R" : "D");
 
-    SetActive(breakLight, VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) == 1);
+    SetActive(breakLight, VirtualAxisRegistry::GetAxis(SRInput::Jump) == 1);
 
     if (ui && ui->engineButton && carController) {
         if (carController->engineRunning) ui->engineButton->ChangeToSelect();
@@ -279,7 +279,7 @@ void CarMachineCtrl::Update() {
     UpdateNeedlesAndTexts(dt);
 
     if (steeringWheel) {
-        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis(SRInput::Horizontal.Name()) * 540, 300 * dt);
+        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis(SRInput::Horizontal) * 540, 300 * dt);
         engine::Vector3 angles = steeringWheel->LocalEulerAngles();
         steeringWheel->SetLocalEulerAngles({angles.x, angles.y, nowWheelAngle});
     }
@@ -287,7 +287,7 @@ void CarMachineCtrl::Update() {
     MirrorTrailerLamps();
 
     if (isTruck) {
-        bool reversing = ReversingBeep::IsReversing(*this, VirtualAxisRegistry::GetAxis(SRInput::Vertical.Name()));
+        bool reversing = ReversingBeep::IsReversing(*this, VirtualAxisRegistry::GetAxis(SRInput::Vertical));
         if (ReversingBeep::Follow(*this, reversing, isBackPlaying))
             engine::Log::Info(reversing ? "PlayBackSound" : "StopPlayBackSound");
     }
@@ -298,7 +298,7 @@ void CarMachineCtrl::Update() {
 void CarMachineCtrl::UpdateBrakeSqueal() {
     if (!rigidBody) return;
     float forward = transform->InverseTransformDirection(rigidBody->Velocity()).z;
-    if (VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) > 0.5f && !SoundSetting::MixerMuted() && breakAudio && !breakAudio->IsPlaying()) {
+    if (VirtualAxisRegistry::GetAxis(SRInput::Jump) > 0.5f && !SoundSetting::MixerMuted() && breakAudio && !breakAudio->IsPlaying()) {
         if (std::fabs(forward) < 1 && canBreak) {
             canBreak = false;
             breakAudio->Play();

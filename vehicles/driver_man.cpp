@@ -12,7 +12,7 @@ void DriverMan::Awake() { animator = gameObject->GetComponent<engine::Animator>(
 
 void DriverMan::Update() {
     if (!animator) return;
-    float horizontal = VirtualAxisRegistry::GetAxis(SRInput::Horizontal.Name());
+    float horizontal = VirtualAxisRegistry::GetAxis(SRInput::Horizontal);
     const char* state = horizontal > 0 ? "DriveTurnRight" : horizontal < 0 ? "DriveTurnLeft" : "IdleDrive";
     // Restarting the fade every frame would freeze the figure mid-transition.
     if (!animator->IsInState(state, 0)) animator->CrossFade(state, 0.1f);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/input/input.h"
+
 // The second input manager: axes set to +1, -1 or 0 by name (the throttle pedal), read by the
 // lamps and the walking figure. An axis set away from rest reads that value; at rest it reads the
 // engine's axis of the name, so the keyboard and controller work through it too. The car-physics
@@ -14,7 +16,11 @@ public:
     static void SetAxisZero(const std::string& name) { SetAxis(name, 0); }
     // Rounded to +1, -1 or 0 by sign.
     static void SetAxis(const std::string& name, float value);
-    static float GetAxis(const std::string& name);
+    // Per frame, read by resolved name (SRInput's): while no axis here is away from rest, which is
+    // nearly always, no name is looked up.
+    static float GetAxis(const engine::InputAxis& axis);
+    static float GetAxis(const std::string& name) { return GetAxis(engine::InputAxis(name)); }
     // Held while the axis is away from rest here or the engine's button of the name is held.
-    static bool GetButton(const std::string& name);
+    static bool GetButton(const engine::InputAxis& button);
+    static bool GetButton(const std::string& name) { return GetButton(engine::InputAxis(name)); }
 };

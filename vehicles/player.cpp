@@ -19,8 +19,8 @@ void Player::Reflect(engine::TypeBuilder<Player>& t) {
 
 void Player::Update() {
     float dt = engine::Time::deltaTime;
-    float v = PlatformInput::GetAxis(SRInput::Vertical.Name());
-    float h = PlatformInput::GetAxis(SRInput::Horizontal.Name());
+    float v = PlatformInput::GetAxis(SRInput::Vertical);
+    float h = PlatformInput::GetAxis(SRInput::Horizontal);
 
     // The fall speed carries over between frames; the controller stops it on the ground.
     moveDirection = engine::Vector3{0, moveDirection.y, 0} + transform->Forward() * (v * speed);

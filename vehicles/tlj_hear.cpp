@@ -11,7 +11,7 @@ ENGINE_REGISTER(TLJHear)
 void TLJHear::Reflect(engine::TypeBuilder<TLJHear>& t) { t.Field("nowangel", &TLJHear::nowangel); }
 
 void TLJHear::Update() {
-    float target = PlatformInput::GetAxis(SRInput::Horizontal.Name()) * 10;
+    float target = PlatformInput::GetAxis(SRInput::Horizontal) * 10;
     nowangel = engine::Mathf::MoveTowards(nowangel, target, 50 * engine::Time::deltaTime);
     transform->SetLocalEulerAngles({-90, nowangel, 0});
 }

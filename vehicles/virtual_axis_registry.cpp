@@ -11,6 +11,7 @@ namespace {
 
 struct RegisteredAxes {
     std::map<std::string, VirtualAxis*> axes;
+    int awayFromRest = 0;  // of the registered axes
 };
 
 RegisteredAxes& Axes() { return engine::World::Current().Extension<RegisteredAxes>(); }
@@ -18,8 +19,10 @@ RegisteredAxes& Axes() { return engine::World::Current().Extension<RegisteredAxe
 }  // namespace
 
 void VirtualAxis::Update(float value) {
+    const bool wasAway = value_ != 0;
     value_ = value;
     if (!registered_) return;
+    if (wasAway != (value != 0)) Axes().awayFromRest += value != 0 ? 1 : -1;
     if (value != 0) {
         engine::Input::SetAxisOverride(name_, value);
         ownsPlatformAxis_ = true;
@@ -40,6 +43,7 @@ bool VirtualAxisRegistry::RegisterVirtualAxis(VirtualAxis* axis) {
     }
     axes[axis->Name()] = axis;
     axis->registered_ = true;
+    if (axis->value_ != 0) ++Axes().awayFromRest;
     axis->Update(axis->value_);
     return true;
 }
@@ -52,6 +56,7 @@ void VirtualAxisRegistry::UnRegisterVirtualAxis(VirtualAxis* axis) {
     if (axis->ownsPlatformAxis_) engine::Input::ClearAxisOverride(axis->Name());
     axis->ownsPlatformAxis_ = false;
     axis->registered_ = false;
+    if (axis->value_ != 0) --Axes().awayFromRest;
     axes.erase(it);
 }
 
@@ -63,7 +68,9 @@ VirtualAxis* VirtualAxisRegistry::VirtualAxisReference(const std::string& name) 
     return it == axes.end() ? nullptr : it->second;
 }
 
-float VirtualAxisRegistry::GetAxis(const std::string& name) {
-    if (VirtualAxis* axis = VirtualAxisReference(name); axis && axis->GetValue() != 0) return axis->GetValue();
-    return engine::Input::GetAxis(name);
+float VirtualAxisRegistry::GetAxis(const engine::InputAxis& axis) {
+    if (Axes().awayFromRest > 0)
+        if (VirtualAxis* registered = VirtualAxisReference(axis.Name()); registered && registered->GetValue() != 0)
+            return registered->GetValue();
+    return engine::Input::GetAxis(axis);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/input/input.h"
+
 // One named virtual axis, owned by the component that registers it and sets it every frame.
 class VirtualAxis {
 public:
@@ -29,5 +31,8 @@ public:
     static void UnRegisterVirtualAxis(VirtualAxis* axis);
     static bool AxisExists(const std::string& name);
     static VirtualAxis* VirtualAxisReference(const std::string& name);
-    static float GetAxis(const std::string& name);
+    // Per frame, read by resolved name (SRInput's): while no registered axis is away from rest,
+    // no name is looked up.
+    static float GetAxis(const engine::InputAxis& axis);
+    static float GetAxis(const std::string& name) { return GetAxis(engine::InputAxis(name)); }
 };

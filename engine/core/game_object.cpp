@@ -76,7 +76,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
     next->transform = next;
     next->CopyPlacementFrom(*previous);
     Transform* parent = previous->Parent();
-    int sibling = previous->GetSiblingIndex();
+    // A root keeps its place in the scene's list by itself; only a child has a place to restore.
+    int sibling = parent ? previous->GetSiblingIndex() : 0;
     std::vector<Transform*> children = previous->Children();
     for (Transform* child : children) child->SetParent(nullptr, false);
     previous->SetParent(nullptr, false);

@@ -15,6 +15,58 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The plain document builder, counting the item keys (the names at the top level) on the way: a
+// parse callback would see every value of the file for the few names it wants.
+class CountingDocumentBuilder {
+public:
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    CountingDocumentBuilder(Json& root, std::unordered_map<std::string, int>& keyCounts)
+        : builder_(root, /*allow_exceptions=*/true), keyCounts_(keyCounts) {}
+
+    bool null() { return builder_.null(); }
+    bool boolean(bool value) { return builder_.boolean(value); }
+    bool number_integer(number_integer_t value) { return builder_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return builder_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) { return builder_.number_float(value, text); }
+    bool string(string_t& value) { return builder_.string(value); }
+    bool binary(binary_t& value) { return builder_.binary(value); }
+    bool start_object(std::size_t elements) {
+        ++depth_;
+        return builder_.start_object(elements);
+    }
+    bool key(string_t& name) {
+        if (depth_ == 1) ++keyCounts_[name];
+        return builder_.key(name);
+    }
+    bool end_object() {
+        --depth_;
+        return builder_.end_object();
+    }
+    bool start_array(std::size_t elements) {
+        ++depth_;
+        return builder_.start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return builder_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return builder_.parse_error(position, token, error);
+    }
+
+private:
+    Builder builder_;
+    std::unordered_map<std::string, int>& keyCounts_;
+    int depth_ = 0;
+};
+
 constexpr const char* kSchemasMember = "_gdeSchemas";
 constexpr const char* kSchemaMember = "_gdeSchema";
 
@@ -179,14 +231,11 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
     // A JSON object silently keeps the last of two equal names; in a hand-edited file that is a
     // pasted item nobody renamed, so item keys seen twice are reported.
     std::unordered_map<std::string, int> keyCounts;
-    Json::parser_callback_t countKeys = [&keyCounts](int depth, Json::parse_event_t event, Json& parsed) {
-        if (depth == 1 && event == Json::parse_event_t::key) ++keyCounts[parsed.get<std::string>()];
-        return true;
-    };
     Json root;
     try {
-        root = Json::parse(jsonText.begin(), jsonText.end(), countKeys, /*allow_exceptions=*/true,
-                           /*ignore_comments=*/true);
+        CountingDocumentBuilder builder(root, keyCounts);
+        Json::sax_parse(jsonText.begin(), jsonText.end(), &builder, nlohmann::json::input_format_t::json,
+                        /*strict=*/true, /*ignore_comments=*/true);
     } catch (const std::exception& e) {
         Log::Error(prefix + "malformed JSON: " + e.what());
         return false;

@@ -52,6 +52,7 @@ constexpr int kColliderObject = 2;
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    size_t slot = 0;  // its place in the world's list of colliders
     ProxyRole role = ProxyRole::Solid;
     BodyProxy* body = nullptr;  // the attached body; none for static scenery
     ShapeBuild built;

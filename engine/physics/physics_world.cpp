@@ -141,6 +141,7 @@ PhysicsWorld::~PhysicsWorld() {
     joints_.clear();
     addedColliders_.clear();
     for (auto& collider : colliders_) {
+        if (!collider) continue;
         if (collider->object && collider->objectInWorld)
             Dynamics().removeCollisionObject(collider->object.get());
         collider->collider->proxy = nullptr;
@@ -183,12 +184,13 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     if (layers_.Collides(layerA, layerB) != ignore) return;
     layers_.Ignore(layerA, layerB, ignore);
-    for (auto& collider : colliders_) collider->collideMask = layers_.Row(collider->layer);
+    for (auto& collider : colliders_)
+        if (collider) collider->collideMask = layers_.Row(collider->layer);
     for (auto& body : bodies_) RefreshLayerAggregates(*body);
     // Pairs the broadphase kept were let in by the old matrix; they are found again.
     for (auto& body : bodies_) CleanPairs(*body->body);
     for (auto& collider : colliders_)
-        if (collider->object && collider->objectInWorld) CleanPairs(*collider->object);
+        if (collider && collider->object && collider->objectInWorld) CleanPairs(*collider->object);
 }
 
 void PhysicsWorld::CleanPairs(btCollisionObject& object) {
@@ -236,7 +238,8 @@ void PhysicsWorld::SyncTransforms() {
     FlushAddedColliders();
     if (depthsDirty_) SortBodies();
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]) SyncCollider(*colliders_[i]);
     for (size_t i = 0; i < joints_.size(); ++i) SyncJoint(*joints_[i]);
 }
 

@@ -104,6 +104,7 @@ private:
     bool ComputePlacement(detail::ColliderProxy& collider);
     void ApplyPlacement(detail::ColliderProxy& collider);
     void RefreshLayerAggregates(detail::BodyProxy& body);
+    void CloseColliderGaps();
     // After a change to what the pair filter decides on (layers, a body's solids): drops the
     // object's cached contact algorithms and lets the filter judge every box it overlaps anew.
     void CleanPairs(btCollisionObject& object);
@@ -115,7 +116,9 @@ private:
     std::unique_ptr<detail::BulletWorld> bullet_;
     std::unique_ptr<detail::ContactTracker> contacts_;
     std::vector<std::unique_ptr<detail::BodyProxy>> bodies_;
+    // In the order they were built; a removed one leaves an empty entry until they are half the list.
     std::vector<std::unique_ptr<detail::ColliderProxy>> colliders_;
+    size_t removedColliders_ = 0;
     std::vector<Collider*> addedColliders_;
     std::vector<std::unique_ptr<detail::JointProxy>> joints_;
     detail::LayerMatrix layers_;

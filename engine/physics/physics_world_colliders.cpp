@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -65,14 +66,37 @@ void PhysicsWorld::FlushAddedColliders() {
     // Attaching may run user code (nothing does today), so the list is taken first.
     std::vector<Collider*> added;
     added.swap(addedColliders_);
+    std::vector<std::pair<ColliderProxy*, BodyProxy*>> built;
+    built.reserve(added.size());
     for (Collider* collider : added) {
         if (collider->proxy) continue;
         auto owned = std::make_unique<ColliderProxy>();
         owned->collider = collider;
+        owned->slot = colliders_.size();
         collider->proxy = owned.get();
-        ColliderProxy& c = *owned;
+        built.emplace_back(owned.get(), NearestBody(*collider, nullptr));
         colliders_.push_back(std::move(owned));
-        Attach(c, NearestBody(*collider, nullptr));
+    }
+    // Bullet's box tree puts each new box beside the one nearest it, so boxes added in a row along a
+    // road chain into a list as long as the road, and every insertion walks all of it. Scenery never
+    // meets scenery, so a run of it goes in spread out (halves, then quarters, ...), which keeps the
+    // tree shallow; everything else goes in as it came.
+    auto scenery = [](const std::pair<ColliderProxy*, BodyProxy*>& entry) {
+        return !entry.second && entry.first->collider->Role() == ProxyRole::Solid;
+    };
+    for (size_t start = 0; start < built.size();) {
+        size_t end = start + 1;
+        if (scenery(built[start]))
+            while (end < built.size() && scenery(built[end])) ++end;
+        const size_t count = end - start;
+        size_t bits = 0;
+        while ((size_t{1} << bits) < count) ++bits;
+        for (size_t k = 0; k < (size_t{1} << bits); ++k) {
+            size_t spread = 0;
+            for (size_t b = 0; b < bits; ++b) spread |= (k >> b & 1u) << (bits - 1 - b);
+            if (spread < count) Attach(*built[start + spread].first, built[start + spread].second);
+        }
+        start = end;
     }
 }
 
@@ -83,12 +107,19 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool reportExits) {
     Rigidbody* body = c->body ? c->body->rigidbody : nullptr;
     Detach(*c);
     collider.proxy = nullptr;
-    std::erase_if(colliders_, [c](const std::unique_ptr<ColliderProxy>& p) { return p.get() == c; });
+    colliders_[c->slot].reset();
+    if (++removedColliders_ * 2 > colliders_.size()) CloseColliderGaps();
     // Out of Bullet first, so that whatever the other side does in its callback no longer meets it.
     if (reportExits)
         contacts_->EndPairsOf(collider, body);
     else
         contacts_->ForgetPairsOf(collider);
+}
+
+void PhysicsWorld::CloseColliderGaps() {
+    std::erase_if(colliders_, [](const std::unique_ptr<ColliderProxy>& c) { return !c; });
+    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot = i;
+    removedColliders_ = 0;
 }
 
 void PhysicsWorld::RefreshAttachment(Collider& collider) {
@@ -278,16 +309,24 @@ void PhysicsWorld::SyncCollider(ColliderProxy& c) {
         }
         if (c.object && c.objectInWorld) CleanPairs(*c.object);
     }
+    // Scenery whose matrix and shape centre stand needs no placing, and keeps its scale: only its
+    // shape fields are looked at. (The parts of a body are placed from their local transforms, which
+    // cost less to read than the world matrices a moving body leaves to recompute.)
+    const bool sameMatrix = !c.body && std::memcmp(&collider.transform->LocalToWorldMatrix(), &c.placedFrom,
+                                                   sizeof(Matrix4x4)) == 0;
+    const bool unmoved = sameMatrix && SameBits(collider.ShapeCenter(), c.center);
     if (c.role == ProxyRole::Wheel) {
-        if (ComputePlacement(c) && c.body) UpdateSprungMasses(*c.body);
+        if (!unmoved && ComputePlacement(c) && c.body) UpdateSprungMasses(*c.body);
         return;
     }
     SettingsKey key;
     collider.MakeShapeKey(key);
     key.Add(c.body && !c.body->rigidbody->IsKinematic());
+    if (unmoved) {
+        if (key != c.shapeKey) BuildShape(c);
+        return;
+    }
     // Scenery whose matrix did not change has the same scale; the rest is looked at each time.
-    bool sameMatrix = !c.body && std::memcmp(&collider.transform->LocalToWorldMatrix(), &c.placedFrom,
-                                             sizeof(Matrix4x4)) == 0;
     if (key != c.shapeKey || (!sameMatrix && !SameBits(collider.transform->LossyScale(), c.scale))) {
         BuildShape(c);
         return;

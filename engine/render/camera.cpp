@@ -46,8 +46,8 @@ std::vector<Camera*> Camera::AllCameras() {
     return cameras;
 }
 
-void Camera::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().cameras, this); }
-void Camera::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().cameras, this); }
+void Camera::OnEnable() { RenderRegistry::Current().cameras.Add(this, registrySlot_); }
+void Camera::OnDisable() { RenderRegistry::Current().cameras.Remove(this, registrySlot_); }
 
 Rect Camera::PixelRect() const {
     float width = static_cast<float>(Screen::width), height = static_cast<float>(Screen::height);

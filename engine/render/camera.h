@@ -70,6 +70,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    size_t registrySlot_ = static_cast<size_t>(-1);  // its place in the render registry
 };
 
 }  // namespace engine

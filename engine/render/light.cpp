@@ -24,7 +24,7 @@ std::vector<Light*> Light::AllLights() {
     return lights;
 }
 
-void Light::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().lights, this); }
-void Light::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().lights, this); }
+void Light::OnEnable() { RenderRegistry::Current().lights.Add(this, registrySlot_); }
+void Light::OnDisable() { RenderRegistry::Current().lights.Remove(this, registrySlot_); }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ std::vector<Material*> Renderer::GetMaterials() {
 
 Bounds Renderer::WorldBounds() const { return Bounds(transform->Position(), {}); }
 
-void Renderer::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().renderers, this); }
-void Renderer::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().renderers, this); }
+void Renderer::OnEnable() { RenderRegistry::Current().renderers.Add(this, registrySlot_); }
+void Renderer::OnDisable() { RenderRegistry::Current().renderers.Remove(this, registrySlot_); }
 
 }  // namespace engine

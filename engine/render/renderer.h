@@ -39,6 +39,7 @@ public:
 private:
     Material* OwnCopy(size_t slot);
     std::vector<std::unique_ptr<Material>> instances_;
+    size_t registrySlot_ = static_cast<size_t>(-1);  // its place in the render registry
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ int StaticMeshCombiner::Combine(const Options& with) {
     };
     std::map<Material*, Batch> batches;
     std::vector<MeshRenderer*> merged;
+    // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
+    const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
+    const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
     for (MeshRenderer* renderer : gameObject->GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->gameObject == gameObject || !renderer->Enabled()) continue;
         Mesh* mesh = renderer->DrawnMesh();
@@ -34,10 +37,12 @@ int StaticMeshCombiner::Combine(const Options& with) {
         const int base = static_cast<int>(batch.vertices.size());
         const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
         const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
+        const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
+        const Quaternion sourceRotation = source->Rotation();
         for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
-            batch.vertices.push_back(host->InverseTransformPoint(source->TransformPoint(mesh->Vertices()[k])));
+            batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
             const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
-            batch.normals.push_back(host->InverseTransformDirection(source->TransformDirection(normal)));
+            batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
             batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
         }
         for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);

@@ -15,6 +15,11 @@ void CheckExitGame::Reflect(engine::TypeBuilder<CheckExitGame>& t) {
         .Field("exitGameInstance", &CheckExitGame::exitGameInstance);
 }
 
+namespace {
+// Read every frame: resolved once.
+const engine::InputAxis kBackKey("Escape");
+}  // namespace
+
 void CheckExitGame::Update() {
     if (!exitGameTemplate) {
         // Once: the component checks every frame for as long as its object lives.
@@ -22,7 +27,7 @@ void CheckExitGame::Update() {
         reportedMissingTemplate_ = true;
         return;
     }
-    if (!engine::Input::GetKeyDown("Escape")) return;
+    if (!engine::Input::GetButtonDown(kBackKey)) return;
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     if (active && active->Name().find(SRFrameworkNames::Scenes::Loading) != std::string::npos) return;
     if (exitGameInstance) return;

@@ -23,8 +23,13 @@ bool BackKeyButton::Pressable() {
     return top && top->transform->IsChildOf(transform);
 }
 
+namespace {
+// Read every frame: resolved once.
+const engine::InputAxis kBackKey("Escape");
+}  // namespace
+
 void BackKeyButton::Update() {
-    if (!engine::Input::GetKeyDown("Escape") || !Pressable()) return;
+    if (!engine::Input::GetButtonDown(kBackKey) || !Pressable()) return;
     for (BackKeyButton* other : engine::FindObjectsOfType<BackKeyButton>())
         if (other != this && other->priority >= priority && other->Pressable() &&
             (other->priority > priority || std::less<const BackKeyButton*>{}(other, this)))

@@ -18,12 +18,13 @@ void OilUseCheck::Start() {
     auto mode = Main::Sington()->GetNowModeData(false);
     useOil = mode && mode->GetModeName() == "ConstructionCrane";
     pad = gameObject->GetComponent<AxisButton>();
+    oilInput_ = engine::InputAxis(oilAxis);
 }
 
 void OilUseCheck::CheckUse() {
     OilAdder* oil = OilAdder::GetSington();
     oil->MarkDriveControls();
-    oil->decreaseOil = VirtualAxisRegistry::GetAxis(oilAxis) != 0;
+    oil->decreaseOil = VirtualAxisRegistry::GetAxis(oilInput_) != 0;
     if (!pad) return;
     if (oil->OilPesent() > 0) {
         if (pad->axisMultiplier == 0) pad->axisMultiplier = savedMultiplier_;

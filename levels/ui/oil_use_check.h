@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
 #include "vehicles/axis_button.h"
 
 // On the drive pedal of the construction crane's controls: tells the fuel singleton whether the
@@ -24,4 +25,6 @@ public:
 private:
     // The pedal's multiplier before the tank ran dry (the reverse switch sets it to -1).
     float savedMultiplier_ = 1;
+    // The pedal's axis, resolved at start.
+    engine::InputAxis oilInput_{""};
 };

@@ -4,7 +4,8 @@
 // leader, the adjuster nudges, the snow demo shows one effect, the mesh switch hides the model and
 // the layout viewer reads and re-anchors its panel; the mesh, tag, component and image conditions
 // pick their props; the transform tools move, ground and re-bind theirs; the pointers follow the
-// leader; the colour picker takes typed numbers; the animation preview plays the door's states.
+// leader; the colour picker takes typed numbers and a drag on its square; the animation preview
+// plays the door's states.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/app/developer_console.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
@@ -314,6 +316,18 @@ TEST_F(DeveloperToolsSceneTest, ColorPicker_TakesTypedNumbersAndShowsTheColour) 
         EXPECT_NEAR(dot->anchoredPosition.y, c.dotAt.y, 1.5f) << c.field << " " << c.typed;
     }
     EXPECT_NEAR(arrow->anchoredPosition.y, -128 + 256 * 240.0f / 359, 0.5f) << "the arrow at the hue";
+
+    // Dragging the dot to the square's top left corner (the pointer far beyond it: the dot stays on
+    // the square): no saturation, full brightness, and the hue reads 0 again.
+    engine::Input::SetMouse({-5000, 5000}, 0, true);
+    Run("Canvas/ColorPicker", "OnUpdateColorTransform");
+    engine::Input::SetMouse({-5000, 5000}, 0, false);
+    EXPECT_EQ(slot->colorValue(), engine::Color32(255, 255, 255, 255));
+    EXPECT_NEAR(dot->anchoredPosition.x, -128, 1e-3f);
+    EXPECT_NEAR(dot->anchoredPosition.y, 128, 1e-3f);
+    EXPECT_EQ(field("H")->GetText(), "0");
+    EXPECT_EQ(field("S")->GetText(), "0");
+    EXPECT_EQ(field("V")->GetText(), "100");
 
     Run("Canvas/ColorPicker", "GetSlotTexture");
     auto* hueBar = Find("Canvas/ColorPicker/HueBar")->GetComponent<engine::Image>();

@@ -186,6 +186,9 @@ engine::Texture2D* ColorSlot::GetSlotTexture() {
 void ColorSlot::CheckRectPosition(engine::RectTransform* control, engine::Vector3 worldPosition, engine::Vector3 begin,
                                   engine::Vector3 end) {
     if (!control) return;
+    // Placed first, so that the move below reads as a move even before any layout pass has placed
+    // the control (headless, or a frame that drew nothing yet); else its anchored position wins.
+    control->SyncPlacement();
     control->transform->SetPosition(worldPosition);
     control->SyncPlacement();
     engine::Vector2 at = control->anchoredPosition;

@@ -26,6 +26,9 @@ constexpr float kStartThrottle = 0.1f;
 }  // namespace
 
 void AirCraftUserControl4Axis::Awake() {
+    rollInput_ = engine::InputAxis(rollAxis);
+    pitchInput_ = engine::InputAxis(pitchAxis);
+    throttleInput_ = engine::InputAxis(throttleAxis);
     aeroplane_ = GetComponent<AirCraftController>();
     if (aeroplane_) aeroplane_->SetEnabled(false);
 }
@@ -34,21 +37,21 @@ void AirCraftUserControl4Axis::FixedUpdate() {
     if (!aeroplane_) return;
     float roll, pitch;
     if (isModefied) {
-        m_Throttle = VirtualAxisRegistry::GetAxis(throttleAxis);
+        m_Throttle = VirtualAxisRegistry::GetAxis(throttleInput_);
         if (m_Throttle >= kStartThrottle && doOnce) {
             aeroplane_->SetEnabled(true);
             doOnce = false;
         }
-        roll = VirtualAxisRegistry::GetAxis(rollAxis);
-        pitch = VirtualAxisRegistry::GetAxis(pitchAxis);
-        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1.Name());
+        roll = VirtualAxisRegistry::GetAxis(rollInput_);
+        pitch = VirtualAxisRegistry::GetAxis(pitchInput_);
+        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1);
         m_Yaw = roll * yawFactor;
     } else {
-        roll = engine::Input::GetAxis(SRInput::Mouse_X.Name());
-        pitch = engine::Input::GetAxis(SRInput::Mouse_Y.Name());
-        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1.Name());
-        m_Yaw = engine::Input::GetAxis(SRInput::Horizontal.Name());
-        m_Throttle = engine::Input::GetAxis(SRInput::Vertical.Name());
+        roll = engine::Input::GetAxis(SRInput::Mouse_X);
+        pitch = engine::Input::GetAxis(SRInput::Mouse_Y);
+        m_AirBrakes = engine::Input::GetButton(SRInput::Fire1);
+        m_Yaw = engine::Input::GetAxis(SRInput::Horizontal);
+        m_Throttle = engine::Input::GetAxis(SRInput::Vertical);
     }
     roll = engine::Mathf::Clamp(roll * maxRollAngle * engine::Mathf::Deg2Rad - aeroplane_->RollAngle(), -1.0f, 1.0f);
     pitch = engine::Mathf::Clamp(pitch * maxPitchAngle * engine::Mathf::Deg2Rad - aeroplane_->PitchAngle(), -1.0f, 1.0f);

@@ -3,6 +3,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
 #include "vehicles/aircraft/air_craft_controller.h"
 
 // The pilot: every physics step reads the roll, pitch and throttle axes (or, unmodified, the mouse
@@ -30,4 +31,8 @@ public:
 
 private:
     engine::Ref<AirCraftController> aeroplane_;
+    // The three axes, resolved at creation.
+    engine::InputAxis rollInput_{""};
+    engine::InputAxis pitchInput_{""};
+    engine::InputAxis throttleInput_{""};
 };

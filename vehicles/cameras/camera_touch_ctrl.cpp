@@ -28,7 +28,7 @@ void CameraTouchCtrl::Start() {
 }
 
 void CameraTouchCtrl::Update() {
-    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis(SRInput::TX.Name()), engine::Input::GetAxis(SRInput::TY.Name()), speed,
+    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis(SRInput::TX), engine::Input::GetAxis(SRInput::TY), speed,
                       engine::Time::deltaTime, useAutoRota, kMaxPitch);
     transform->SetEulerAngles(nowAngle);
 }

@@ -22,12 +22,14 @@ void InGameCameraTouchCtrl::Reflect(engine::TypeBuilder<InGameCameraTouchCtrl>& 
 
 void InGameCameraTouchCtrl::Start() {
     oldAngle = angle;
+    inputX_ = engine::InputAxis(axisName_X);
+    inputY_ = engine::InputAxis(axisName_Y);
     NotificationCenter::DefaultCenter()->AddObserver(this, "ResetCamera");
     speed = OrbitAngles::ScreenSpeed(speed, engine::Screen::width);
 }
 
 void InGameCameraTouchCtrl::Update() {
-    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis(axisName_X), engine::Input::GetAxis(axisName_Y), speed,
+    OrbitAngles::Step(angle, nowAngle, engine::Input::GetAxis(inputX_), engine::Input::GetAxis(inputY_), speed,
                       engine::Time::deltaTime, useRota, kMaxPitch);
     if (rotaCamera) rotaCamera->SetEulerAngles(nowAngle);
 }

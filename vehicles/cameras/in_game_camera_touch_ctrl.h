@@ -4,6 +4,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 
 // Turns the in-level touch-rotation rig from two named axes of the touch controls; the bus
@@ -26,4 +27,9 @@ public:
     void Start() override;
     void Update() override;
     void ResetCamera();
+
+private:
+    // The two axes, resolved at start.
+    engine::InputAxis inputX_{""};
+    engine::InputAxis inputY_{""};
 };

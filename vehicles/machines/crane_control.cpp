@@ -59,6 +59,10 @@ engine::CarPhysicsController* CraneControl::carController() {
 }
 
 void CraneControl::Awake() {
+    bodyRotationInput_ = engine::InputAxis(bodyRotationAxisName);
+    armRotationInput_ = engine::InputAxis(armRotationAxisName);
+    armStretchInput_ = engine::InputAxis(armStretchAxisName);
+    craneCordInput_ = engine::InputAxis(craneCordAxisName);
     if (disc) disc->BindCrane(this);
     else engine::Log::Error("Crane " + gameObject->Name() + " has no spreader (disc).", gameObject);
     ResetJointItemActionSpeed();
@@ -115,12 +119,12 @@ int CraneControl::KeepCordWithin(int direction, bool lengthening) {
 }
 
 void CraneControl::UpdateControl() {
-    float slewing = VirtualAxisRegistry::GetAxis(bodyRotationAxisName) * craneRotationInputScale.x;
-    float boom = VirtualAxisRegistry::GetAxis(armRotationAxisName) * craneRotationInputScale.y;
-    float telescope = VirtualAxisRegistry::GetAxis(armStretchAxisName) * handerStretchInputScale.x;
+    float slewing = VirtualAxisRegistry::GetAxis(bodyRotationInput_) * craneRotationInputScale.x;
+    float boom = VirtualAxisRegistry::GetAxis(armRotationInput_) * craneRotationInputScale.y;
+    float telescope = VirtualAxisRegistry::GetAxis(armStretchInput_) * handerStretchInputScale.x;
     float cord = handerStretchInput.y;
     // Pushing the cord stick up hauls the cord in.
-    if (!craneCordAxisName.empty()) cord = -(VirtualAxisRegistry::GetAxis(craneCordAxisName) * handerStretchInputScale.y);
+    if (!craneCordInput_.Name().empty()) cord = -(VirtualAxisRegistry::GetAxis(craneCordInput_) * handerStretchInputScale.y);
 
     ApplyDeadZone(slewing);
     ApplyDeadZone(boom);

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/input/input.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
 #include "vehicles/machines/joint_item_kinds.h"
 #include "vehicles/machines/joint_item_sequence_action.h"
@@ -101,4 +102,9 @@ private:
     bool hasCarController_ = false;
     engine::CarPhysicsController* carController_ = nullptr;
     bool reportedSpreader_ = false;
+    // The four axes, resolved at creation.
+    engine::InputAxis bodyRotationInput_{""};
+    engine::InputAxis armRotationInput_{""};
+    engine::InputAxis armStretchInput_{""};
+    engine::InputAxis craneCordInput_{""};
 };

@@ -26,13 +26,15 @@ void ForkliftControl::Reflect(engine::TypeBuilder<ForkliftControl>& t) {
 }
 
 void ForkliftControl::Awake() {
+    rootRotationInput_ = engine::InputAxis(rootRotationItemAxisName);
+    liftMoveInput_ = engine::InputAxis(liftMoveItemAxisName);
     if (!carController) carController = GetComponent<engine::CarPhysicsController>();
     if (!forkliftMachineCtrl) forkliftMachineCtrl = GetComponent<ForkliftMachineCtrl>();
 }
 
 void ForkliftControl::UpdateControl() {
-    rootRotationItemInput.x = PlatformInput::GetAxis(rootRotationItemAxisName) * rootRotationItemInputScale.x;
-    float input = PlatformInput::GetAxis(liftMoveItemAxisName) * hliftMoveItemScale.x;
+    rootRotationItemInput.x = PlatformInput::GetAxis(rootRotationInput_) * rootRotationItemInputScale.x;
+    float input = PlatformInput::GetAxis(liftMoveInput_) * hliftMoveItemScale.x;
     if (std::fabs(input) < controlInputMinOffset) input = 0;
     liftMoveItemInput.x = input;
     if (!liftMoveItem) return;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 #include "engine/physics/vehicle/car_physics_controller.h"
 #include "vehicles/machines/joint_item_kinds.h"
@@ -39,4 +40,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    // The two axes, resolved at creation.
+    engine::InputAxis rootRotationInput_{""};
+    engine::InputAxis liftMoveInput_{""};
 };

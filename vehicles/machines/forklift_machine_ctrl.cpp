@@ -38,7 +38,7 @@ void ForkliftMachineCtrl::Update() {
     float dt = engine::Time::deltaTime;
     UpdateCab(dt);
     if (steeringWheel) {
-        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis(SRInput::Horizontal.Name()) * 50, 150 * dt);
+        nowWheelAngle = engine::Mathf::MoveTowards(nowWheelAngle, VirtualAxisRegistry::GetAxis(SRInput::Horizontal) * 50, 150 * dt);
         engine::Vector3 angles = steeringWheel->LocalEulerAngles();
         steeringWheel->SetLocalEulerAngles({angles.x, angles.y, nowWheelAngle});
     }

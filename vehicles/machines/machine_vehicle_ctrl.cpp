@@ -161,7 +161,7 @@ void MachineVehicleCtrl::UpdateCab(float dt) {
     SetActive(backRunLight, reverseGear);
     if (cab && cab->dirText) cab->dirText->SetText(reverseGear ? "R" : "D");
 
-    SetActive(breakLight, VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) == 1);
+    SetActive(breakLight, VirtualAxisRegistry::GetAxis(SRInput::Jump) == 1);
 
     if (cab && cab->engineButton && carController) {
         if (carController->engineRunning) cab->engineButton->ChangeToSelect();
@@ -172,7 +172,7 @@ void MachineVehicleCtrl::UpdateCab(float dt) {
 
     if (rigidBody) {
         float forward = transform->InverseTransformDirection(rigidBody->Velocity()).z;
-        if (VirtualAxisRegistry::GetAxis(SRInput::Jump.Name()) > 0.5f && !SoundSetting::MixerMuted() && useBreakSound && breakAudio &&
+        if (VirtualAxisRegistry::GetAxis(SRInput::Jump) > 0.5f && !SoundSetting::MixerMuted() && useBreakSound && breakAudio &&
             !breakAudio->IsPlaying() && std::fabs(forward) < 1 && canBreak) {
             canBreak = false;
             breakAudio->Play();

@@ -63,6 +63,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
         scene_.Draw(camera, frameWidth_, frameHeight_);
     }
     drawCount_ += scene_.LastDrawCount();
+    triangleCount_ += scene_.LastTriangleCount();
 }
 
 namespace {
@@ -84,6 +85,7 @@ bool FirstCameraClearsTheFrame(const std::vector<Camera*>& cameras, int width, i
 void GlRenderer::DrawFrame(int width, int height) {
     Resize(width, height);
     drawCount_ = 0;
+    triangleCount_ = 0;
     ui_.Prepare(frameWidth_, frameHeight_);
     // An opaque interface over the whole frame hides the frame's clear and cameras (cameras into
     // textures still draw: the interface may show those).

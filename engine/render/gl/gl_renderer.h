@@ -47,6 +47,7 @@ public:
     int FrameHeight() const { return frameHeight_; }
     FontLibrary& Fonts() { return fonts_; }
     int LastDrawCount() const { return drawCount_; }
+    int LastTriangleCount() const { return triangleCount_; }
     int LastUiDrawCalls() const { return ui_.LastDrawCalls(); }
 
     void RenderCamera(Camera& camera) override;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<RenderTexture> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
     int drawCount_ = 0;
+    int triangleCount_ = 0;
     int framesSincePurge_ = 0;
 };
 

@@ -30,6 +30,10 @@ constexpr int kMaxLights = GlSurfacePrograms::kMaxLights;
 
 // Half the height below which a level surface counts as flat and casts no shadow.
 constexpr float kFlatHalfHeight = 0.025f;
+// An object whose largest half size covers less than this many pixels is a speck at most: it is
+// not drawn. A caster smaller than this many shadow-map texels leaves no shadow worth one.
+constexpr float kMinVisiblePixels = 0.75f;
+constexpr float kMinCasterTexels = 0.75f;
 
 enum class Blend { Opaque, Alpha, Additive };
 
@@ -192,6 +196,7 @@ bool GlSceneRenderer::Init() {
 
 void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     lastDrawCount_ = 0;
+    lastTriangleCount_ = 0;
     Rect pixels = camera.PixelRect();
     int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
     int width = std::min(static_cast<int>(std::lround(pixels.width)), targetWidth - x);
@@ -230,7 +235,8 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         // under them, yet cover much of the shadow map.
         bool flat = bounds.extents.y < kFlatHalfHeight;
         if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
-            LayerMask::Contains(sun->cullingMask, layer) && lightBox.Sees(bounds))
+            size >= kMinCasterTexels * shadows_.TexelSize() && LayerMask::Contains(sun->cullingMask, layer) &&
+            lightBox.Sees(bounds))
             casters.push_back({renderer, meshes_.GetCoarse(source, SegmentsFor(size / shadows_.TexelSize())),
                                &renderer->transform->LocalToWorldMatrix()});
         if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
@@ -238,6 +244,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;
         // Small on screen, a round shape needs far fewer triangles to look the same.
         float pixels = size * pixelsPerUnit / (camera.orthographic ? 1.0f : std::max(distance, 1e-3f));
+        if (pixels < kMinVisiblePixels) continue;
         DrawCall draw{meshes_.GetCoarse(source, SegmentsFor(pixels)), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
                   blend, LitShader(material->Shader()),
                       // Outside the shadow map's box, the lookup would always find light.
@@ -316,6 +323,7 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         glBindVertexArray(d.mesh->vertexArray);
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++lastDrawCount_;
+        lastTriangleCount_ += d.mesh->indexCount / 3;
     };
     std::vector<PointLitPartDraw> pointLitParts;
     auto drawAll = [&](const std::vector<DrawCall>& draws) {

@@ -29,6 +29,7 @@ public:
     void Draw(Camera& camera, int targetWidth, int targetHeight);
     // Objects drawn by the last Draw, for tests and figures.
     int LastDrawCount() const { return lastDrawCount_; }
+    int LastTriangleCount() const { return lastTriangleCount_; }
 
 private:
     GlMeshes& meshes_;
@@ -39,6 +40,7 @@ private:
     GlSky sky_;
     GLuint repeatSampler_ = 0;
     int lastDrawCount_ = 0;
+    int lastTriangleCount_ = 0;
 };
 
 }  // namespace engine

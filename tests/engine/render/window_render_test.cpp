@@ -858,6 +858,28 @@ TEST_F(WindowRenderTest, PanelsAndGradientsPartlyUnderOpaquePanelsShowTheSameAro
     }
 }
 
+TEST_F(WindowRenderTest, ShapesTooSmallToCoverAPixelAreNotDrawn) {
+    // From 100 m a 1 m cube covers about 6 pixels across; a 20 cm one about 1.2, which is no more
+    // than a speck; a 40 cm one about 2.5, which still shows.
+    struct Case {
+        const char* what;
+        Vector3 position;
+        float size;
+        bool drawn;
+    };
+    const Case cases[] = {{"near", {0, 0, 0}, 1, true},
+                          {"a speck far off", {0, 0, 95}, 0.2f, false},
+                          {"small but seen far off", {3, 0, 95}, 0.4f, true}};
+    int drawn = 0;
+    for (const Case& c : cases) {
+        MakeShape(c.what, "Cube", c.position, Color::Red())->transform->SetLocalScale(Vector3::One() * c.size);
+        drawn += c.drawn;
+    }
+    Frames();
+    EXPECT_EQ(window_.Renderer()->LastDrawCount(), drawn);
+    EXPECT_EQ(window_.Renderer()->LastTriangleCount(), drawn * 12);
+}
+
 TEST_F(WindowRenderTest, AnOpaqueInterfaceOverTheWholeScreenHidesTheCamerasBeneath) {
     MakeShape("Cube", "Cube", {0, 0, 0}, Color::Red());
     Canvas* canvas = MakeCanvas();
