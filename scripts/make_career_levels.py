@@ -307,7 +307,8 @@ def dressing():
         h = rng.uniform(30, 75)
         parts.append(mesh("Skyline%d" % k, "Cube", MAT + "Skyline", (-240 + 44 * k, h / 2, 330 + rng.uniform(0, 30)),
                           (rng.uniform(24, 40), h, 20)))
-    return {"name": "Dressing", "children": parts}
+    # Still dressing: drawn merged, a few draws per material instead of one per piece.
+    return {"name": "Dressing", "components": [{"type": "BatchScene"}], "children": parts}
 
 
 def materials():

@@ -192,9 +192,15 @@ TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
     StartLevel(1);
     engine::GameObject* dressing = Find("Dressing");
     ASSERT_NE(dressing, nullptr);
-    int buildings = 0, trees = 0, fences = 0, skyline = 0;
+    int buildings = 0, trees = 0, fences = 0, skyline = 0, merged = 0;
     for (engine::Transform* part : dressing->transform->Children()) {
         const std::string& name = part->gameObject->Name();
+        // The pieces are drawn merged, a mesh per material held at the dressing's own place.
+        if (name.rfind("Combined Mesh", 0) == 0) {
+            ++merged;
+            continue;
+        }
+        EXPECT_EQ(part->gameObject->GetComponent("MeshRenderer"), nullptr) << name << " drawn on its own";
         buildings += name.rfind("Building", 0) == 0;
         trees += name.rfind("Crown", 0) == 0;
         fences += name.rfind("Fence", 0) == 0 && name.find("Rail") != std::string::npos;
@@ -208,6 +214,8 @@ TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
     EXPECT_GE(trees, 10);
     EXPECT_EQ(fences, 4);
     EXPECT_GE(skyline, 6);
+    EXPECT_GE(merged, 1);
+    EXPECT_LE(merged, 12);
 }
 
 TEST_F(CareerLevelContentTest, FirstLevel_HasOnlookersBesideTheRoadAndBalloonsInTheSky) {
