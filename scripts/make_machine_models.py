@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the machines' content: the crane truck templates "Bus/ConstructionCrane/ConstructionCrane1"
 to "4", the forklift "Bus/Forklift/Forklift1", their dashboards, the container, the forklift box and
-the machine test scene "MachineTest".
+the machine test scene "MachineTest" and the developer scene "JointSliderTest".
 
 The crane trucks and the forklift are built from the road truck's chassis (its wheels, lamps and
 cab), read from Bus/Truck/Truck.prefab.json, so run this again after the truck changes.
@@ -709,6 +709,56 @@ def machine_scene():
     return {"name": "MachineTest", "objects": objects}
 
 
+def joint_slider_scene():
+    """The forklift with a slider that raises its fork through a target-percent control: the
+    slider's event hands the slider itself to the control, which reads its value."""
+    track = {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 12]}
+    fill_area = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, 0]}
+    slider = {"id": "slider", "name": "ForkHeight",
+              "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                       "anchoredPosition": [40, -80], "sizeDelta": [420, 44]},
+              "components": [{"type": "Image", "color": "#1A243099"},
+                             {"type": "Slider", "maxValue": 100, "handleRect": ref("knob"), "fillRect": ref("fill"),
+                              "onValueChanged": [{"target": ref("control"), "method": "OnSliderValueControl",
+                                                  "argument": ref("slider", "Slider")}]}],
+              "children": [
+                  {"name": "Track", "rect": track, "components": [{"type": "Image", "color": "#26323F",
+                                                                   "raycastTarget": False}]},
+                  {"name": "FillArea", "rect": fill_area, "children": [
+                      {"id": "fill", "name": "Fill", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                                                              "sizeDelta": [0, 12]},
+                       "components": [{"type": "Image", "color": "#E3A21A", "raycastTarget": False}]}]},
+                  {"name": "HandleArea", "rect": fill_area, "children": [
+                      {"id": "knob", "name": "Knob", "rect": {"sizeDelta": [24, 40]},
+                       "components": [{"type": "Image", "color": "#F2F5F8"}]}]},
+              ]}
+    caption = {"name": "Caption", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                           "anchoredPosition": [40, -30], "sizeDelta": [600, 40]},
+               "components": [{"type": "Text", "text": "Fork height (drag the slider)", "fontSize": 26,
+                               "alignment": 3, "color": "#F2F5F8"}]}
+    objects = [
+        obj("Sun", rot=[50, -30, 0], comps=[{"type": "Light", "lightType": 0, "intensity": 1.1}]),
+        obj("Ground", (0, -0.5, 0), scale=[60, 1, 60], layer="Ground",
+            comps=[{"type": "MeshFilter", "builtin": "Cube"},
+                   {"type": "MeshRenderer", "materials": [{"asset": MAT + "Concrete"}]}, {"type": "BoxCollider"}]),
+        obj("Main Camera", (5.5, 3.2, 6.5), rot=[16, 220, 0], tag="MainCamera",
+            comps=[{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "#7FA7C9"}]),
+        # Parked: with its car controller off the fork lever leaves the carriage to the slider.
+        {"prefab": "Bus/Forklift/Forklift1", "id": "forklift", "name": "Forklift",
+         "transform": {"position": [0, 0.5, 0]},
+         "overrides": {"": {"components": {"CarPhysicsController": {"enabled": False}}}}},
+        obj("ForkSlider", oid="control",
+            comps=[{"type": "JointItemTargetPercentControl", "targetPercentValue": 0,
+                    "itemList": [{"ref": "forklift", "path": "Mast/Carriage", "component": "MoveLocalItem"}]}]),
+        obj("Canvas", layer="UI",
+            comps=[{"type": "Canvas"}, {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [1280, 720],
+                                        "matchWidthOrHeight": 0.5}],
+            children=[caption, slider]),
+    ]
+    objects[-1]["rect"] = {}
+    return {"name": "JointSliderTest", "objects": objects}
+
+
 def main():
     truck = load(os.path.join(RES, "Bus", "Truck", "Truck.prefab.json"))
     for number, model in CRANE_MODELS.items():
@@ -732,6 +782,9 @@ def main():
     write(os.path.join(ROOT, "content", "scenes", "MachineTest.scene.json"), machine_scene(),
           "Machine test: the crane truck by two container slots and a loose container, the forklift by its crates. "
           "V hands control to the next vehicle.")
+    write(os.path.join(ROOT, "content", "scenes", "JointSliderTest.scene.json"), joint_slider_scene(),
+          "Developer scene (not a build scene): a slider raises the forklift's fork through a target-percent "
+          "control. missions --scene JointSliderTest")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the advertising and promotion test scenes (developer scenes, not in the build list):
-a title, lines of state, a log panel where the screen has one, and a grid of buttons, each calling
-one operation of the screen's component (with its argument when it has one)."""
+a title, the screen's drop-down lists where it has them, lines of state, a log panel where the
+screen has one, and a grid of buttons, each calling one operation of the screen's component (with
+its argument when it has one); and the drop-down list template "GUI/DropDown" they use."""
 import json
 import os
 
@@ -54,11 +55,14 @@ def button(index, label, method, argument, first_row_y):
     return node
 
 
-def scene(name, comment, component, status_lines, buttons, extra_objects=(), log_panel=False, extra_canvas=()):
+def scene(name, comment, component, status_lines, buttons, extra_objects=(), log_panel=False, extra_canvas=(),
+          header_height=0):
+    """`header_height` leaves room under the title for the screen's own controls (extra_canvas)."""
     texts = [text("Title", "<b>" + name + "</b>", [40, -20], [1200, 40], font=30)]
     for i, (ident, value) in enumerate(status_lines):
-        texts.append(text(ident[0].upper() + ident[1:], value, [40, -70 - i * 30], [1200, 28], ident=ident))
-    first_row_y = -80 - len(status_lines) * 30
+        texts.append(text(ident[0].upper() + ident[1:], value, [40, -70 - header_height - i * 30], [1200, 28],
+                          ident=ident))
+    first_row_y = -80 - header_height - len(status_lines) * 30
     controls = [button(i, label, method, argument, first_row_y) for i, (label, method, argument) in enumerate(buttons)]
     if log_panel:
         controls.append({"name": "Log", "layer": "UI", "rect": rect([0, 0], [0, 0], [40, 20], [1200, 200]),
@@ -84,31 +88,126 @@ def scene(name, comment, component, status_lines, buttons, extra_objects=(), log
         out.write("\n")
 
 
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "Resources")
+DROP_DOWN = (280, 44)
+STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def label(ident, value, font=20, rect=None):
+    return {"id": ident, "name": "Label", "layer": "UI", "rect": rect or STRETCH,
+            "components": [{"type": "Text", "text": value, "fontSize": font, "alignment": 4, "color": "#F2F5F8",
+                            "raycastTarget": False}]}
+
+
+def drop_down_prefab():
+    """A drop-down list: the face opens and closes it, an item selects its text, the mask over the
+    rest of the screen closes it. The list fills its items from code (DropDownItem.Init)."""
+    root = {"ref": "root"}
+    template = {"id": "template", "name": "Template", "layer": "UI", "rect": {"sizeDelta": [DROP_DOWN[0], 40]},
+                "components": [
+                    {"type": "Image", "color": "#34495E"},
+                    {"type": "Button", "onClick": [
+                        {"target": root, "method": "OnElementToggle",
+                         "argument": {"ref": "template", "component": "DropDownItemElement"}}]},
+                    {"type": "DropDownItemElement", "elementText": {"ref": "templateLabel", "component": "Text"},
+                     "checkImage": {"ref": "templateCheck", "component": "Image"}}],
+                "children": [label("templateLabel", "Item", 19),
+                             {"id": "templateCheck", "name": "Check", "layer": "UI",
+                              "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
+                                       "sizeDelta": [8, 0]},
+                              "components": [{"type": "Image", "color": "#6BD36B", "raycastTarget": False}]}]}
+    prefab = {"id": "root", "name": "DropDown", "layer": "UI", "rect": {"sizeDelta": list(DROP_DOWN)},
+              "components": [{"type": "DropDownItem",
+                              "selectValue": {"ref": "face", "component": "DropDownItemElement"},
+                              "itemTemplate": {"ref": "template", "component": "DropDownItemElement"},
+                              "itemButtonRoot": {"ref": "items", "component": "RectTransform"},
+                              "menuBgMask": {"ref": "mask", "component": "RectTransform"},
+                              "foldArrowFlag": {"ref": "arrow", "component": "RectTransform"}}],
+              "children": [
+                  {"id": "mask", "name": "Mask", "layer": "UI", "active": False, "rect": STRETCH,
+                   "components": [{"type": "Image", "color": "#0000004D"},
+                                  {"type": "Button", "onClick": [{"target": root, "method": "ToggleFold"}]}]},
+                  {"id": "face", "name": "Face", "layer": "UI", "rect": STRETCH,
+                   "components": [{"type": "Image", "color": "#2E6FB6"},
+                                  {"type": "Button", "onClick": [{"target": root, "method": "ToggleFold"}]},
+                                  {"type": "DropDownItemElement",
+                                   "elementText": {"ref": "faceLabel", "component": "Text"}}],
+                   "children": [label("faceLabel", "", 20)]},
+                  {"id": "arrow", "name": "Arrow", "layer": "UI",
+                   "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-20, 0],
+                            "sizeDelta": [24, 24]},
+                   "components": [{"type": "Text", "text": "\u25bc", "fontSize": 18, "alignment": 4,
+                                   "color": "#F2F5F8", "raycastTarget": False}]},
+                  {"id": "items", "name": "Items", "layer": "UI", "rect": {"sizeDelta": [DROP_DOWN[0], 40]},
+                   "components": [{"type": "CanvasGroup"}], "children": [template]},
+              ]}
+    path = os.path.join(RESOURCES, "GUI", "DropDown.prefab.json")
+    with open(path, "w") as out:
+        out.write("// A drop-down list for the test screens: tap the face to open it, an item to pick it, "
+                  "outside to close it.\n")
+        out.write("// Written by scripts/make_test_scenes.py: edit the script, not this file.\n")
+        json.dump(prefab, out, indent=1)
+        out.write("\n")
+
+
+def drop_down(ident, name, caption, x, y):
+    """A captioned drop-down of the prefab at (x, y) from the screen's top left."""
+    return [text(name + "Caption", caption, [x, y], [DROP_DOWN[0], 26], font=18, colour="#AFC3D6"),
+            {"prefab": "GUI/DropDown", "id": ident, "name": name, "rect": rect([0, 1], [0, 1], [x, y - 28], list(DROP_DOWN))}]
+
+
+def drop_down_ref(ident):
+    return {"ref": ident, "component": "DropDownItem"}
+
+
 def lumora_demo():
     component = {"type": "LumoraDemo", "startHead": "mailto:", "targetEmail": "games@example.com",
-                 "bundleList": ["com.makers.missions", "com.makers.parking"], "newBundle": "com.makers.cranes",
-                 "platformText": {"ref": "platform", "component": "Text"},
-                 "bundleText": {"ref": "bundle", "component": "Text"},
-                 "bannerText": {"ref": "banner", "component": "Text"},
-                 "cullInstallText": {"ref": "cull", "component": "Text"},
+                 "platform": drop_down_ref("platform"), "bundleDrowDown": drop_down_ref("bundle"),
+                 "bannerType": drop_down_ref("bannerType"), "bannerPosition": drop_down_ref("bannerPosition"),
+                 "bundleInput": {"ref": "bundleInput", "component": "Text"},
+                 "bannerAdItem": {"ref": "banner", "component": "SDKBannerAdComponent"},
+                 "CullInstallFlagToggle": {"ref": "cull", "component": "Toggle"},
                  "tipText": {"ref": "tip", "component": "Text"}}
-    status = [("platform", "Platform:"), ("bundle", "Application id:"), ("banner", "Banner:"),
-              ("cull", "Cull installed games:"), ("tip", "")]
+    header = []
+    for i, (ident, name, caption) in enumerate([("platform", "Platform", "Platform"),
+                                                ("bundle", "Bundle", "Application id"),
+                                                ("bannerType", "BannerType", "Banner size"),
+                                                ("bannerPosition", "BannerPosition", "Banner position")]):
+        header += drop_down(ident, name, caption, 40 + i * 305, -70)
+    # The application ids offered at first; the manager's own id is added when it is not among them.
+    header[3]["overrides"] = {"": {"components": {"DropDownItem": {
+        "itemList": ["com.orbix.missions", "com.makers.missions", "com.makers.parking"]}}}}
+    header.append({"name": "NewBundle", "layer": "UI", "rect": rect([0, 1], [0, 1], [40, -160], [580, 44]),
+                   "components": [{"type": "Image", "color": "#0E151D"}],
+                   "children": [text("Caption", "New id:", [12, -8], [100, 28], font=18, colour="#AFC3D6"),
+                                text("BundleInput", "com.makers.cranes", [110, -8], [460, 28], ident="bundleInput")]})
+    header.append({"name": "AddApplicationId", "layer": "UI", "rect": rect([0, 1], [0, 1], [650, -160], [280, 44]),
+                   "components": [{"type": "Image", "color": "#2E6FB6"},
+                                  {"type": "Button", "onClick": [{"target": {"ref": "demo"}, "method": "AddBundle"}]}],
+                   "children": [label("addLabel", "Add application id")]})
+    header.append({"id": "cull", "name": "CullInstalled", "layer": "UI",
+                   "rect": rect([0, 1], [0, 1], [955, -160], [280, 44]),
+                   "components": [{"type": "Image", "color": "#3A4B5E"},
+                                  {"type": "Toggle", "isOn": False, "graphic": {"ref": "cullMark", "component": "Image"}}],
+                   "children": [label("cullLabel", "Cull installed games"),
+                                {"id": "cullMark", "name": "On", "layer": "UI",
+                                 "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [14, 0]},
+                                 "components": [{"type": "Image", "color": "#6BD36B", "raycastTarget": False}]}]})
     buttons = [
-        ("Next platform", "ChangePlatform", ""), ("Android", "ChangePlatform", "Android"),
-        ("IOS", "ChangePlatform", "IOS"), ("Init", "Init", None),
-        ("Next application id", "ChangeBundle", ""), ("Add application id", "AddBundle", ""),
-        ("Cull installed", "ToggleCullInstall", None), ("Show banner", "ShowBannerAd", None),
-        ("Hide banner", "HideBannerAd", None), ("Banner size", "ChangeBannerType", ""),
-        ("Banner position", "ChangeBannerPosition", ""), ("Reload banner", "CheckReload", None),
+        ("Init", "Init", None), ("Show banner", "ShowBannerAd", None),
+        ("Hide banner", "HideBannerAd", None), ("Reload banner", "CheckReload", None),
         ("More games: wait", "MoreGamesList_InitWithCheckTimeout", None),
         ("More games: show", "MoreGameList_ShowWithDelay", None),
         ("More games: time out", "MoreGameList_ShowAndCheck", True),
         ("House interstitial", "ShowInterstitialAds", None),
         ("Tip", "ShowTip", "A tip from the promotion test"), ("Send mail", "SendEmail", None),
     ]
+    # The banner under test prefers the promotion banner; the network one stands in while none is ready.
+    banner = {"id": "banner", "name": "Banner",
+              "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 2, "Size": 0},
+                              "promotBannerOption": 1}]}
     scene("LumoraDemo", "the promotion client, its banner, more-games page and house interstitial.",
-          component, status, buttons)
+          component, [("tip", "")], buttons, extra_objects=[banner], extra_canvas=header, header_height=150)
 
 
 def ads_test_demo():
@@ -132,16 +231,18 @@ def ads_test_demo():
 
 def sdk_bannar_test():
     component = {"type": "SDKBannarTest", "bannerLoader": {"ref": "screen", "component": "SDKBannerAdComponent"},
-                 "optionsText": {"ref": "options", "component": "Text"}}
-    buttons = [("Smart banner", "ChangeBannerSizeType", "SmartBanner"), ("Banner", "ChangeBannerSizeType", "Banner"),
-               ("Top", "ChangeLayoutPosition", "TOP"), ("Bottom", "ChangeLayoutPosition", "BOTTOM"),
-               ("Network or promotion", "ChangeBannerPromotOptionType", "None"),
-               ("Promotion banner", "ChangeBannerPromotOptionType", "ForcePromotBanner"),
-               ("Close banner", "CloseBannerAd", None), ("Show banner", "ShowBannerAd", None)]
+                 "bannerSizeTypeItemList": [drop_down_ref("size")],
+                 "positionTypeItemList": [drop_down_ref("position")],
+                 "bannerPromotOptionTypeItemList": [drop_down_ref("option")]}
+    header = []
+    for i, (ident, name, caption) in enumerate([("size", "Size", "Banner size"), ("position", "Position", "Position"),
+                                                ("option", "Option", "Promotion banner")]):
+        header += drop_down(ident, name, caption, 40 + i * 305, -70)
+    buttons = [("Close banner", "CloseBannerAd", None), ("Show banner", "ShowBannerAd", None)]
     screen = {"id": "screen", "name": "Screen",
               "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 2, "Size": 0}}]}
     scene("SDKBannarTest", "one screen's banner with its size, position and promotion option.",
-          component, [("options", "Banner:")], buttons, extra_objects=[screen])
+          component, [], buttons, extra_objects=[screen], extra_canvas=header, header_height=90)
 
 
 def sdk_demo_scene():
@@ -166,6 +267,7 @@ def sdk_demo_scene():
 
 
 if __name__ == "__main__":
+    drop_down_prefab()
     lumora_demo()
     ads_test_demo()
     sdk_bannar_test()

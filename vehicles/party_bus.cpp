@@ -19,7 +19,7 @@ void PartyBus::Reflect(engine::TypeBuilder<PartyBus>& t) {
         .Field("wheel", &PartyBus::wheel)
         .Field("changeCarTexture", &PartyBus::changeCarTexture)
         .Field("donotChange", &PartyBus::donotChange)
-        .Field("nowConnetBody", &PartyBus::nowConnetBody)
+        .Field("nowConnetBody", &PartyBus::nowConnetBody, engine::ReadOnlyAttribute{})
         .Method("FreashPartyBusSurface", &PartyBus::FreashPartyBusSurface);
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/game_object_inl.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection.h"
 #include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_info.h"
@@ -40,7 +42,105 @@ std::vector<std::string> OperationsOf(const TypeInfo* type) {
     return names;
 }
 
+// Splits "Type.name" into its type (empty when not given) and name.
+std::pair<std::string, std::string> SplitTypeAndName(const std::string& text) {
+    const size_t dot = text.rfind('.');
+    if (dot == std::string::npos) return {"", text};
+    return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+bool HoldsReference(const nlohmann::json& value) {
+    if (value.is_object() && (value.contains("ref") || value.contains("asset"))) return true;
+    if (value.is_structured())
+        for (const auto& item : value)
+            if (HoldsReference(item)) return true;
+    return false;
+}
+
+// Reads a typed value the way a scene file's is read; what it warns of becomes the entry's lines.
+class ConsoleReadContext : public ReadContext {
+public:
+    explicit ConsoleReadContext(std::vector<std::string>& lines) : lines_(lines) {}
+    void Reference(const nlohmann::json&, const ReferenceTarget&, std::function<void(Object*)>) override {
+        Warn("references are set in the scene file");
+    }
+    void Warn(const std::string& message) override {
+        lines_.push_back(message);
+        warned = true;
+    }
+    bool warned = false;
+
+private:
+    std::vector<std::string>& lines_;
+};
+
 }  // namespace
+
+const DeveloperConsole::Entry& DeveloperConsole::Keep(Entry entry) {
+    Log::Info("Developer console " + entry.command + ": " + entry.lines.front());
+    history_.push_back(std::move(entry));
+    if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
+    return history_.back();
+}
+
+std::vector<DeveloperConsole::FieldLine> DeveloperConsole::Fields(const std::string& path) {
+    GameObject* object = FindObject(path);
+    if (!object) return {};
+    std::vector<FieldLine> lines;
+    for (const auto& component : object->Components()) {
+        const TypeInfo* type = component->GetType();
+        type->ForEachField([&](const FieldInfo& field) {
+            lines.push_back({type->name, field.name, field.show ? field.show(*component) : "", field.readOnly});
+        });
+    }
+    return lines;
+}
+
+const DeveloperConsole::Entry& DeveloperConsole::SetField(const std::string& objectPath, const std::string& fieldName,
+                                                          const std::string& valueText) {
+    Entry entry;
+    entry.command = objectPath + ": " + fieldName + " = " + valueText;
+    GameObject* object = FindObject(objectPath);
+    if (!object) {
+        entry.lines.push_back("No object at " + objectPath);
+        return Keep(std::move(entry));
+    }
+    const auto [typeName, name] = SplitTypeAndName(fieldName);
+    Component* target = nullptr;
+    const FieldInfo* info = nullptr;
+    for (const auto& component : object->Components()) {
+        if (!typeName.empty() && component->GetType()->name != typeName) continue;
+        if ((info = component->GetType()->FindField(name))) {
+            target = component.get();
+            break;
+        }
+    }
+    if (!info) {
+        entry.lines.push_back("No field " + fieldName + " on " + objectPath);
+        return Keep(std::move(entry));
+    }
+    const std::string shownName = target->GetType()->name + "." + name;
+    if (info->readOnly) {
+        entry.lines.push_back(shownName + " is read-only: the component computes it");
+        return Keep(std::move(entry));
+    }
+    const nlohmann::json value = nlohmann::json::parse(valueText, nullptr, false);
+    if (value.is_discarded()) {
+        entry.lines.push_back(shownName + ": the value is not JSON");
+        return Keep(std::move(entry));
+    }
+    if (HoldsReference(value)) {
+        entry.lines.push_back(shownName + ": references are set in the scene file");
+        return Keep(std::move(entry));
+    }
+    std::vector<std::string> warnings;
+    ConsoleReadContext context(warnings);
+    const bool read = info->read(*target, value, context);
+    entry.ok = read && !context.warned;
+    entry.lines.push_back(entry.ok ? shownName + " = " + info->show(*target) : shownName + " not set");
+    entry.lines.insert(entry.lines.end(), warnings.begin(), warnings.end());
+    return Keep(std::move(entry));
+}
 
 bool DeveloperConsole::Enabled() { return Settings::GetBool("developer.console"); }
 
@@ -79,20 +179,13 @@ const DeveloperConsole::Entry& DeveloperConsole::Run(const std::string& objectPa
                                                      const std::string& argumentText) {
     Entry entry;
     entry.command = objectPath + ": " + operationName + "(" + argumentText + ")";
-    auto finish = [&]() -> const Entry& {
-        Log::Info("Developer console " + entry.command + ": " + entry.lines.front());
-        history_.push_back(std::move(entry));
-        if (history_.size() > kHistoryLimit) history_.erase(history_.begin());
-        return history_.back();
-    };
+    auto finish = [&]() -> const Entry& { return Keep(std::move(entry)); };
     GameObject* object = FindObject(objectPath);
     if (!object) {
         entry.lines.push_back("No object at " + objectPath);
         return finish();
     }
-    const size_t dot = operationName.rfind('.');
-    const std::string typeName = dot == std::string::npos ? "" : operationName.substr(0, dot);
-    const std::string method = dot == std::string::npos ? operationName : operationName.substr(dot + 1);
+    const auto [typeName, method] = SplitTypeAndName(operationName);
     Component* target = nullptr;
     const MethodInfo* info = nullptr;
     for (const auto& component : object->Components()) {

@@ -6,6 +6,14 @@
 
 namespace engine::detail {
 
+nlohmann::json ObjectLabel(const Object* object) {
+    if (!object) return nullptr;
+    const auto* component = dynamic_cast<const Component*>(object);
+    const std::string& name = component ? component->Name() : object->Name();
+    const TypeInfo* type = object->GetType();
+    return type ? name + " (" + type->name + ")" : name;
+}
+
 bool CheckContentFloat(double value, ReadContext& c) {
     if (std::isfinite(value) && std::fabs(value) <= kLargestContentFloat) return true;
     std::ostringstream text;

@@ -11,6 +11,7 @@
 // Field values in content: numbers, strings, booleans; vectors as arrays ([x, y, z]); colours as
 // [r, g, b, a] or "#RRGGBB(AA)"; rotations as Euler degrees [x, y, z]; lists as arrays; records as
 // objects; references as {"ref": "id", "path": "Child/Path", "component": "Type"} or {"asset": "path"}.
+// A method argument (Variant) is a plain value or a reference to an object of the file.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +34,10 @@
 namespace engine {
 
 class GameObject;
+
+// Marks a field registered with it as read-only in the developer inspector:
+//   t.Field("levelList", &LevelSelect::levelList, engine::ReadOnlyAttribute{})
+struct ReadOnlyAttribute {};
 
 // What a reference field wants: a GameObject, or the first component/asset that casts to its type.
 struct ReferenceTarget {
@@ -63,6 +68,10 @@ public:
 template <typename T>
 struct FieldCodec;
 
+// A field's value as JSON for the developer inspector (see FieldInfo::show).
+template <typename T>
+struct FieldShow;
+
 template <typename R>
 class RecordBuilder;
 
@@ -76,6 +85,7 @@ struct RecordFields {
         std::string name;
         std::function<bool(R&, const nlohmann::json&, ReadContext&)> read;
         std::function<void(const R&, R&, CopyContext&)> copy;
+        std::function<nlohmann::json(const R&)> show;
     };
     static const std::vector<Entry>& Get();
 };
@@ -90,7 +100,8 @@ public:
                             [member](R& r, const nlohmann::json& j, ReadContext& c) {
                                 return FieldCodec<F>::Read(j, r.*member, c);
                             },
-                            [member](const R& s, R& d, CopyContext& c) { FieldCodec<F>::Copy(s.*member, d.*member, c); }});
+                            [member](const R& s, R& d, CopyContext& c) { FieldCodec<F>::Copy(s.*member, d.*member, c); },
+                            [member](const R& r) { return FieldShow<F>::Show(r.*member); }});
         return *this;
     }
 
@@ -120,6 +131,8 @@ bool ReadInteger(const nlohmann::json& j, long long lowest, long long highest, l
 bool ReadFloats(const nlohmann::json& j, float* out, int count, ReadContext& c);
 bool ReadColor(const nlohmann::json& j, Color& out, ReadContext& c);
 bool ReadRotation(const nlohmann::json& j, Quaternion& out, ReadContext& c);
+// "Name (Type)" of an object an inspector shows; null for none.
+nlohmann::json ObjectLabel(const Object* object);
 }  // namespace detail
 
 template <typename T>
@@ -186,7 +199,16 @@ struct FieldCodec {
             }
             else if (j.is_string()) out = j.get<std::string>();
             else if (j.is_null()) out = Variant();
-            else return c.Warn("expected a plain value"), false;
+            else if (j.is_object() && j.contains("ref")) {
+                // An object of the file: the named component, or the object itself without one.
+                ReferenceTarget target;
+                target.wantsGameObject = !j.contains("component");
+                target.cast = [](Object* o) { return o; };
+                target.assetType = typeid(Object);
+                out = Variant();
+                Variant* slot = &out;
+                c.Reference(j, target, [slot](Object* o) { *slot = o ? Variant(o) : Variant(); });
+            } else return c.Warn("expected a plain value or {\"ref\": id}"), false;
             return true;
         } else if constexpr (ReflectedRecord<T>) {
             if (!j.is_object()) return c.Warn("expected an object"), false;
@@ -206,7 +228,10 @@ struct FieldCodec {
     }
 
     static void Copy(const T& source, T& target, CopyContext& c) {
-        if constexpr (ReflectedRecord<T>) {
+        if constexpr (std::is_same_v<T, Variant>) {
+            // An object argument inside the copied tree points at its copy.
+            target = source.IsObject() ? Variant(c.Map(source.AsObject())) : source;
+        } else if constexpr (ReflectedRecord<T>) {
             target = source;
             for (auto& entry : RecordFields<T>::Get()) entry.copy(source, target, c);
         } else {
@@ -251,6 +276,58 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
+template <typename T>
+struct FieldShow {
+    static nlohmann::json Show(const T& value) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return value;
+        } else if constexpr (std::is_enum_v<T>) {
+            return static_cast<long long>(value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return value;
+        } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                             std::is_same_v<T, Vector4> || std::is_same_v<T, Rect>) {
+            const float* v = reinterpret_cast<const float*>(&value);
+            return std::vector<float>(v, v + sizeof(T) / sizeof(float));
+        } else if constexpr (std::is_same_v<T, Vector2Int> || std::is_same_v<T, Vector3Int>) {
+            const int* v = reinterpret_cast<const int*>(&value);
+            return std::vector<int>(v, v + sizeof(T) / sizeof(int));
+        } else if constexpr (std::is_same_v<T, Quaternion>) {
+            Vector3 e = value.EulerAngles();
+            return std::vector<float>{e.x, e.y, e.z};
+        } else if constexpr (std::is_same_v<T, Color>) {
+            return std::vector<float>{value.r, value.g, value.b, value.a};
+        } else if constexpr (std::is_same_v<T, Variant>) {
+            if (value.IsBool()) return value.AsBool();
+            if (value.IsInt()) return value.AsInt();
+            if (value.IsFloat()) return value.AsFloat();
+            if (value.IsString()) return value.AsString();
+            if (value.IsObject()) return detail::ObjectLabel(value.AsObject());
+            return nullptr;
+        } else if constexpr (ReflectedRecord<T>) {
+            nlohmann::json fields = nlohmann::json::object();
+            for (auto& entry : RecordFields<T>::Get()) fields[entry.name] = entry.show(value);
+            return fields;
+        } else {
+            return "(not shown)";
+        }
+    }
+};
+
+template <typename T>
+struct FieldShow<std::vector<T>> {
+    static nlohmann::json Show(const std::vector<T>& values) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& value : values) list.push_back(FieldShow<T>::Show(value));
+        return list;
+    }
+};
+
+template <typename T>
+struct FieldShow<Ref<T>> {
+    static nlohmann::json Show(const Ref<T>& value) { return detail::ObjectLabel(value.Get()); }
+};
+
 namespace detail {
 
 template <typename A>
@@ -290,7 +367,16 @@ public:
              },
              [member](const Object& s, Object& d, CopyContext& c) {
                  FieldCodec<F>::Copy(static_cast<const T&>(s).*member, static_cast<T&>(d).*member, c);
-             }});
+             },
+             [member](const Object& o) { return FieldShow<F>::Show(static_cast<const T&>(o).*member).dump(); }});
+        return *this;
+    }
+
+    // A field the component computes itself: content may still give it, the inspector only shows it.
+    template <typename C, typename F>
+    TypeBuilder& Field(const char* name, F C::*member, ReadOnlyAttribute) {
+        Field(name, member);
+        info_.fields.back().readOnly = true;
         return *this;
     }
 

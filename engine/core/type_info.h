@@ -22,6 +22,11 @@ struct FieldInfo {
     std::string name;
     std::function<bool(Object& target, const nlohmann::json& value, ReadContext& context)> read;
     std::function<void(const Object& source, Object& target, CopyContext& context)> copy;
+    // The value as JSON text for the developer inspector, in the form content gives it where the
+    // type has one (references by object name and type).
+    std::function<std::string(const Object& target)> show;
+    // A value the component computes itself: the inspector shows it but lets no one edit it.
+    bool readOnly = false;
 };
 
 // A method callable by name (messages, delayed calls, the bus, events bound in content).

@@ -84,4 +84,11 @@ struct FieldCodec<BasicUIEvent<Args...>> {
     }
 };
 
+template <typename... Args>
+struct FieldShow<BasicUIEvent<Args...>> {
+    static nlohmann::json Show(const BasicUIEvent<Args...>& event) {
+        return FieldShow<std::vector<EventBinding>>::Show(event.bindings);
+    }
+};
+
 }  // namespace engine

@@ -34,8 +34,8 @@ void EmptyTouchAutoActionDeal::Reflect(engine::TypeBuilder<EmptyTouchAutoActionD
         .Field("elementOffset", &EmptyTouchAutoActionDeal::elementOffset)
         .Field("scrollContentTweenDuration", &EmptyTouchAutoActionDeal::scrollContentTweenDuration)
         .Field("alwayCaculatePositionRange", &EmptyTouchAutoActionDeal::alwayCaculatePositionRange)
-        .Field("scrollAxis", &EmptyTouchAutoActionDeal::scrollAxis)
-        .Field("contentPositionRange", &EmptyTouchAutoActionDeal::contentPositionRange)
+        .Field("scrollAxis", &EmptyTouchAutoActionDeal::scrollAxis, engine::ReadOnlyAttribute{})
+        .Field("contentPositionRange", &EmptyTouchAutoActionDeal::contentPositionRange, engine::ReadOnlyAttribute{})
         .Field("testInfo", &EmptyTouchAutoActionDeal::testInfo)
         .Method("TriggerAutoAction", &EmptyTouchAutoActionDeal::TriggerAutoAction)
         .Method("Reset", &EmptyTouchAutoActionDeal::Reset);

@@ -11,7 +11,7 @@
 ENGINE_REGISTER(_LevelSelect)
 void _LevelSelect::Reflect(engine::TypeBuilder<_LevelSelect>& t) {
     t.Field("sceneSelect", &_LevelSelect::sceneSelect)
-        .Field("levelList", &_LevelSelect::levelList)
+        .Field("levelList", &_LevelSelect::levelList, engine::ReadOnlyAttribute{})
         .Method("freshLevels", &_LevelSelect::freshLevels)
         .Method("flashShow", &_LevelSelect::flashShow);
 }

@@ -32,15 +32,18 @@ TEST_F(DeveloperConsoleWindowTest, ConsoleOverALevelRunsAnOperationAndShowsItsRe
     ASSERT_NE(shot, nullptr) << Log();
     ASSERT_EQ(shot->Width(), 1280);
     // The console's dark panel covers the top left (a window from 16, 16, 560 x 420): the object's
-    // components with their operations, the typed command, then the results, newest first: the
-    // green run over the red miss.
+    // components with their operations, the folded fields, the typed command, then the results,
+    // newest first: the green run over the red miss.
     const Color32 panel{15, 15, 15, 255};
-    EXPECT_GT(Share(*shot, 30, 390, 560, 430, panel, 20), 0.8f) << "no console panel at the top left";
+    EXPECT_GT(Share(*shot, 300, 390, 560, 430, panel, 20), 0.8f) << "no console panel at the top left";
     auto green = [](Color32 c) { return c.g > 200 && c.r < 160 && c.b < 160; };
     auto red = [](Color32 c) { return c.r > 220 && c.g < 160 && c.b < 140; };
-    EXPECT_GT(Count(*shot, 20, 305, 300, 328, green), 100) << "no green result line";
-    EXPECT_GT(Count(*shot, 20, 345, 300, 368, red), 100) << "no red line for the missing object below it";
-    EXPECT_EQ(Count(*shot, 20, 345, 300, 368, green), 0);
+    EXPECT_GT(Count(*shot, 20, 330, 300, 353, green), 100) << "no green result line";
+    EXPECT_GT(Count(*shot, 20, 370, 300, 393, red), 100) << "no red line for the missing object below it";
+    EXPECT_EQ(Count(*shot, 20, 370, 300, 393, green), 0);
+    // The fields' header between the operations and the command (the theme's blue band).
+    EXPECT_GT(Count(*shot, 60, 228, 560, 246, [](Color32 c) { return c.b > c.r + 40 && c.b > 70; }), 3000)
+        << "no fields header";
     // Operation buttons beside the level interface's component (the theme's blue).
     EXPECT_GT(Count(*shot, 130, 140, 560, 178, [](Color32 c) { return c.b > c.r + 40 && c.b > 90; }), 500)
         << "no operation buttons";

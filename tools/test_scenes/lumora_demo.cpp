@@ -10,37 +10,45 @@
 #include "engine/core/time.h"
 #include "engine/device/url_opener.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/drop_down_item.h"
 #include "framework/ui/message_box.h"
+#include "services/ads/sdk_banner_ad_component.h"
 #include "services/ads/sdk_manager.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "services/promotion/net/promot_debug.h"
 #include "services/promotion/net/promot_records.h"
 #include "services/promotion/promot_more_games_list.h"
+#include "tools/test_scenes/banner_enum_names.h"
 
 using Lumora::LumoraManagers;
-using Lumora::PromotBannerPosition;
-using Lumora::PromotBannerType;
 using Lumora::PromotPlatformType;
 
 ENGINE_REGISTER(LumoraDemo)
 void LumoraDemo::Reflect(engine::TypeBuilder<LumoraDemo>& t) {
     t.Field("startHead", &LumoraDemo::startHead)
         .Field("targetEmail", &LumoraDemo::targetEmail)
-        .Field("bundleList", &LumoraDemo::bundleList)
-        .Field("newBundle", &LumoraDemo::newBundle)
-        .Field("platformText", &LumoraDemo::platformText)
-        .Field("bundleText", &LumoraDemo::bundleText)
-        .Field("bannerText", &LumoraDemo::bannerText)
-        .Field("cullInstallText", &LumoraDemo::cullInstallText)
+        .Field("bundleDrowDown", &LumoraDemo::bundleDrowDown)
+        .Field("bundleInput", &LumoraDemo::bundleInput)
+        .Field("platform", &LumoraDemo::platform)
+        .Field("manager", &LumoraDemo::manager)
+        .Field("bannerType", &LumoraDemo::bannerType)
+        .Field("bannerPosition", &LumoraDemo::bannerPosition)
+        .Field("bannerAdItem", &LumoraDemo::bannerAdItem)
+        .Field("CullInstallFlagToggle", &LumoraDemo::CullInstallFlagToggle)
         .Field("tipText", &LumoraDemo::tipText)
         .Method("InitItems", &LumoraDemo::InitItems)
         .Method("ChangePlatform", &LumoraDemo::ChangePlatform)
         .Method("Init", &LumoraDemo::Init)
-        .Method("ChangeBundle", &LumoraDemo::ChangeBundle)
+        // A drop-down's change hands over the control; a text is an application id.
+        .Method("ChangeBundle",
+                [](LumoraDemo& demo, const engine::Variant& value) {
+                    if (value.IsObject()) demo.ChangeBundle(value.AsObject<DropDownItem>());
+                    else demo.ChangeBundle(value.AsString());
+                })
         .Method("AddBundle", &LumoraDemo::AddBundle)
         .Method("ChangeBannerType", &LumoraDemo::ChangeBannerType)
         .Method("ChangeBannerPosition", &LumoraDemo::ChangeBannerPosition)
-        .Method("ToggleCullInstall", &LumoraDemo::ToggleCullInstall)
         .Method("CheckReload", &LumoraDemo::CheckReload)
         .Method("HideBannerAd", &LumoraDemo::HideBannerAd)
         .Method("ShowBannerAd", &LumoraDemo::ShowBannerAd)
@@ -54,17 +62,13 @@ void LumoraDemo::Reflect(engine::TypeBuilder<LumoraDemo>& t) {
 
 namespace {
 
-const PromotPlatformType kPlatforms[] = {PromotPlatformType::Android, PromotPlatformType::IOS,
-                                         PromotPlatformType::Android_TapTap};
-
 const char* Flag(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-LumoraManagers* LumoraDemo::Manager() const { return LumoraManagers::Instance(); }
-
 void LumoraDemo::Start() {
     startedAt_ = engine::Time::realtimeSinceStartup;
+    manager = LumoraManagers::Instance();
     StartCoroutine(InitItemsLater());
 }
 
@@ -75,80 +79,78 @@ engine::Routine LumoraDemo::InitItemsLater() {
 }
 
 void LumoraDemo::InitItems() {
-    LumoraManagers* manager = Manager();
-    if (manager && std::find(bundleList.begin(), bundleList.end(), manager->bundle()) == bundleList.end())
-        bundleList.insert(bundleList.begin(), manager->bundle());
-    Refresh();
-}
-
-void LumoraDemo::Refresh() {
-    LumoraManagers* manager = Manager();
     if (!manager) return;
-    if (platformText) platformText->SetText("Platform: " + Lumora::PlatformTypeName(manager->platform()));
-    if (bundleText) bundleText->SetText("Application id: " + manager->bundle());
-    if (bannerText)
-        bannerText->SetText("Banner: " + Lumora::BannerTypeName(bannerOptions.Size) + ", " +
-                            Lumora::BannerPositionName(bannerOptions.Position));
-    if (cullInstallText) cullInstallText->SetText(std::string("Cull installed games: ") + Flag(manager->cullInstalledGames()));
-}
-
-void LumoraDemo::ChangePlatform(const std::string& name) {
-    LumoraManagers* manager = Manager();
-    if (!manager) return;
-    const PromotPlatformType* chosen = nullptr;
-    for (const PromotPlatformType& each : kPlatforms)
-        if (Lumora::PlatformTypeName(each) == name) chosen = &each;
-    if (name.empty()) {
-        const auto* at = std::find(std::begin(kPlatforms), std::end(kPlatforms), manager->platform());
-        chosen = at == std::end(kPlatforms) || at + 1 == std::end(kPlatforms) ? &kPlatforms[0] : at + 1;
+    const bool addListeners = !listening_;
+    listening_ = true;
+    engine::Ref<LumoraDemo> self(this);
+    if (platform) {
+        platform->Init(manager->platform());
+        if (addListeners) platform->ValueChangeEvent.AddListener([self](DropDownItem* item) { if (self) self->ChangePlatform(item); });
     }
-    if (!chosen) return engine::Log::Warning("LumoraDemo: no platform " + name);
-    manager->platform(*chosen);
+    if (bundleDrowDown) {
+        // The manager's own id (from the settings) is offered too.
+        std::vector<std::string> ids = bundleDrowDown->itemList;
+        if (std::find(ids.begin(), ids.end(), manager->bundle()) == ids.end()) ids.insert(ids.begin(), manager->bundle());
+        bundleDrowDown->Init(ids, manager->bundle());
+        if (addListeners)
+            bundleDrowDown->ValueChangeEvent.AddListener([self](DropDownItem* item) { if (self) self->ChangeBundle(item); });
+    }
+    if (bannerAdItem) {
+        if (bannerType) {
+            bannerType->Init(bannerAdItem->ShowOption.Size);
+            if (addListeners)
+                bannerType->ValueChangeEvent.AddListener([self](DropDownItem* item) { if (self) self->ChangeBannerType(item); });
+        }
+        if (bannerPosition) {
+            bannerPosition->Init(bannerAdItem->ShowOption.Position);
+            if (addListeners)
+                bannerPosition->ValueChangeEvent.AddListener([self](DropDownItem* item) { if (self) self->ChangeBannerPosition(item); });
+        }
+    }
+    if (CullInstallFlagToggle) {
+        CullInstallFlagToggle->SetIsOnWithoutNotify(manager->cullInstalledGames());
+        if (addListeners)
+            CullInstallFlagToggle->onValueChanged.AddListener([self](bool flag) {
+                if (self && self->manager) self->manager->SetCullInstallFlag(flag);
+            });
+    }
+}
+
+void LumoraDemo::ChangePlatform(DropDownItem* item) {
+    if (!manager || !item) return;
+    PromotPlatformType chosen = manager->platform();
+    if (item->TryGetEnumValue(chosen)) manager->platform(chosen);
     Init();
 }
 
 void LumoraDemo::Init() {
-    if (LumoraManagers* manager = Manager()) manager->Init(true);
-    Refresh();
+    if (manager) manager->Init(true);
+}
+
+void LumoraDemo::ChangeBundle(DropDownItem* item) {
+    if (item) ChangeBundle(item->Value());
 }
 
 void LumoraDemo::ChangeBundle(const std::string& bundle) {
-    LumoraManagers* manager = Manager();
-    if (!manager) return;
-    std::string chosen = bundle;
-    if (chosen.empty() && !bundleList.empty()) {
-        auto at = std::find(bundleList.begin(), bundleList.end(), manager->bundle());
-        chosen = at == bundleList.end() || at + 1 == bundleList.end() ? bundleList.front() : *(at + 1);
-    }
-    if (chosen.empty()) return;
-    manager->bundle(chosen);
+    if (!manager || bundle.empty()) return;
+    manager->bundle(bundle);
     manager->Init(true);
-    Refresh();
 }
 
-void LumoraDemo::AddBundle(const std::string& bundle) {
-    const std::string id = bundle.empty() ? newBundle : bundle;
-    if (!id.empty() && std::find(bundleList.begin(), bundleList.end(), id) == bundleList.end()) bundleList.push_back(id);
-    Refresh();
+void LumoraDemo::AddBundle() {
+    if (!bundleDrowDown || !bundleInput) return;
+    const std::string id = bundleInput->GetText();
+    std::vector<std::string> ids = bundleDrowDown->itemList;
+    if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    bundleDrowDown->Init(ids);
 }
 
-void LumoraDemo::ChangeBannerType(const std::string& name) {
-    if (name.empty()) bannerOptions.Size = bannerOptions.Size == PromotBannerType::Banner ? PromotBannerType::SmartBanner : PromotBannerType::Banner;
-    else if (name == "Banner" || name == "SmartBanner") bannerOptions.Size = name == "Banner" ? PromotBannerType::Banner : PromotBannerType::SmartBanner;
-    else return engine::Log::Warning("LumoraDemo: no banner size " + name);
-    CheckReload();
+void LumoraDemo::ChangeBannerType(DropDownItem* item) {
+    if (bannerAdItem && item && item->TryGetEnumValue(bannerAdItem->ShowOption.Size)) CheckReload();
 }
 
-void LumoraDemo::ChangeBannerPosition(const std::string& name) {
-    if (name.empty()) bannerOptions.Position = bannerOptions.Position == PromotBannerPosition::Top ? PromotBannerPosition::Botton : PromotBannerPosition::Top;
-    else if (name == "Top" || name == "Botton") bannerOptions.Position = name == "Top" ? PromotBannerPosition::Top : PromotBannerPosition::Botton;
-    else return engine::Log::Warning("LumoraDemo: no banner position " + name);
-    CheckReload();
-}
-
-void LumoraDemo::ToggleCullInstall() {
-    if (LumoraManagers* manager = Manager()) manager->SetCullInstallFlag(!manager->cullInstalledGames());
-    Refresh();
+void LumoraDemo::ChangeBannerPosition(DropDownItem* item) {
+    if (bannerAdItem && item && item->TryGetEnumValue(bannerAdItem->ShowOption.Position)) CheckReload();
 }
 
 void LumoraDemo::CheckReload() {
@@ -157,12 +159,11 @@ void LumoraDemo::CheckReload() {
 }
 
 void LumoraDemo::HideBannerAd() {
-    if (LumoraManagers* manager = Manager()) manager->HideBannerAd();
+    if (bannerAdItem) bannerAdItem->CloseBanner();
 }
 
 void LumoraDemo::ShowBannerAd() {
-    if (LumoraManagers* manager = Manager()) manager->LoadBanner(bannerOptions);
-    Refresh();
+    if (bannerAdItem) bannerAdItem->LoadBannerAd();
 }
 
 void LumoraDemo::MoreGamesList_InitWithCheckTimeout() {

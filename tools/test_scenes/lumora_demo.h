@@ -1,51 +1,51 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "services/promotion/views/promot_banner_options.h"
 
 namespace engine {
 class Text;
-}
+class Toggle;
+}  // namespace engine
 namespace Lumora {
 class LumoraManagers;
 }
+class DropDownItem;
+class SDKBannerAdComponent;
 
-// The promotion test screen (developer scene "LumoraDemo"): platform and application id of the
-// promotion client, the promotion banner's options, the more-games list page with its readiness
-// wait, the house interstitial, tips and a mail link, each behind a button. Values that a player
-// would pick from a list are cycled by their buttons (no argument) or given as the operation's
-// argument (the developer console). The texts show the current choices.
+// The promotion test screen (developer scene "LumoraDemo"): drop-down lists of the promotion
+// client's platform and application id and of the banner's size and position, a switch for
+// culling installed games, the more-games list page with its readiness wait, the house
+// interstitial, tips and a mail link. Missing controls are skipped.
 class LumoraDemo : public engine::Behaviour {
     ENGINE_COMPONENT(LumoraDemo, engine::Behaviour)
 public:
     std::string startHead = "mailto:";
     std::string targetEmail;
-    std::vector<std::string> bundleList;
-    std::string newBundle;  // what AddBundle adds without an argument
-    engine::Ref<engine::Text> platformText;
-    engine::Ref<engine::Text> bundleText;
-    engine::Ref<engine::Text> bannerText;
-    engine::Ref<engine::Text> cullInstallText;
+    engine::Ref<DropDownItem> bundleDrowDown;
+    // Holds the application id that AddBundle adds.
+    engine::Ref<engine::Text> bundleInput;
+    engine::Ref<DropDownItem> platform;
+    engine::Ref<Lumora::LumoraManagers> manager;
+    engine::Ref<DropDownItem> bannerType;
+    engine::Ref<DropDownItem> bannerPosition;
+    engine::Ref<SDKBannerAdComponent> bannerAdItem;
+    engine::Ref<engine::Toggle> CullInstallFlagToggle;
     engine::Ref<engine::Text> tipText;  // the last tip shown, for the screen
-    Lumora::PromotBannerShowOptions bannerOptions;
 
     void Start() override;
     void InitItems();
-    // A platform name (Android, IOS, Android_TapTap), or the next one for an empty text.
-    void ChangePlatform(const std::string& name);
+    void ChangePlatform(DropDownItem* item);
     void Init();
-    // An application id, or the next one of the list for an empty text.
+    void ChangeBundle(DropDownItem* item);
     void ChangeBundle(const std::string& bundle);
-    // Adds the id (or `newBundle`) to the list when it is not in it yet; the selection stays.
-    void AddBundle(const std::string& bundle);
-    // "SmartBanner"/"Banner" and "Top"/"Botton", or the other one for an empty text.
-    void ChangeBannerType(const std::string& name);
-    void ChangeBannerPosition(const std::string& name);
-    void ToggleCullInstall();
+    // Adds the id in bundleInput to the application-id list when it is not in it yet; the
+    // selection stays.
+    void AddBundle();
+    void ChangeBannerType(DropDownItem* item);
+    void ChangeBannerPosition(DropDownItem* item);
     void CheckReload();
     void HideBannerAd();
     void ShowBannerAd();
@@ -63,7 +63,6 @@ public:
 
 private:
     engine::Routine InitItemsLater();
-    Lumora::LumoraManagers* Manager() const;
-    void Refresh();
+    bool listening_ = false;  // the controls' change listeners are added once
     double startedAt_ = 0;
 };

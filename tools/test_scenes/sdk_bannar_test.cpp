@@ -1,14 +1,18 @@
 #include "tools/test_scenes/sdk_bannar_test.h"
 
-#include "engine/core/log.h"
 #include "engine/core/reflection.h"
-#include "engine/ui/text.h"
+#include "framework/ui/drop_down_item.h"
 #include "services/ads/sdk_banner_ad_component.h"
+#include "tools/test_scenes/banner_enum_names.h"
 
 ENGINE_REGISTER(SDKBannarTest)
 void SDKBannarTest::Reflect(engine::TypeBuilder<SDKBannarTest>& t) {
     t.Field("bannerLoader", &SDKBannarTest::bannerLoader)
-        .Field("optionsText", &SDKBannarTest::optionsText)
+        .Field("bannerSizeTypeItemList", &SDKBannarTest::bannerSizeTypeItemList)
+        .Field("positionTypeItemList", &SDKBannarTest::positionTypeItemList)
+        .Field("bannerPromotOptionTypeItemList", &SDKBannarTest::bannerPromotOptionTypeItemList)
+        .Field("bannerSizeTypes", &SDKBannarTest::bannerSizeTypes)
+        .Field("positionTypes", &SDKBannarTest::positionTypes)
         .Method("InitFoldItems", &SDKBannarTest::InitFoldItems)
         .Method("ChangeBannerSizeType", &SDKBannarTest::ChangeBannerSizeType)
         .Method("ChangeLayoutPosition", &SDKBannarTest::ChangeLayoutPosition)
@@ -17,41 +21,37 @@ void SDKBannarTest::Reflect(engine::TypeBuilder<SDKBannarTest>& t) {
         .Method("ShowBannerAd", &SDKBannarTest::ShowBannerAd);
 }
 
-namespace {
-using Option = SDKBannerAdComponent::PromotBannerOption;
-std::string OptionName(Option option) { return option == Option::ForcePromotBanner ? "ForcePromotBanner" : "None"; }
-}  // namespace
-
 void SDKBannarTest::InitFoldItems() {
-    if (!bannerLoader || !optionsText) return;
-    optionsText->SetText("Banner: " + Lumora::BannerTypeName(bannerLoader->ShowOption.Size) + ", " +
-                         BannerPositionName(bannerLoader->ShowOption.Position) + ", " +
-                         OptionName(bannerLoader->promotBannerOption));
+    if (!bannerLoader) return;
+    DropDownItem::Init(bannerLoader->ShowOption.Size, bannerSizeTypeItemList);
+    DropDownItem::Init(bannerLoader->ShowOption.Position, positionTypeItemList);
+    DropDownItem::Init(bannerLoader->promotBannerOption, bannerPromotOptionTypeItemList);
+    engine::Ref<SDKBannarTest> self(this);
+    DropDownItem::AddListener([self](DropDownItem* item) { if (self) self->ChangeBannerSizeType(item); }, bannerSizeTypeItemList);
+    DropDownItem::AddListener([self](DropDownItem* item) { if (self) self->ChangeLayoutPosition(item); }, positionTypeItemList);
+    DropDownItem::AddListener([self](DropDownItem* item) { if (self) self->ChangeBannerPromotOptionType(item); },
+                              bannerPromotOptionTypeItemList);
 }
 
-void SDKBannarTest::ChangeBannerSizeType(const std::string& item) {
+void SDKBannarTest::ChangeBannerSizeType(DropDownItem* item) {
     if (!bannerLoader) return;
-    if (item == "SmartBanner" || item == "Banner")
-        bannerLoader->ShowOption.Size = item == "Banner" ? Lumora::PromotBannerType::Banner : Lumora::PromotBannerType::SmartBanner;
-    else engine::Log::Warning("SDKBannarTest: no banner size " + item);
-    InitFoldItems();
+    if (item && item->TryGetEnumValue(bannerLoader->ShowOption.Size))
+        DropDownItem::Init(bannerLoader->ShowOption.Size, bannerSizeTypeItemList);
     bannerLoader->LoadBannerAd();
 }
 
-void SDKBannarTest::ChangeLayoutPosition(const std::string& item) {
+void SDKBannarTest::ChangeLayoutPosition(DropDownItem* item) {
     if (!bannerLoader) return;
-    if (item == "TOP" || item == "BOTTOM") bannerLoader->ShowOption.Position = item == "TOP" ? AdBannerPosition::TOP : AdBannerPosition::BOTTOM;
-    else engine::Log::Warning("SDKBannarTest: no banner position " + item);
-    InitFoldItems();
+    if (item && item->TryGetEnumValue(bannerLoader->ShowOption.Position))
+        DropDownItem::Init(bannerLoader->ShowOption.Position, positionTypeItemList);
     bannerLoader->LoadBannerAd();
 }
 
-void SDKBannarTest::ChangeBannerPromotOptionType(const std::string& item) {
+void SDKBannarTest::ChangeBannerPromotOptionType(DropDownItem* item) {
     if (!bannerLoader) return;
     bannerLoader->CloseBanner();
-    if (item == "None" || item == "ForcePromotBanner") bannerLoader->promotBannerOption = item == "None" ? Option::None : Option::ForcePromotBanner;
-    else engine::Log::Error("SDKBannarTest: no promotion banner option " + item);
-    InitFoldItems();
+    if (item && item->TryGetEnumValue(bannerLoader->promotBannerOption))
+        DropDownItem::Init(bannerLoader->promotBannerOption, bannerPromotOptionTypeItemList);
     bannerLoader->LoadBannerAd();
 }
 

@@ -8,7 +8,7 @@
 
 ENGINE_REGISTER(CraneLimitTriggerCombos)
 void CraneLimitTriggerCombos::Reflect(engine::TypeBuilder<CraneLimitTriggerCombos>& t) {
-    t.Field("forwardAngle", &CraneLimitTriggerCombos::forwardAngle)
+    t.Field("forwardAngle", &CraneLimitTriggerCombos::forwardAngle, engine::ReadOnlyAttribute{})
         .Field("forward", &CraneLimitTriggerCombos::forward)
         .Field("backward", &CraneLimitTriggerCombos::backward)
         .Field("left", &CraneLimitTriggerCombos::left)

@@ -42,6 +42,25 @@ void DrawDeveloperConsole(DeveloperConsole& console) {
         }
     }
     if (!description.empty()) ImGui::EndChild();
+    if (!description.empty() && ImGui::CollapsingHeader("Fields")) {
+        if (ImGui::BeginChild("fields", ImVec2(0, 150), true)) {
+            for (const auto& line : DeveloperConsole::Fields(console.path)) {
+                const std::string name = line.component + "." + line.field;
+                // A computed field is shown greyed and cannot be picked for editing.
+                if (line.readOnly) {
+                    ImGui::TextDisabled("%s = %s (read-only)", name.c_str(), line.value.c_str());
+                } else if (ImGui::Selectable((name + " = " + line.value).c_str())) {
+                    console.field = name;
+                    console.fieldValue = line.value;
+                }
+            }
+        }
+        ImGui::EndChild();
+        bool set = ImGui::InputText("Field", &console.field, ImGuiInputTextFlags_EnterReturnsTrue);
+        set = ImGui::InputText("Value", &console.fieldValue, ImGuiInputTextFlags_EnterReturnsTrue) || set;
+        set = ImGui::Button("Set") || set;
+        if (set && !console.field.empty()) console.SubmitField();
+    }
     bool run = ImGui::InputText("Operation", &console.operation, ImGuiInputTextFlags_EnterReturnsTrue);
     run = ImGui::InputText("Argument", &console.argument, ImGuiInputTextFlags_EnterReturnsTrue) || run;
     run = ImGui::Button("Run") || run;

@@ -31,6 +31,9 @@ void Lumora::PromotVideoPlayer::Reflect(engine::TypeBuilder<PromotVideoPlayer>& 
 ENGINE_REGISTER_AS(Lumora::PromotVideoAspectAdjust, "PromotVideoAspectAdjust")
 void Lumora::PromotVideoAspectAdjust::Reflect(engine::TypeBuilder<PromotVideoAspectAdjust>& t) {
     t.Field("adjustType", &PromotVideoAspectAdjust::adjustType)
+        .Field("videoSourceSize", &PromotVideoAspectAdjust::videoSourceSize, engine::ReadOnlyAttribute{})
+        .Field("sizeScale", &PromotVideoAspectAdjust::sizeScale, engine::ReadOnlyAttribute{})
+        .Field("targetSize", &PromotVideoAspectAdjust::targetSize, engine::ReadOnlyAttribute{})
         .Field("limitAreaRect", &PromotVideoAspectAdjust::limitAreaRect)
         .Field("videoPlayer", &PromotVideoAspectAdjust::videoPlayer)
         .Field("videoImage", &PromotVideoAspectAdjust::videoImage)

@@ -41,6 +41,25 @@ public:
 ENGINE_REGISTER(OtherProbe)
 void OtherProbe::Reflect(TypeBuilder<OtherProbe>& t) { t.Method("Poke", &OtherProbe::Poke); }
 
+// Fields of the kinds the inspector shows; `reading` is computed, so marked read-only.
+class FieldProbe : public Behaviour {
+    ENGINE_COMPONENT(FieldProbe, Behaviour)
+public:
+    int count = 3;
+    std::string label = "crate";
+    Vector3 spot{1, 2.5f, 0};
+    std::vector<float> reading{0.5f, 1};
+    Ref<GameObject> link;
+};
+ENGINE_REGISTER(FieldProbe)
+void FieldProbe::Reflect(TypeBuilder<FieldProbe>& t) {
+    t.Field("count", &FieldProbe::count)
+        .Field("label", &FieldProbe::label)
+        .Field("spot", &FieldProbe::spot)
+        .Field("reading", &FieldProbe::reading, ReadOnlyAttribute{})
+        .Field("link", &FieldProbe::link);
+}
+
 std::string Kind(const Variant& v) {
     if (v.IsInt()) return "int " + std::to_string(v.AsInt());
     if (v.IsFloat()) return "float " + std::to_string(v.AsFloat());
@@ -103,6 +122,42 @@ TEST_F(DeveloperConsoleTest, ReportsMissingObjectsAndOperationsAndKeepsARecentHi
     EXPECT_EQ(lines[1], "OtherProbe: Poke");
     EXPECT_EQ(lines[2], "ConsoleProbe: Poke, Take");
     EXPECT_TRUE(DeveloperConsole::Describe("Nowhere").empty());
+}
+
+TEST_F(DeveloperConsoleTest, InspectorShowsFieldsAndEditsOnlyThoseNotMarkedReadOnly) {
+    auto* fields = probe->gameObject->AddComponent<FieldProbe>();
+    fields->link = probe->gameObject->transform->Parent()->gameObject;
+    std::vector<std::string> shown;
+    for (const auto& line : DeveloperConsole::Fields("Tools/Box"))
+        if (line.component == "FieldProbe") shown.push_back(line.field + "=" + line.value + (line.readOnly ? " (read-only)" : ""));
+    EXPECT_EQ(shown, (std::vector<std::string>{"count=3", "label=\"crate\"", "spot=[1.0,2.5,0.0]",
+                                               "reading=[0.5,1.0] (read-only)", "link=\"Tools\""}));
+
+    const auto& set = Console().SetField("Tools/Box", "FieldProbe.count", "12");
+    EXPECT_TRUE(set.ok);
+    EXPECT_EQ(set.lines.front(), "FieldProbe.count = 12");
+    EXPECT_EQ(fields->count, 12);
+    EXPECT_TRUE(Console().SetField("Tools/Box", "spot", "[0, 4, 1]").ok) << "without a type the first component that has it";
+    EXPECT_EQ(fields->spot, (Vector3{0, 4, 1}));
+
+    struct Refused {
+        const char* field;
+        const char* value;
+        const char* says;
+    };
+    for (const Refused& c : {Refused{"FieldProbe.reading", "[9, 9]", "FieldProbe.reading is read-only: the component computes it"},
+                             Refused{"FieldProbe.count", "twelve", "FieldProbe.count: the value is not JSON"},
+                             Refused{"FieldProbe.count", "\"twelve\"", "FieldProbe.count not set"},
+                             Refused{"FieldProbe.link", "{\"ref\": \"x\"}", "FieldProbe.link: references are set in the scene file"},
+                             Refused{"FieldProbe.weight", "1", "No field FieldProbe.weight on Tools/Box"}}) {
+        const auto& entry = Console().SetField("Tools/Box", c.field, c.value);
+        EXPECT_FALSE(entry.ok) << c.field << " " << c.value;
+        EXPECT_EQ(entry.lines.front(), c.says);
+    }
+    EXPECT_EQ(fields->reading, (std::vector<float>{0.5f, 1}));
+    EXPECT_EQ(fields->count, 12);
+    EXPECT_EQ(fields->link.Get(), probe->gameObject->transform->Parent()->gameObject);
+    EXPECT_TRUE(DeveloperConsole::Fields("Nowhere").empty());
 }
 
 TEST_F(DeveloperConsoleTest, InputScriptsRunConsoleCommands) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -19,14 +20,26 @@ public:
     int hellos = 0;
     int total = 0;
     std::vector<bool> flags;
+    std::vector<Slider*> sliders;
+    std::vector<float> slid;
+    std::vector<std::string> named;
     void Hello() { ++hellos; }
     void Add(int amount) { total += amount; }
     void Flag(bool value) { flags.push_back(value); }
+    void Slid(Slider* slider) {
+        sliders.push_back(slider);
+        slid.push_back(slider ? slider->Value() : -1);
+    }
+    void Named(GameObject* object) { named.push_back(object ? object->Name() : "none"); }
 };
 
 ENGINE_REGISTER(BindingReceiver)
 void BindingReceiver::Reflect(TypeBuilder<BindingReceiver>& t) {
-    t.Method("Hello", &BindingReceiver::Hello).Method("Add", &BindingReceiver::Add).Method("Flag", &BindingReceiver::Flag);
+    t.Method("Hello", &BindingReceiver::Hello)
+        .Method("Add", &BindingReceiver::Add)
+        .Method("Flag", &BindingReceiver::Flag)
+        .Method("Slid", &BindingReceiver::Slid)
+        .Method("Named", &BindingReceiver::Named);
 }
 
 class UIEventTest : public testing_support::UIFixture {
@@ -62,6 +75,24 @@ TEST_F(UIEventTest, ContentBinding_WithoutArgument_GetsTheEventValue) {
     EventSystem::SimulateClick(toggle->gameObject);
     EventSystem::SimulateClick(toggle->gameObject);
     EXPECT_EQ(receiver->flags, (std::vector<bool>{true, false}));
+}
+
+TEST_F(UIEventTest, ContentBinding_WithAnObjectArgument_PassesThatObjectInsteadOfTheValue) {
+    auto* slider = GameObject::Find("Canvas/Slider")->GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(4);
+    slider->SetValue(7.5f);
+    EXPECT_EQ(receiver->sliders, (std::vector<Slider*>{slider, slider}));
+    EXPECT_EQ(receiver->slid, (std::vector<float>{4, 7.5f}));
+    EXPECT_EQ(receiver->named, (std::vector<std::string>{"Knob", "Knob"})) << "a path below the id, as a reference";
+
+    // A copy's binding hands over the copied slider, not the original.
+    GameObject* copy = Instantiate(GameObject::Find("Canvas"));
+    auto* copiedSlider = copy->transform->Find("Slider")->gameObject->GetComponent<Slider>();
+    ASSERT_NE(copiedSlider, nullptr);
+    copiedSlider->SetValue(2);
+    EXPECT_EQ(receiver->sliders.back(), copiedSlider);
+    EXPECT_EQ(receiver->slid.back(), 2);
 }
 
 TEST_F(UIEventTest, ContentBinding_ToADestroyedTarget_IsSkippedAndLogged) {

@@ -1,15 +1,18 @@
-// The promotion test scene: its buttons reach the promotion client and the loopback promotion
-// server (platform, application id, the more-games page's wait, the banner), and the mail link
-// opens only a plain address.
+// The promotion test scene: its drop-down lists and buttons reach the promotion client and the
+// loopback promotion server (platform, application id), the banner under test (size, position)
+// and the more-games page's wait, and the mail link opens only a plain address.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/device/simulated_ad_network.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/device/url_opener.h"
 #include "services/promotion/manager/lumora_managers.h"
 #include "tests/support/https_test_server.h"
+#include "tests/tools/test_scenes/drop_down_taps.h"
 #include "tests/support/promotion_test_server.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/test_scenes/lumora_demo.h"
@@ -21,6 +24,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         server.UseInSettings();
+        engine::SimulatedAdNetwork::Current().config.bannerFill = true;
         LoadScene("LumoraDemo");
         demo = engine::GameObject::Find("LumoraDemo")->GetComponent<LumoraDemo>();
         ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 1));
@@ -45,45 +49,61 @@ protected:
         return engine::GameObject::Find("Canvas/" + line)->GetComponent<engine::Text>()->GetText();
     }
 
+    testing_support::DropDownTaps lists{[this] { PumpFor(0.6); }};
     testing_support::PromotionTestServer server{"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"};
     LumoraDemo* demo = nullptr;
 };
 
-TEST_F(LumoraDemoTest, PlatformAndApplicationIdReachTheServer) {
-    EXPECT_EQ(Shown("Platform"), "Platform: Android");
-    EXPECT_EQ(Shown("Bundle"), "Application id: com.orbix.missions");
-    Tap("IOS");
+TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
+    using testing_support::DropDownTaps;
+    ASSERT_NE(DropDownTaps::List("Platform"), nullptr);
+    EXPECT_EQ(DropDownTaps::List("Platform")->itemList, (std::vector<std::string>{"Unknown", "Android", "IOS", "Android_TapTap"}));
+    EXPECT_EQ(DropDownTaps::List("Platform")->Value(), "Android");
+    EXPECT_EQ(DropDownTaps::List("Bundle")->Value(), "com.orbix.missions");
+    lists.Pick("Platform", "IOS");
     ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 2));
     EXPECT_EQ(server.RequestsTo("/game/promote/enable")[1].body, R"({"bundle":"com.orbix.missions","platform":"1"})");
-    EXPECT_EQ(Shown("Platform"), "Platform: IOS");
+    EXPECT_EQ(DropDownTaps::List("Platform")->selectValue->text(), "IOS") << "the face shows the pick";
+    EXPECT_FALSE(DropDownTaps::List("Platform")->foldFlag) << "the list stays open after a pick";
+    lists.TapBeside();
+    EXPECT_TRUE(DropDownTaps::List("Platform")->foldFlag) << "a tap beside it closes it";
 
-    Tap("Nextapplicationid");
+    lists.Pick("Bundle", "com.makers.missions");
     ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 3));
     EXPECT_EQ(server.RequestsTo("/game/promote/enable")[2].body, R"({"bundle":"com.makers.missions","platform":"1"})");
-    EXPECT_EQ(Shown("Bundle"), "Application id: com.makers.missions");
+    lists.TapBeside();
 
-    Tap("Addapplicationid");
-    Tap("Addapplicationid");
-    EXPECT_EQ(demo->bundleList, (std::vector<std::string>{"com.orbix.missions", "com.makers.missions", "com.makers.parking",
-                                                          "com.makers.cranes"}))
-        << "an id already there is not added again";
-    EXPECT_EQ(Shown("Bundle"), "Application id: com.makers.missions") << "the selection stays";
+    Tap("AddApplicationId");
+    Tap("AddApplicationId");
+    EXPECT_EQ(DropDownTaps::List("Bundle")->itemList,
+              (std::vector<std::string>{"com.orbix.missions", "com.makers.missions", "com.makers.parking", "com.makers.cranes"}))
+        << "the typed id is added once";
+    EXPECT_EQ(DropDownTaps::List("Bundle")->Value(), "com.makers.missions") << "the selection stays";
 
     const bool culled = Lumora::LumoraManagers::Instance()->cullInstalledGames();
-    Tap("Cullinstalled");
+    EXPECT_EQ(engine::GameObject::Find("Canvas/CullInstalled")->GetComponent<engine::Toggle>()->IsOn(), culled);
+    Tap("CullInstalled");
     EXPECT_NE(Lumora::LumoraManagers::Instance()->cullInstalledGames(), culled);
 }
 
-TEST_F(LumoraDemoTest, BannerAndMoreGamesPage) {
-    Tap("Showbanner");
-    EXPECT_TRUE(Lumora::LumoraManagers::isBannerWantShowNow);
-    Tap("Bannersize");
-    EXPECT_EQ(Shown("Banner"), "Banner: SmartBanner, Top");
-    Tap("Bannerposition");
-    EXPECT_EQ(Shown("Banner"), "Banner: SmartBanner, Botton");
-    EXPECT_TRUE(Lumora::LumoraManagers::isBannerWantShowNow) << "reloaded";
+TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
+    using Mediation = engine::AdMediation;
+    auto& network = engine::SimulatedAdNetwork::Current();
+    ASSERT_TRUE(network.BannerVisible()) << "nothing promoted is ready: the network banner stands in";
+    EXPECT_EQ(network.ShownBannerPosition(), Mediation::BannerPosition::Bottom);
+    lists.Pick("BannerPosition", "TOP");
+    PumpFor(1);
+    EXPECT_EQ(network.ShownBannerPosition(), Mediation::BannerPosition::Top);
+    lists.TapBeside();
+    lists.Pick("BannerType", "Banner");
+    PumpFor(1);
+    EXPECT_EQ(network.ShownBannerSize(), Mediation::BannerSize::Banner);
+    lists.TapBeside();
     Tap("Hidebanner");
-    EXPECT_FALSE(Lumora::LumoraManagers::isBannerWantShowNow);
+    EXPECT_FALSE(network.BannerVisible());
+    Tap("Showbanner");
+    PumpFor(1);
+    EXPECT_TRUE(network.BannerVisible());
 
     Tap("Moregames:show");
     EXPECT_TRUE(Logged().Contains("MoreGamesList_InitWithCheckTimeout"));

@@ -1,5 +1,5 @@
-// The per-screen banner test and the facade's scene test: their buttons change the banner the
-// simulated network shows, send numbered analytics events, freeze time and wipe the store.
+// The per-screen banner test and the facade's scene test: drop-down lists and buttons change the
+// banner the simulated network shows, send numbered analytics events, freeze time and wipe the store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "services/ads/sdk_manager.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/tools/test_scenes/drop_down_taps.h"
 #include "tools/test_scenes/sdk_bannar_test.h"
 #include "tools/test_scenes/sdk_demo_scene.h"
 
@@ -36,6 +37,7 @@ protected:
         StepSeconds(1.2);
     }
     engine::SimulatedAdNetwork& Network() { return engine::SimulatedAdNetwork::Current(); }
+    testing_support::DropDownTaps lists{[this] { StepSeconds(1.2); }};
     // The analytics events written so far with their "Count:" value, in order.
     std::vector<std::pair<std::string, long long>> Events() const {
         std::vector<std::pair<std::string, long long>> events;
@@ -52,25 +54,41 @@ protected:
     }
 };
 
-TEST_F(SdkSceneTest, BannerTestChangesTheShownBanner) {
+TEST_F(SdkSceneTest, BannerTestListsChangeTheShownBanner) {
+    using testing_support::DropDownTaps;
     Open("SDKBannarTest");
     ASSERT_TRUE(Network().BannerVisible());
     EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Bottom);
-    Tap("Top");
+    ASSERT_NE(DropDownTaps::List("Position"), nullptr);
+    EXPECT_EQ(DropDownTaps::List("Position")->itemList, (std::vector<std::string>{"TOP", "BOTTOM"}));
+    EXPECT_EQ(DropDownTaps::List("Position")->Value(), "BOTTOM");
+    EXPECT_EQ(DropDownTaps::List("Size")->Value(), "SmartBanner");
+    EXPECT_EQ(DropDownTaps::List("Option")->Value(), "None");
+
+    lists.Pick("Position", "TOP");
     EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Top);
-    Tap("Banner");
+    EXPECT_TRUE(DropDownTaps::List("Position")->foldFlag) << "the pick is selected again, which closes the list";
+    EXPECT_EQ(DropDownTaps::List("Position")->selectValue->text(), "TOP");
+    lists.Pick("Size", "Banner");
     EXPECT_EQ(Network().ShownBannerSize(), Mediation::BannerSize::Banner);
-    EXPECT_EQ(engine::GameObject::Find("Canvas/Options")->GetComponent<engine::Text>()->GetText(), "Banner: Banner, TOP, None");
+    lists.Pick("Option", "ForcePromotBanner");
+    EXPECT_TRUE(Logged().Contains("AddSpecialPromotBannerOption ForcePromotBanner"));
+    EXPECT_TRUE(Network().BannerVisible()) << "closed and loaded again; nothing promoted is ready";
     Tap("Closebanner");
     EXPECT_FALSE(Network().BannerVisible());
     Tap("Showbanner");
     EXPECT_TRUE(Network().BannerVisible());
 
+    // A list text that names no position is refused by the list; the banner still reloads.
     auto* test = engine::GameObject::Find("SDKBannarTest")->GetComponent<SDKBannarTest>();
-    test->ChangeLayoutPosition("Middle");
-    EXPECT_TRUE(Logged().Contains("SDKBannarTest: no banner position Middle"));
+    DropDownItem* odd = DropDownTaps::List("Size");
+    odd->Init(std::vector<std::string>{"Middle"}, "Middle");
+    Tap("Closebanner");
+    test->ChangeLayoutPosition(odd);
+    EXPECT_TRUE(Logged().Contains("Parse Value(Middle) to  EnumType(AdBannerPosition) Exception :"));
     StepSeconds(1.2);
-    EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Top) << "kept, and reloaded";
+    EXPECT_TRUE(Network().BannerVisible()) << "reloaded";
+    EXPECT_EQ(Network().ShownBannerPosition(), Mediation::BannerPosition::Top) << "kept";
 }
 
 TEST_F(SdkSceneTest, DemoSceneCountsAnalyticsEventsAcrossScenesAndAsksForInterstitials) {

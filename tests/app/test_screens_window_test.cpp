@@ -1,0 +1,50 @@
+// The advertising and promotion test screens in the game's window: their drop-down lists open
+// over the screen when tapped, and a pick changes the banner the simulated network shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/game_run_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TestScreensWindowTest : public testing_support::GameRunFixture {
+protected:
+    std::unique_ptr<Texture2D> Shot(const std::string& scene, double seconds, const std::string& script) {
+        const std::string shot = Dir() + "/" + scene + ".png";
+        EXPECT_EQ(Run("--scene " + scene + " --seconds " + std::to_string(seconds) + " --screenshot '" + shot +
+                      "' --set ads.loadSeconds=0.2 --set ads.bannerFill=true --input '" + Script(script) + "'"),
+                  0)
+            << Log();
+        return LoadShot(shot);
+    }
+    static constexpr Color32 kItem{52, 73, 94, 255};
+    static constexpr Color32 kFace{46, 111, 182, 255};
+};
+
+TEST_F(TestScreensWindowTest, LumoraDemo_ThePlatformListOpensOverTheScreen) {
+    auto shot = Shot("LumoraDemo", 2.6, "1.6 tap Canvas/Platform\n");
+    ASSERT_NE(shot, nullptr) << Log();
+    ASSERT_EQ(shot->Width(), 1280);
+    // Four items stacked under the platform's face, over the darkened buttons.
+    EXPECT_GT(Share(*shot, 50, 150, 310, 300, kItem, 14), 0.6f) << "no open list under the platform's face";
+    EXPECT_GT(Share(*shot, 350, 105, 600, 135, Color32{32, 77, 127, 255}, 12), 0.6f)
+        << "the application-id list stands beside it, shut and dimmed by the mask";
+    EXPECT_GT(Share(*shot, 50, 104, 260, 136, kFace, 14), 0.6f) << "the open list's face is not dimmed";
+    EXPECT_LT(Share(*shot, 360, 150, 600, 300, kItem, 14), 0.05f) << "only the tapped list opened";
+    EXPECT_EQ(Log().find("didn't have a selection"), std::string::npos) << Log();
+}
+
+TEST_F(TestScreensWindowTest, SDKBannarTest_PickingTopMovesTheBannerToTheTopEdge) {
+    auto shot = Shot("SDKBannarTest", 3.2, "1.3 tap Canvas/Position\n2.1 tap Canvas/Position/Items/TOP\n");
+    ASSERT_NE(shot, nullptr) << Log();
+    const Color32 banner{23, 51, 107, 255};
+    EXPECT_GT(Share(*shot, 420, 4, 860, 50, banner, 12), 0.4f) << "no banner strip at the top";
+    EXPECT_LT(Share(*shot, 420, 670, 860, 716, banner, 12), 0.05f) << "the banner is still at the bottom";
+    EXPECT_LT(Share(*shot, 355, 150, 615, 230, kItem, 14), 0.05f) << "the list closed after the pick";
+    EXPECT_NE(Log().find("BannerAdLoadedEvent:TOP"), std::string::npos) << Log();
+}
+
+}  // namespace
