@@ -52,7 +52,7 @@ void CarListView::FreshButtonState() {
 
 void CarListView::DragEnd(int number) {
     engine::AudioManager::PlaySound("Menu_Click01", 1);
-    ShowInGarage(garage.Get(), number);
+    if (garage) garage->ShowCar(number);
     if (number >= 0 && number < static_cast<int>(cars.size()) && cars[static_cast<size_t>(number)] &&
         !cars[static_cast<size_t>(number)]->GetIsunlcok())
         ShakeFirstLock();

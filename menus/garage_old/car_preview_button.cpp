@@ -25,10 +25,6 @@ void ShakeFirstLock() {
     if (auto* shake = engine::FindObjectOfType<UnlockAnimate>()) shake->shake();
 }
 
-void ShowInGarage(Garage* garage, int number) {
-    if (garage) garage->ShowCar(number);
-}
-
 void CarPreviewButton::Start() {
     NotificationCenter::DefaultCenter()->AddObserver(this, "SetUnChoosed");
     LoadIcon();
@@ -51,7 +47,8 @@ void CarPreviewButton::SetLock(bool locked) {
 void CarPreviewButton::OnClick() {
     SetChoosed();
     engine::AudioManager::PlaySound("Menu_Click01", 1);
-    ShowInGarage(garage.Get(), number);
+    // The garage shows the chosen vehicle at once, so that its Play takes what it shows.
+    if (garage) garage->ShowCar(number);
     if (data && !data->GetIsunlcok()) ShakeFirstLock();
     NotificationCenter::DefaultCenter()->PostNotification(this, "SetUnChoosed");
     SetChoosed();

@@ -35,6 +35,3 @@ public:
 
 // Shakes the scene's first lock shake, if it has one.
 void ShakeFirstLock();
-// Makes vehicle `number` the garage's shown one, its page and carousel included, so that what the
-// garage shows is what its Play takes.
-void ShowInGarage(Garage* garage, int number);
