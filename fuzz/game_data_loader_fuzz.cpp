@@ -3,15 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/data/data_store.h"
+#include "fuzz/quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     engine::DataStore store;
     if (!store.LoadFromText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz")) return 0;
     for (const auto& schema : store.Schemas())

@@ -3,15 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/input/input_script.h"
+#include "fuzz/quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     engine::InputScript::Parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
     return 0;
 }

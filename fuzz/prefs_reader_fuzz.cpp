@@ -5,36 +5,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "fuzz/fuzz_folder.h"
-
-namespace {
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace
+#include "fuzz/quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     const std::filesystem::path& folder = fuzz_support::EmptiedFolder("prefs_fuzz");
 
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     constexpr std::string_view kWalMark = "\n--wal--\n";
     size_t mark = bytes.find(kWalMark);
-    WriteFile(folder / "prefs.db", bytes.substr(0, mark));
-    if (mark != std::string_view::npos) WriteFile(folder / "prefs.db-wal", bytes.substr(mark + kWalMark.size()));
+    fuzz_support::WriteFile(folder / "prefs.db", bytes.substr(0, mark));
+    if (mark != std::string_view::npos) fuzz_support::WriteFile(folder / "prefs.db-wal", bytes.substr(mark + kWalMark.size()));
 
     if (engine::Prefs::Open(folder.string())) {
         for (const char* key : {"Cash", "Name", "Time", ""}) {

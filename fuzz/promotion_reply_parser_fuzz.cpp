@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/log.h"
+#include "fuzz/quiet_log.h"
 #include "services/promotion/net/json_custom.h"
 
 namespace {
@@ -18,11 +18,7 @@ void Read(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     const std::string text(reinterpret_cast<const char*>(data), size);
     Read<Lumora::PromotResponseBodyMessage>(text);
     Read<Lumora::PromotResponseBodyPromotFlag>(text);

@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/quiet_log.h"
 
 namespace {
 
@@ -21,16 +21,9 @@ const engine::SettingDefault kList{"fuzz.list", nlohmann::json::array({"a", "b"}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     const std::filesystem::path& folder = fuzz_support::EmptiedFolder("settings_fuzz");
-    {
-        std::ofstream out(folder / "settings.json", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzz_support::WriteFile(folder / "settings.json", std::string_view(reinterpret_cast<const char*>(data), size));
     engine::Settings::Reset();
     engine::Settings::Load(folder.string());
     engine::Settings::GetString("fuzz.text");

@@ -5,16 +5,12 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "fuzz/quiet_log.h"
 #include "levels/crane/tile_map_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz_support::QuietLog();
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (int kind = 0; kind < 3; ++kind) {
         engine::World world("/nonexistent-fuzz-content");
