@@ -49,6 +49,17 @@ std::pair<std::string, std::string> SplitTypeAndName(const std::string& text) {
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
+// The first component (of the given type, when one is named) whose type has the member.
+template <typename Info>
+std::pair<Component*, const Info*> FindMember(const GameObject& object, const std::string& typeName, const std::string& name,
+                                              const Info* (TypeInfo::*find)(const std::string&) const) {
+    for (const auto& component : object.Components()) {
+        if (!typeName.empty() && component->GetType()->name != typeName) continue;
+        if (const Info* info = (component->GetType()->*find)(name)) return {component.get(), info};
+    }
+    return {nullptr, nullptr};
+}
+
 bool HoldsReference(const nlohmann::json& value) {
     if (value.is_object() && (value.contains("ref") || value.contains("asset"))) return true;
     if (value.is_structured())
@@ -106,15 +117,7 @@ const DeveloperConsole::Entry& DeveloperConsole::SetField(const std::string& obj
         return Keep(std::move(entry));
     }
     const auto [typeName, name] = SplitTypeAndName(fieldName);
-    Component* target = nullptr;
-    const FieldInfo* info = nullptr;
-    for (const auto& component : object->Components()) {
-        if (!typeName.empty() && component->GetType()->name != typeName) continue;
-        if ((info = component->GetType()->FindField(name))) {
-            target = component.get();
-            break;
-        }
-    }
+    const auto [target, info] = FindMember(*object, typeName, name, &TypeInfo::FindField);
     if (!info) {
         entry.lines.push_back("No field " + fieldName + " on " + objectPath);
         return Keep(std::move(entry));
@@ -186,15 +189,7 @@ const DeveloperConsole::Entry& DeveloperConsole::Run(const std::string& objectPa
         return finish();
     }
     const auto [typeName, method] = SplitTypeAndName(operationName);
-    Component* target = nullptr;
-    const MethodInfo* info = nullptr;
-    for (const auto& component : object->Components()) {
-        if (!typeName.empty() && component->GetType()->name != typeName) continue;
-        if ((info = component->GetType()->FindMethod(method))) {
-            target = component.get();
-            break;
-        }
-    }
+    const auto [target, info] = FindMember(*object, typeName, method, &TypeInfo::FindMethod);
     if (!info) {
         entry.lines.push_back("No operation " + operationName + " on " + objectPath);
         return finish();
