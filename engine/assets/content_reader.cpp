@@ -1,10 +1,11 @@
 #include "engine/assets/content_reader.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_text.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -23,9 +24,13 @@ bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
         Log::Error(file_ + ": file not found (" + path + ")");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = nlohmann::json::parse(buffer.str(), nullptr, false, true);
+    std::string text;
+    in.seekg(0, std::ios::end);
+    text.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0, std::ios::beg);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    out = ParseJsonText(text);
     if (out.is_discarded() || !out.is_object()) {
         Log::Error(file_ + ": malformed content file, nothing loaded");
         return false;

@@ -1,5 +1,6 @@
 #include "engine/data/data_store.h"
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -232,13 +233,24 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
     // pasted item nobody renamed, so item keys seen twice are reported.
     std::unordered_map<std::string, int> keyCounts;
     Json root;
-    try {
+    bool read = false;
+    {
         CountingDocumentBuilder builder(root, keyCounts);
-        Json::sax_parse(jsonText.begin(), jsonText.end(), &builder, nlohmann::json::input_format_t::json,
-                        /*strict=*/true, /*ignore_comments=*/true);
-    } catch (const std::exception& e) {
-        Log::Error(prefix + "malformed JSON: " + e.what());
-        return false;
+        read = json_text::ReadEvents(jsonText, builder);
+    }
+    // The quick reader stops at what it does not take; the library reads that text again from the
+    // start and reports what is wrong with it.
+    if (!read) {
+        keyCounts.clear();
+        root = Json();
+        try {
+            CountingDocumentBuilder builder(root, keyCounts);
+            Json::sax_parse(jsonText.begin(), jsonText.end(), &builder, nlohmann::json::input_format_t::json,
+                            /*strict=*/true, /*ignore_comments=*/true);
+        } catch (const std::exception& e) {
+            Log::Error(prefix + "malformed JSON: " + e.what());
+            return false;
+        }
     }
     if (!root.is_object()) {
         Log::Error(prefix + "the top level must be an object of items");

@@ -9,6 +9,16 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
+namespace {
+
+// `t` times (p, w): w 1 for a point, 0 for a direction (the matrix is column-major).
+Vector3 Affine(const Matrix4x4& t, Vector3 p, float w) {
+    return {t.m[0][0] * p.x + t.m[1][0] * p.y + t.m[2][0] * p.z + t.m[3][0] * w,
+            t.m[0][1] * p.x + t.m[1][1] * p.y + t.m[2][1] * p.z + t.m[3][1] * w,
+            t.m[0][2] * p.x + t.m[1][2] * p.y + t.m[2][2] * p.z + t.m[3][2] * w};
+}
+
+}  // namespace
 
 ENGINE_REGISTER(StaticMeshCombiner)
 void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; }
@@ -37,14 +47,18 @@ int StaticMeshCombiner::Combine(const Options& with) {
         const int base = static_cast<int>(batch.vertices.size());
         const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
         const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
-        const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
-        const Quaternion sourceRotation = source->Rotation();
-        for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
-            batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
-            const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
-            batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
-            batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
+        // One matrix for the points and one for the normals per piece: a level's dressing is some
+        // hundred thousand vertices.
+        const Matrix4x4 toHost = worldToHost * source->LocalToWorldMatrix();
+        const Matrix4x4 turnToHost = Matrix4x4::Rotate(worldToHostRotation * source->Rotation());
+        const auto& vertices = mesh->Vertices();
+        const size_t count = vertices.size();
+        for (size_t k = 0; k < count; ++k) {
+            batch.vertices.push_back(Affine(toHost, vertices[k], 1));
+            batch.normals.push_back(Affine(turnToHost, hasNormals ? mesh->Normals()[k] : Vector3::Up(), 0));
         }
+        if (hasUv) batch.uv.insert(batch.uv.end(), mesh->UV().begin(), mesh->UV().end());
+        else batch.uv.resize(batch.uv.size() + count, Vector2(0, 0));
         for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
         merged.push_back(renderer);
     }
@@ -55,7 +69,6 @@ int StaticMeshCombiner::Combine(const Options& with) {
         mesh->SetNormals(std::move(batch.normals));
         mesh->SetUV(std::move(batch.uv));
         mesh->SetTriangles(std::move(batch.triangles));
-        mesh->RecalculateBounds();
         GameObject* holder = GameObject::Create("Combined Mesh (" + std::to_string(number++) + ")");
         holder->SetLayer(gameObject->Layer());
         holder->transform->SetParent(host, false);
