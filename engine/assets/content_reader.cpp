@@ -59,8 +59,16 @@ std::string ContentReader::PathOf(const GameObject* object) const {
 }
 
 void ContentReader::Warn(const std::string& message) {
-    Log::Warning(file_ + ": " + (objectPath_.empty() ? std::string("(file)") : objectPath_) + ": " +
-                 (field_.empty() ? std::string() : field_ + ": ") + message);
+    const std::string path = LoggedPath();
+    const std::string field = LoggedField();
+    Log::Warning(file_ + ": " + (path.empty() ? std::string("(file)") : path) + ": " +
+                 (field.empty() ? std::string() : field + ": ") + message);
+}
+
+std::string ContentReader::LoggedPath() const { return pathObject_ ? PathOf(pathObject_) : objectPath_; }
+
+std::string ContentReader::LoggedField() const {
+    return fieldKey_ ? *fieldType_ + "." + *fieldKey_ : field_;
 }
 
 GameObject* ContentReader::BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent) {
@@ -87,10 +95,10 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
         if (parent) object->transform->SetParent(parent, false);
     }
     if (!object) return nullptr;
-    std::string savedPath = objectPath_;
+    const GameObject* savedObject = pathObject_;
     auto name = node.find("name");
     if (name != node.end() && name->is_string()) object->SetName(name->get<std::string>());
-    objectPath_ = PathOf(object);
+    pathObject_ = object;
     if (name != node.end() && !name->is_string()) Warn("name is not a string; the object keeps " + object->Name());
 
     if (auto id = node.find("id"); id != node.end()) {
@@ -114,7 +122,7 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
             for (auto& child : *children) BuildNode(child, scene, object->transform, depth + 1);
         }
     }
-    objectPath_ = savedPath;
+    pathObject_ = savedObject;
     return object;
 }
 
@@ -179,9 +187,10 @@ void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nloh
             Warn(type->name + ": unknown field " + key + "; skipped");
             continue;
         }
-        field_ = type->name + "." + key;
+        fieldType_ = &type->name;
+        fieldKey_ = &key;
         field->read(target, it.value(), *this);
-        field_.clear();
+        fieldType_ = fieldKey_ = nullptr;
     }
 }
 
@@ -200,7 +209,7 @@ void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& co
         ApplyFields(*component, type, fields);
         if (auto reset = fields.find("reset"); reset != fields.end()) {
             if (!reset->is_boolean()) Warn(typeName + ": reset is not true or false");
-            else if (reset->get<bool>()) resets_.push_back({Ref<Component>(component), objectPath_});
+            else if (reset->get<bool>()) resets_.push_back({Ref<Component>(component), LoggedPath()});
         }
     };
     if (components.is_array()) {
@@ -231,8 +240,8 @@ void ContentReader::ApplyOverrides(GameObject* root, const nlohmann::json& overr
         }
         const nlohmann::json& change = it.value();
         if (!change.is_object()) continue;
-        std::string savedPath = objectPath_;
-        objectPath_ = PathOf(target->gameObject);
+        const GameObject* savedObject = pathObject_;
+        pathObject_ = target->gameObject;
         if (change.contains("name") && change["name"].is_string()) target->gameObject->SetName(change["name"]);
         ApplyObjectSettings(target->gameObject, change);
         ApplyTransform(target->gameObject, change);
@@ -240,7 +249,7 @@ void ContentReader::ApplyOverrides(GameObject* root, const nlohmann::json& overr
             bool asList = components->is_array();
             ApplyComponents(target->gameObject, *components, asList);
         }
-        objectPath_ = savedPath;
+        pathObject_ = savedObject;
     }
 }
 
@@ -253,7 +262,7 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
         // for first, so that no asset loader reports the prefab as missing).
         bool prefabOfComponent = asset.is_string() && target.assetType != typeid(GameObject) &&
                                  target.assetType != typeid(Object) &&
-                                 !Resources::Locate(asset.get<std::string>(), {".prefab.json"}).empty();
+                                 Resources::HasPrefab(asset.get<std::string>());
         if (prefabOfComponent) {
             if (auto* prefab = Resources::Load<GameObject>(asset.get<std::string>()))
                 for (auto& c : prefab->Components())
@@ -270,7 +279,7 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
         assign(nullptr);
         return;
     }
-    pending_.push_back({value, target, std::move(assign), objectPath_, field_});
+    pending_.push_back({value, target, std::move(assign), LoggedPath(), LoggedField()});
 }
 
 Object* ContentReader::Resolve(const PendingReference& reference) {

@@ -55,10 +55,17 @@ private:
     void ApplyOverrides(GameObject* root, const nlohmann::json& overrides);
     Object* Resolve(const PendingReference& reference);
     std::string PathOf(const GameObject* object) const;
+    // Where the reader is, for the log: worked out only when a line is written, as most files
+    // have nothing to report.
+    std::string LoggedPath() const;
+    std::string LoggedField() const;
 
     std::string file_;
+    const GameObject* pathObject_ = nullptr;  // the object being read, else `objectPath_` holds
     std::string objectPath_;
-    std::string field_;  // "Type.field" while a field is read, for the log
+    std::string field_;  // else "Type.field" of these while a field is read
+    const std::string* fieldType_ = nullptr;
+    const std::string* fieldKey_ = nullptr;
     bool depthReported_ = false;
     std::map<std::string, GameObject*> ids_;
     std::vector<PendingReference> pending_;

@@ -34,6 +34,8 @@ struct ResourceCache {
     // reaches itself again (an instance or a field naming it) would otherwise recurse without end.
     std::vector<std::string> building;
     Scene prefabScene{"Prefabs", -1};
+    // Whether a prefab file exists for a path: asked for every asset a content file names.
+    std::map<std::string, bool, std::less<>> prefabFiles;
 };
 
 std::string ResourceRoot() { return World::Current().ContentDir() + "/Resources/"; }
@@ -92,6 +94,15 @@ std::string Resources::Locate(const std::string& path, const std::vector<std::st
         if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};
+}
+
+bool Resources::HasPrefab(const std::string& path) {
+    if (!World::Exists()) return false;
+    auto& known = World::Current().Extension<ResourceCache>().prefabFiles;
+    if (auto it = known.find(path); it != known.end()) return it->second;
+    bool found = !Locate(path, {".prefab.json"}).empty();
+    known.emplace(path, found);
+    return found;
 }
 
 Object* Resources::LoadAny(const std::string& path, std::type_index type) {

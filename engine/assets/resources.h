@@ -28,6 +28,8 @@ public:
     static Object* LoadAny(const std::string& path, std::type_index type);
     // Full path of the first file for `path` with one of `extensions`, or empty.
     static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
+    // Whether `path` names a prefab file; looked up once per path for the life of the world.
+    static bool HasPrefab(const std::string& path);
 
     using Loader = std::function<std::unique_ptr<Object>(const std::string& filePath)>;
     // Registers how assets of one type are read; later registrations replace earlier ones.

@@ -70,9 +70,10 @@ engine::Image* MakeMapImage(const std::string& name, engine::Transform* parent, 
     return image;
 }
 
+// From the back: an object asks again when it starts, just after it registered on being enabled.
 template <typename T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
-    return std::any_of(list.begin(), list.end(), [item](const engine::Ref<T>& entry) { return entry.Get() == item; });
+    return std::any_of(list.rbegin(), list.rend(), [item](const engine::Ref<T>& entry) { return entry.Get() == item; });
 }
 
 }  // namespace
