@@ -191,6 +191,7 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     }
     double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0, frameSeconds = 0;
     int draws = 0, uiDraws = 0, triangles = 0;
+    double shadowCasters = 0, shadowMaps = 0, shadowTriangles = 0;
     {
         GameDataAccess::ResetDataManager();
         World world(options.contentDir);
@@ -211,7 +212,12 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
             // The window keeps one frame's drawing in flight while the next is made, as the game
             // runs: the time a frame takes is the time between frames.
             window.Present();
-            if (timed) presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (timed) {
+                presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                shadowCasters += window.Renderer()->LastShadowCasterCount();
+                shadowMaps += window.Renderer()->LastShadowMapCount();
+                shadowTriangles += window.Renderer()->LastShadowTriangleCount();
+            }
         };
         for (int i = 0; i < 120; ++i) frame(false);
         double cpuBefore = ProcessCpuSeconds();
@@ -236,6 +242,11 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["objects drawn"] = draws;
     state.counters["triangles"] = triangles;
     state.counters["interface draws"] = uiDraws;
+    // The sun's shadow casters, the maps drawn (each fills the map's texels) and their triangles,
+    // on average a frame.
+    state.counters["shadow casters"] = benchmark::Counter(shadowCasters, benchmark::Counter::kAvgIterations);
+    state.counters["shadow maps"] = benchmark::Counter(shadowMaps, benchmark::Counter::kAvgIterations);
+    state.counters["shadow triangles"] = benchmark::Counter(shadowTriangles, benchmark::Counter::kAvgIterations);
     const double frameMs = frameSeconds * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     if (mode == 1 && shadows && careerLevel == 1) careerLevel1FrameMs = frameMs;
     else if (mode > 0 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
