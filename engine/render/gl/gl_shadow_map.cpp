@@ -163,15 +163,18 @@ bool GlShadowMap::Holds(const std::vector<Placed>& drawn, const std::vector<Plac
         const Placed& a = drawn[i];
         const Placed& b = now[i];
         if (a.id != b.id || a.mesh != b.mesh || a.version != b.version) return false;
-        // How far any corner of the mesh lies from where it was drawn: what the turn and stretch
-        // move it over its reach along each axis, and the shift.
-        float off = (a.model.GetPosition() - b.model.GetPosition()).Magnitude();
-        for (int column = 0; column < 3; ++column) {
-            Vector3 axis{a.model.m[column][0] - b.model.m[column][0], a.model.m[column][1] - b.model.m[column][1],
-                         a.model.m[column][2] - b.model.m[column][2]};
-            off += axis.Magnitude() * a.mesh->reach[column];
+        // How far the corners of the box around the mesh lie from where they were drawn (the
+        // farthest point of the mesh is off no more than the farthest corner).
+        Vector3 axes[3];
+        for (int column = 0; column < 3; ++column)
+            axes[column] = Vector3{a.model.m[column][0] - b.model.m[column][0], a.model.m[column][1] - b.model.m[column][1],
+                                   a.model.m[column][2] - b.model.m[column][2]} * a.mesh->reach[column];
+        const Vector3 moved = a.model.GetPosition() - b.model.GetPosition();
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 off = moved + axes[0] * (corner & 1 ? 1.0f : -1.0f) + axes[1] * (corner & 2 ? 1.0f : -1.0f) +
+                          axes[2] * (corner & 4 ? 1.0f : -1.0f);
+            if (off.Magnitude() > shift) return false;
         }
-        if (off > shift) return false;
     }
     return true;
 }
