@@ -43,20 +43,8 @@ void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; 
 int StaticMeshCombiner::Combine(const Options& with) {
     options = with;
     Transform* host = gameObject->transform;
-    struct Batch {
-        std::vector<Vector3> vertices, normals;
-        std::vector<Vector2> uv;
-        std::vector<int> triangles;
-        MeshRenderer* first = nullptr;
-    };
-    std::map<BatchKey, Batch> batches;
-    std::vector<MeshRenderer*> merged;
-    // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
-    const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
-    const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
     struct Piece {
         MeshRenderer* renderer;
-        Mesh* mesh;
         Vector3 centre;
     };
     std::vector<Piece> pieces;
@@ -71,29 +59,54 @@ int StaticMeshCombiner::Combine(const Options& with) {
         cornerZ = pieces.empty() ? centre.z : std::min(cornerZ, centre.z);
         farX = pieces.empty() ? centre.x : std::max(farX, centre.x);
         farZ = pieces.empty() ? centre.z : std::max(farZ, centre.z);
-        pieces.push_back({renderer, mesh, centre});
+        pieces.push_back({renderer, centre});
     }
     const float cell = std::max(kSmallestCell, std::max(farX - cornerX, farZ - cornerZ) / kMostCellsAcross);
     auto cellOf = [cell](float coordinate) { return static_cast<int>(std::floor(coordinate / cell)); };
-    for (const auto& [renderer, mesh, centre] : pieces) {
+    struct Batch {
+        std::vector<MeshRenderer*> sources;
+        size_t vertexCount = 0, indexCount = 0;
+        std::vector<Vector3> vertices, normals;
+        std::vector<Vector2> uv;
+        std::vector<int> triangles;
+    };
+    std::map<BatchKey, Batch> batches;
+    std::vector<MeshRenderer*> merged;
+    for (const auto& [renderer, centre] : pieces) {
         Batch& batch = batches[{renderer->SharedMaterial(), renderer->gameObject->Layer(),
                                 static_cast<int>(renderer->shadowCastingMode), renderer->receiveShadows,
                                 cellOf(centre.x - cornerX), cellOf(centre.z - cornerZ)}];
-        if (!batch.first) batch.first = renderer;
-        Transform* source = renderer->gameObject->transform;
-        const int base = static_cast<int>(batch.vertices.size());
-        const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
-        const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
-        const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
-        const Quaternion sourceRotation = source->Rotation();
-        for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
-            batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
-            const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
-            batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
-            batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
-        }
-        for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
+        Mesh* mesh = renderer->DrawnMesh();
+        batch.sources.push_back(renderer);
+        batch.vertexCount += mesh->Vertices().size();
+        batch.indexCount += mesh->Triangles().size();
         merged.push_back(renderer);
+    }
+    // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
+    const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
+    const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
+    for (auto& [key, batch] : batches) {
+        // Sized exactly: the merged mesh keeps these arrays for as long as the level runs.
+        batch.vertices.reserve(batch.vertexCount);
+        batch.normals.reserve(batch.vertexCount);
+        batch.uv.reserve(batch.vertexCount);
+        batch.triangles.reserve(batch.indexCount);
+        for (MeshRenderer* renderer : batch.sources) {
+            Mesh* mesh = renderer->DrawnMesh();
+            Transform* source = renderer->gameObject->transform;
+            const int base = static_cast<int>(batch.vertices.size());
+            const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
+            const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
+            const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
+            const Quaternion sourceRotation = source->Rotation();
+            for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
+                batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
+                const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
+                batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
+                batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
+            }
+            for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
+        }
     }
     int number = 0;
     for (auto& [key, batch] : batches) {
@@ -108,9 +121,10 @@ int StaticMeshCombiner::Combine(const Options& with) {
         holder->transform->SetParent(host, false);
         holder->AddComponent<MeshFilter>()->SetSharedMesh(mesh.get());
         auto* renderer = holder->AddComponent<MeshRenderer>();
-        renderer->materials = batch.first->materials;
-        renderer->shadowCastingMode = batch.first->shadowCastingMode;
-        renderer->receiveShadows = batch.first->receiveShadows;
+        const MeshRenderer* first = batch.sources.front();
+        renderer->materials = first->materials;
+        renderer->shadowCastingMode = first->shadowCastingMode;
+        renderer->receiveShadows = first->receiveShadows;
         meshes_.push_back(std::move(mesh));
     }
     for (MeshRenderer* renderer : merged) {
