@@ -1,13 +1,15 @@
 // Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): the
-// game's own scenes from the real content (the first career level, the first level of every other
-// mode and the title), each frame stepped, drawn and presented as the game runs them (the window
+// game's own scenes from the real content (the first career level, career level 13 with its bus-stop
+// crowds, the first level of every other mode and the title), each frame stepped, drawn and presented as the game runs them (the window
 // keeps one frame's drawing in flight while the next is made, so a frame's time is the time between
 // frames), with the step's and the hand-over's shares, the objects and triangles drawn, and each
-// mode's frame time as a ratio to career level 1's in the same run; a scene of 500 lit objects
+// level's frame time as a ratio to career level 1's in the same run (`--shots=FOLDER` keeps each
+// scene's last frame there as a picture); a scene of 500 lit objects
 // under 5 lights with a full user interface over it; and that world stepped headless, for the
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
 // (4 unless set). Last, the peak resident memory of the game running each mode's level in its
-// window, and what it holds beyond an empty GL window that compiles one shader (the driver's own).
+// window, and what it holds beyond an empty GL window that compiles one shader and draws with it
+// (the driver's own).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -159,12 +161,18 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Career level 1's frame in this run, for the other modes' ratios (it runs first).
+// Career level 1's frame in this run, for the other levels' ratios (it runs first).
 double careerLevel1FrameMs = 0;
 
+// A folder for each game scene run's last frame (`--shots=FOLDER`), to compare how the levels look
+// before and after a change to the drawing; empty for none.
+std::string shotsDir;
+
 // One of the game's scenes as the game starts it (a fresh data folder, so level 1 of `mode` is the
-// current level), settled for two seconds, then frames as the window runs them.
-void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true, int mode = 0) {
+// current level, or career level `careerLevel` when given), settled for two seconds, then frames as
+// the window runs them.
+void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true, int mode = 0,
+                     int careerLevel = 1) {
     setenv("LP_NUM_THREADS", "4", 0);
     Log::SetConsoleEnabled(false);
     std::string dataDir = TempDir("bench-render-" + scene);
@@ -184,10 +192,16 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     }
     double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0, frameSeconds = 0;
     int draws = 0, uiDraws = 0, triangles = 0;
+    double shadowCasters = 0, shadowMaps = 0, shadowTriangles = 0;
     {
         GameDataAccess::ResetDataManager();
         World world(options.contentDir);
         if (mode > 0) Main::Sington()->SetNowMode(mode);
+        if (careerLevel > 1) {
+            auto career = Main::Sington()->GetNowModeData(false);
+            career->SetNowlevel(careerLevel);
+            career->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(careerLevel)));
+        }
         SceneManager::LoadScene(scene);
         world.Loader().Advance();
         auto frame = [&](bool timed) {
@@ -199,7 +213,12 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
             // The window keeps one frame's drawing in flight while the next is made, as the game
             // runs: the time a frame takes is the time between frames.
             window.Present();
-            if (timed) presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (timed) {
+                presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                shadowCasters += window.Renderer()->LastShadowCasterCount();
+                shadowMaps += window.Renderer()->LastShadowMapCount();
+                shadowTriangles += window.Renderer()->LastShadowTriangleCount();
+            }
         };
         for (int i = 0; i < 120; ++i) frame(false);
         double cpuBefore = ProcessCpuSeconds();
@@ -210,6 +229,11 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         draws = window.Renderer()->LastDrawCount();
         uiDraws = window.Renderer()->LastUiDrawCalls();
         triangles = window.Renderer()->LastTriangleCount();
+        if (!shotsDir.empty()) {
+            std::string name = scene + (mode > 0 ? "-mode" + std::to_string(mode) : "") +
+                               (careerLevel > 1 ? "-level" + std::to_string(careerLevel) : "") + (shadows ? "" : "-noshadows");
+            window.SaveScreenshot(shotsDir + "/" + name + ".png");
+        }
     }
     GameDataAccess::ResetDataManager();
     window.Close();
@@ -219,9 +243,14 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["objects drawn"] = draws;
     state.counters["triangles"] = triangles;
     state.counters["interface draws"] = uiDraws;
+    // The sun's shadow casters, the maps drawn (each fills the map's texels) and their triangles,
+    // on average a frame.
+    state.counters["shadow casters"] = benchmark::Counter(shadowCasters, benchmark::Counter::kAvgIterations);
+    state.counters["shadow maps"] = benchmark::Counter(shadowMaps, benchmark::Counter::kAvgIterations);
+    state.counters["shadow triangles"] = benchmark::Counter(shadowTriangles, benchmark::Counter::kAvgIterations);
     const double frameMs = frameSeconds * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    if (mode == 1 && shadows) careerLevel1FrameMs = frameMs;
-    else if (mode > 1 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
+    if (mode == 1 && shadows && careerLevel == 1) careerLevel1FrameMs = frameMs;
+    else if (mode > 0 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
     // Handing the frame over, which waits for the drawing of the one before it.
     state.counters["present ms"] = benchmark::Counter(presentSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
@@ -232,6 +261,10 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
 
 void BM_WindowFrameCareerLevel1(benchmark::State& state) { GameSceneFrames(state, "ingame", true, 1); }
 BENCHMARK(BM_WindowFrameCareerLevel1)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Career level 13, a bus level: crowds at its stops.
+void BM_WindowFrameCareerLevel13(benchmark::State& state) { GameSceneFrames(state, "ingame", true, 1, 13); }
+BENCHMARK(BM_WindowFrameCareerLevel13)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The first level of the other modes (2 small car in the city, 3 truck, 4 forklift, 5 plane, 6
 // construction crane).
@@ -333,8 +366,17 @@ long ChildPeakKb(std::vector<std::string> arguments) {
 
 const char* const kEmptyWindowSwitch = "--empty-gl-window";
 
+GLuint CompileStage(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
 // The baseline: this program in an empty GL window that compiles one shader and shows a few
-// frames, as the driver costs any program that draws.
+// frames, as the driver costs any program that draws. The shader is linked and drawn with once:
+// a software driver compiles it to machine code only when it first draws with it, and its
+// compiler's code and state are the driver's, not the game's.
 int EmptyGlWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -343,22 +385,36 @@ int EmptyGlWindow() {
     SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
-    const char* source = "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
-    GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    // One triangle over the middle of the window, placed from the vertex number alone.
+    GLuint vertex = CompileStage(GL_VERTEX_SHADER,
+                                 "#version 330 core\nvoid main() { gl_Position = vec4(float(gl_VertexID == 1) - 0.5, "
+                                 "float(gl_VertexID == 2) - 0.5, 0.0, 1.0); }\n");
+    GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n");
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glUseProgram(program);
     for (int i = 0; i < 30; ++i) {
         glClearColor(0.2f, 0.3f, 0.4f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         SDL_GL_SwapWindow(window);
     }
-    glDeleteShader(shader);
+    glFinish();
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return compiled ? 0 : 1;
+    return linked ? 0 : 1;
 }
 
 long emptyWindowPeakKb = -1;
@@ -402,6 +458,15 @@ BENCHMARK(BM_WindowedLevelRunPeakMemory)->DenseRange(1, 6)->Unit(benchmark::kSec
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == kEmptyWindowSwitch) return EmptyGlWindow();
+    const std::string shotsSwitch = "--shots=";
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind(shotsSwitch, 0) == 0) {
+            shotsDir = argv[i] + shotsSwitch.size();
+            std::filesystem::create_directories(shotsDir);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

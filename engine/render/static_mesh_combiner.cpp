@@ -1,6 +1,9 @@
 #include "engine/render/static_mesh_combiner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -9,6 +12,30 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
+namespace {
+
+// Pieces are merged within square cells of the ground, so that a merged mesh stays small enough
+// for what lies off screen or outside the sun's shadow square to be left out of the drawing, yet
+// holds many pieces: cells of at least this side in metres, and at most this many along the
+// longer side of what is merged (a countryside kilometres across gets larger cells, not more).
+constexpr float kSmallestCell = 50;
+constexpr float kMostCellsAcross = 8;
+
+// What a merged mesh must share: pieces that differ in any of it are drawn differently.
+struct BatchKey {
+    Material* material;
+    int layer;
+    int shadowCastingMode;
+    bool receiveShadows;
+    int cellX, cellZ;
+    bool operator<(const BatchKey& other) const {
+        return std::tie(material, layer, shadowCastingMode, receiveShadows, cellX, cellZ) <
+               std::tie(other.material, other.layer, other.shadowCastingMode, other.receiveShadows, other.cellX, other.cellZ);
+    }
+};
+
+
+}  // namespace
 
 ENGINE_REGISTER(StaticMeshCombiner)
 void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; }
@@ -16,40 +43,73 @@ void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; 
 int StaticMeshCombiner::Combine(const Options& with) {
     options = with;
     Transform* host = gameObject->transform;
-    struct Batch {
-        std::vector<Vector3> vertices, normals;
-        std::vector<Vector2> uv;
-        std::vector<int> triangles;
-        MeshRenderer* first = nullptr;
+    struct Piece {
+        MeshRenderer* renderer;
+        Vector3 centre;
     };
-    std::map<Material*, Batch> batches;
-    std::vector<MeshRenderer*> merged;
-    // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
-    const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
-    const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
+    std::vector<Piece> pieces;
+    // The cells start at the pieces' lowest corner, so a group smaller than a cell stays whole.
+    float cornerX = 0, cornerZ = 0, farX = 0, farZ = 0;
     for (MeshRenderer* renderer : gameObject->GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->gameObject == gameObject || !renderer->Enabled()) continue;
         Mesh* mesh = renderer->DrawnMesh();
         if (!mesh || mesh->Triangles().empty()) continue;
-        Batch& batch = batches[renderer->SharedMaterial()];
-        if (!batch.first) batch.first = renderer;
-        Transform* source = renderer->gameObject->transform;
-        const int base = static_cast<int>(batch.vertices.size());
-        const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
-        const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
-        const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
-        const Quaternion sourceRotation = source->Rotation();
-        for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
-            batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
-            const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
-            batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
-            batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
-        }
-        for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
+        const Vector3 centre = renderer->WorldBounds().center;
+        cornerX = pieces.empty() ? centre.x : std::min(cornerX, centre.x);
+        cornerZ = pieces.empty() ? centre.z : std::min(cornerZ, centre.z);
+        farX = pieces.empty() ? centre.x : std::max(farX, centre.x);
+        farZ = pieces.empty() ? centre.z : std::max(farZ, centre.z);
+        pieces.push_back({renderer, centre});
+    }
+    const float cell = std::max(kSmallestCell, std::max(farX - cornerX, farZ - cornerZ) / kMostCellsAcross);
+    auto cellOf = [cell](float coordinate) { return static_cast<int>(std::floor(coordinate / cell)); };
+    struct Batch {
+        std::vector<MeshRenderer*> sources;
+        size_t vertexCount = 0, indexCount = 0;
+        std::vector<Vector3> vertices, normals;
+        std::vector<Vector2> uv;
+        std::vector<int> triangles;
+    };
+    std::map<BatchKey, Batch> batches;
+    std::vector<MeshRenderer*> merged;
+    for (const auto& [renderer, centre] : pieces) {
+        Batch& batch = batches[{renderer->SharedMaterial(), renderer->gameObject->Layer(),
+                                static_cast<int>(renderer->shadowCastingMode), renderer->receiveShadows,
+                                cellOf(centre.x - cornerX), cellOf(centre.z - cornerZ)}];
+        Mesh* mesh = renderer->DrawnMesh();
+        batch.sources.push_back(renderer);
+        batch.vertexCount += mesh->Vertices().size();
+        batch.indexCount += mesh->Triangles().size();
         merged.push_back(renderer);
     }
+    // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
+    const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
+    const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
+    for (auto& [key, batch] : batches) {
+        // Sized exactly: the merged mesh keeps these arrays for as long as the level runs.
+        batch.vertices.reserve(batch.vertexCount);
+        batch.normals.reserve(batch.vertexCount);
+        batch.uv.reserve(batch.vertexCount);
+        batch.triangles.reserve(batch.indexCount);
+        for (MeshRenderer* renderer : batch.sources) {
+            Mesh* mesh = renderer->DrawnMesh();
+            Transform* source = renderer->gameObject->transform;
+            const int base = static_cast<int>(batch.vertices.size());
+            const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
+            const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
+            const Matrix4x4& sourceToWorld = source->LocalToWorldMatrix();
+            const Quaternion sourceRotation = source->Rotation();
+            for (size_t k = 0; k < mesh->Vertices().size(); ++k) {
+                batch.vertices.push_back(worldToHost.MultiplyPoint3x4(sourceToWorld.MultiplyPoint3x4(mesh->Vertices()[k])));
+                const Vector3 normal = hasNormals ? mesh->Normals()[k] : Vector3::Up();
+                batch.normals.push_back(worldToHostRotation * (sourceRotation * normal));
+                batch.uv.push_back(hasUv ? mesh->UV()[k] : Vector2(0, 0));
+            }
+            for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
+        }
+    }
     int number = 0;
-    for (auto& [material, batch] : batches) {
+    for (auto& [key, batch] : batches) {
         auto mesh = std::make_unique<Mesh>();
         mesh->SetVertices(std::move(batch.vertices));
         mesh->SetNormals(std::move(batch.normals));
@@ -57,13 +117,14 @@ int StaticMeshCombiner::Combine(const Options& with) {
         mesh->SetTriangles(std::move(batch.triangles));
         mesh->RecalculateBounds();
         GameObject* holder = GameObject::Create("Combined Mesh (" + std::to_string(number++) + ")");
-        holder->SetLayer(gameObject->Layer());
+        holder->SetLayer(key.layer);
         holder->transform->SetParent(host, false);
         holder->AddComponent<MeshFilter>()->SetSharedMesh(mesh.get());
         auto* renderer = holder->AddComponent<MeshRenderer>();
-        renderer->materials = batch.first->materials;
-        renderer->shadowCastingMode = batch.first->shadowCastingMode;
-        renderer->receiveShadows = batch.first->receiveShadows;
+        const MeshRenderer* first = batch.sources.front();
+        renderer->materials = first->materials;
+        renderer->shadowCastingMode = first->shadowCastingMode;
+        renderer->receiveShadows = first->receiveShadows;
         meshes_.push_back(std::move(mesh));
     }
     for (MeshRenderer* renderer : merged) {

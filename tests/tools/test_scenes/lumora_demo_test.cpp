@@ -1,12 +1,15 @@
-// The promotion test scene: its drop-down lists and buttons reach the promotion client and the
-// loopback promotion server (platform, application id), the banner under test (size, position)
-// and the more-games page's wait, and the mail link opens only a plain address.
+// The promotion test scene: its drop-down lists, text fields and buttons reach the promotion client
+// and the loopback promotion server (platform, application id, a typed new id), the banner under
+// test (size, position) and the more-games page's wait, and the typed mail link opens only a plain
+// address.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/device/simulated_ad_network.h"
+#include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/device/url_opener.h"
@@ -27,11 +30,30 @@ protected:
         engine::SimulatedAdNetwork::Current().config.bannerFill = true;
         LoadScene("LumoraDemo");
         demo = engine::GameObject::Find("LumoraDemo")->GetComponent<LumoraDemo>();
-        ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 1));
+        ASSERT_TRUE(PumpUntilRequests(kFlag, 1));
         PumpFor(1.1);
+        ASSERT_TRUE(PumpUntilQuiet()) << "the start-up requests (flag, start, list, first page) settle";
     }
     bool PumpUntilRequests(const std::string& path, size_t count) {
-        return testing_support::PumpUntil([&] { return server.RequestsTo(path).size() >= count; }, [this] { Step(); }, 10);
+        return testing_support::PumpUntil([&] { return server.RequestsTo(path).size() >= count; }, [this] { Step(); });
+    }
+    // Steps until the client has nothing on the wire: each request was answered and its reply handled
+    // (a chain's next request goes out in the frame its predecessor's reply is read), so the server's
+    // log holds everything sent so far. A pick made while the first page was still under way would
+    // stop it, leave the single-request mark set and so ask for the flag twice.
+    bool PumpUntilQuiet() {
+        return testing_support::PumpUntil([] { return engine::HttpClient::Current().InFlight() == 0; }, [this] { Step(); });
+    }
+    // Picks `item` in the list `name` and lets the requests it starts settle; returns the flag request
+    // bodies the server logged after the pick.
+    std::vector<std::string> FlagBodiesAfterPick(const std::string& name, const std::string& item) {
+        const size_t before = server.RequestsTo(kFlag).size();
+        lists.Pick(name, item);
+        EXPECT_TRUE(PumpUntilQuiet()) << "the requests after picking " << item << " settle";
+        std::vector<std::string> bodies;
+        const auto logged = server.RequestsTo(kFlag);
+        for (size_t i = before; i < logged.size(); ++i) bodies.push_back(logged[i].body);
+        return bodies;
     }
     void PumpFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
@@ -45,10 +67,37 @@ protected:
         engine::EventSystem::SimulateClick(object);
         Step(2);
     }
+    // A player's keys: down one frame, up the next.
+    void Press(const std::string& key) {
+        engine::Input::PressKey(key, true);
+        Step();
+        engine::Input::PressKey(key, false);
+        Step();
+    }
+    // Taps into the field, erases what it holds and types the text, as a player would.
+    void TypeInto(const std::string& field, const std::string& text) {
+        auto* object = engine::GameObject::Find("Canvas/" + field);
+        ASSERT_NE(object, nullptr) << field;
+        Tap(field);
+        auto* input = object->GetComponent<engine::InputField>();
+        ASSERT_TRUE(input && input->IsFocused()) << field;
+        for (size_t left = input->GetText().size(); left > 0 && !input->GetText().empty(); --left) Press("Backspace");
+        engine::Input::AddInputString(text);
+        Step();
+    }
+    bool PumpUntilBody(const std::string& path, const std::string& body) {
+        auto sent = [&] {
+            for (const auto& request : server.RequestsTo(path))
+                if (request.body == body) return true;
+            return false;
+        };
+        return testing_support::PumpUntil(sent, [this] { Step(); });
+    }
     std::string Shown(const std::string& line) {
         return engine::GameObject::Find("Canvas/" + line)->GetComponent<engine::Text>()->GetText();
     }
 
+    static constexpr const char* kFlag = "/game/promote/enable";
     testing_support::DropDownTaps lists{[this] { PumpFor(0.6); }};
     testing_support::PromotionTestServer server{"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"};
     LumoraDemo* demo = nullptr;
@@ -60,19 +109,19 @@ TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
     EXPECT_EQ(DropDownTaps::List("Platform")->itemList, (std::vector<std::string>{"Unknown", "Android", "IOS", "Android_TapTap"}));
     EXPECT_EQ(DropDownTaps::List("Platform")->Value(), "Android");
     EXPECT_EQ(DropDownTaps::List("Bundle")->Value(), "com.orbix.missions");
-    lists.Pick("Platform", "IOS");
-    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 2));
-    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[1].body, R"({"bundle":"com.orbix.missions","platform":"1"})");
+    EXPECT_EQ(FlagBodiesAfterPick("Platform", "IOS"), (std::vector<std::string>{R"({"bundle":"com.orbix.missions","platform":"1"})"}));
     EXPECT_EQ(DropDownTaps::List("Platform")->selectValue->text(), "IOS") << "the face shows the pick";
     EXPECT_FALSE(DropDownTaps::List("Platform")->foldFlag) << "the list stays open after a pick";
     lists.TapBeside();
     EXPECT_TRUE(DropDownTaps::List("Platform")->foldFlag) << "a tap beside it closes it";
 
-    lists.Pick("Bundle", "com.makers.missions");
-    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 3));
-    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[2].body, R"({"bundle":"com.makers.missions","platform":"1"})");
+    EXPECT_EQ(FlagBodiesAfterPick("Bundle", "com.makers.missions"),
+              (std::vector<std::string>{R"({"bundle":"com.makers.missions","platform":"1"})"}));
     lists.TapBeside();
 
+    Tap("AddApplicationId");
+    EXPECT_EQ(DropDownTaps::List("Bundle")->itemList.size(), 3u) << "an empty field adds nothing";
+    TypeInto("NewBundle", "com.makers.cranes");
     Tap("AddApplicationId");
     Tap("AddApplicationId");
     EXPECT_EQ(DropDownTaps::List("Bundle")->itemList,
@@ -84,6 +133,25 @@ TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/CullInstalled")->GetComponent<engine::Toggle>()->IsOn(), culled);
     Tap("CullInstalled");
     EXPECT_NE(Lumora::LumoraManagers::Instance()->cullInstalledGames(), culled);
+}
+
+TEST_F(LumoraDemoTest, ATypedApplicationIdIsAddedOnReturnAndReachesTheServerWhenPicked) {
+    auto* field = engine::GameObject::Find("Canvas/NewBundle")->GetComponent<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/NewBundle/Placeholder")->GetComponent<engine::Text>()->Enabled());
+    TypeInto("NewBundle", "com.makers.truks");
+    Press("Backspace");
+    Press("Backspace");
+    engine::Input::AddInputString("cks");
+    Step();
+    EXPECT_EQ(Shown("NewBundle/Text").substr(0, 17), "com.makers.trucks") << "the field shows what was typed";
+    Press("Return");
+    EXPECT_FALSE(field->IsFocused()) << "Return lets go of the field";
+    using testing_support::DropDownTaps;
+    EXPECT_EQ(DropDownTaps::List("Bundle")->itemList.back(), "com.makers.trucks") << "Return added the id";
+    lists.Pick("Bundle", "com.makers.trucks");
+    EXPECT_TRUE(PumpUntilBody(kFlag, R"({"bundle":"com.makers.trucks","platform":"0"})"))
+        << "the typed id reaches the promotion server";
 }
 
 TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
@@ -112,10 +180,17 @@ TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
     EXPECT_EQ(Shown("Tip"), "Show MoreGameList With forceTimeOut:False Fail");
 }
 
-TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
+TEST_F(LumoraDemoTest, TypedMailOpensOnlyAPlainAddress) {
+    auto* head = engine::GameObject::Find("Canvas/MailHead");
+    ASSERT_TRUE(head && head->GetComponent<engine::InputField>());
+    EXPECT_EQ(head->GetComponent<engine::InputField>()->GetText(), "mailto:");
+    TypeInto("MailAddress", "games@example.com");
     Tap("Sendmail");
     EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com");
     EXPECT_TRUE(Logged().Contains("SendEmail:mailto:games@example.com --> Time "));
+    TypeInto("MailAddress", "team@example.org");
+    Press("Return");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:team@example.org") << "Return in the address sends it";
 
     struct Case {
         const char* head;
@@ -123,10 +198,10 @@ TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
     };
     for (const Case& c : {Case{"mailto:", "games@example.com?subject=x"}, Case{"mailto:", "a@b@example.com"},
                           Case{"https://", "example.com"}, Case{"mailto:", "games@example"}, Case{"mailto:", "@example.com"}}) {
-        demo->startHead = c.head;
-        demo->targetEmail = c.address;
+        TypeInto("MailHead", c.head);
+        TypeInto("MailAddress", c.address);
         Tap("Sendmail");
-        EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com") << c.head << c.address << " was opened";
+        EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:team@example.org") << c.head << c.address << " was opened";
     }
     EXPECT_EQ(LumoraDemo::SafeMailLink("mailto:", "first.last+tag@mail.example.com"), "mailto:first.last%2Btag@mail.example.com");
 }
