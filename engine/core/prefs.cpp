@@ -30,6 +30,17 @@ constexpr const char* kFileName = "prefs.db";
 constexpr const char* kGameFolder = "missions";
 // A second copy of the game may hold the write lock for a moment; wait rather than lose the write.
 constexpr int kBusyTimeoutMs = 1000;
+// SQLite's own automatic checkpoint threshold, in log pages.
+constexpr int kCheckpointPages = 1000;
+
+// Replaces SQLite's automatic checkpoint, which rewinds the log and overwrites it in place: a kill
+// between a frame's header and its page then leaves a new header over an old page, which reads as a
+// lost commit. Truncating the log instead means a cut write can only ever leave a short last frame.
+int CheckpointByTruncating(void*, sqlite3* db, const char* schema, int pages) {
+    if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 // Files SQLite keeps beside a database. They belong to it: a stale log left behind would be
 // replayed into the fresh store, so they move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -207,6 +218,7 @@ private:
         if (wal.Text(0) != "wal") return {OpenStatus::Failed, "the journal stays in " + wal.Text(0) + " mode"};
         // In WAL mode a commit is in the log before the write returns: a killed process loses nothing.
         if (rc = Exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return Failure(rc);
+        sqlite3_wal_hook(db_, CheckpointByTruncating, nullptr);
         if (!hasTable) {
             rc = Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
             if (rc != SQLITE_OK) return Failure(rc);
