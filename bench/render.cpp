@@ -7,7 +7,8 @@
 // under 5 lights with a full user interface over it; and that world stepped headless, for the
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
 // (4 unless set). Last, the peak resident memory of the game running each mode's level in its
-// window, and what it holds beyond an empty GL window that compiles one shader (the driver's own).
+// window, and what it holds beyond an empty GL window that compiles one shader and draws with it
+// (the driver's own).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -333,8 +334,17 @@ long ChildPeakKb(std::vector<std::string> arguments) {
 
 const char* const kEmptyWindowSwitch = "--empty-gl-window";
 
+GLuint CompileStage(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
 // The baseline: this program in an empty GL window that compiles one shader and shows a few
-// frames, as the driver costs any program that draws.
+// frames, as the driver costs any program that draws. The shader is linked and drawn with once:
+// a software driver compiles it to machine code only when it first draws with it, and its
+// compiler's code and state are the driver's, not the game's.
 int EmptyGlWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -343,22 +353,36 @@ int EmptyGlWindow() {
     SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
-    const char* source = "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n";
-    GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    // One triangle over the middle of the window, placed from the vertex number alone.
+    GLuint vertex = CompileStage(GL_VERTEX_SHADER,
+                                 "#version 330 core\nvoid main() { gl_Position = vec4(float(gl_VertexID == 1) - 0.5, "
+                                 "float(gl_VertexID == 2) - 0.5, 0.0, 1.0); }\n");
+    GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n");
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glUseProgram(program);
     for (int i = 0; i < 30; ++i) {
         glClearColor(0.2f, 0.3f, 0.4f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         SDL_GL_SwapWindow(window);
     }
-    glDeleteShader(shader);
+    glFinish();
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return compiled ? 0 : 1;
+    return linked ? 0 : 1;
 }
 
 long emptyWindowPeakKb = -1;

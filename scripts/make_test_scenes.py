@@ -156,15 +156,39 @@ def drop_down(ident, name, caption, x, y):
             {"prefab": "GUI/DropDown", "id": ident, "name": name, "rect": rect([0, 1], [0, 1], [x, y - 28], list(DROP_DOWN))}]
 
 
+def input_field(ident, name, x, y, width, value="", placeholder="", submit=None):
+    """A one-line text field at (x, y) from the screen's top left: a tap focuses it, typing fills it;
+    Return calls `submit` of the screen's component when given."""
+    inner = {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [12, 4], "offsetMax": [-12, -4]}
+    field = {"type": "InputField", "text": value, "textComponent": {"ref": ident + "Text", "component": "Text"},
+             "placeholder": {"ref": ident + "Hint", "component": "Text"},
+             "colors": {"highlightedColor": "#D8E6F5", "selectedColor": "#C4DAF2"}}
+    if submit:
+        field["onSubmit"] = [{"target": {"ref": "demo"}, "method": submit}]
+    return {"id": ident, "name": name, "layer": "UI", "rect": rect([0, 1], [0, 1], [x, y], [width, 44]),
+            "components": [{"type": "Image", "color": "#FFFFFF"}, field],
+            "children": [
+                {"id": ident + "Hint", "name": "Placeholder", "layer": "UI", "rect": inner,
+                 "components": [{"type": "Text", "text": placeholder, "fontSize": 20, "alignment": 3,
+                                 "fontStyle": 2, "color": "#7F8C99", "raycastTarget": False}]},
+                {"id": ident + "Text", "name": "Text", "layer": "UI", "rect": inner,
+                 "components": [{"type": "Text", "text": value, "fontSize": 20, "alignment": 3,
+                                 "supportRichText": False, "color": "#101820", "raycastTarget": False}]}]}
+
+
+def input_ref(ident):
+    return {"ref": ident, "component": "InputField"}
+
+
 def drop_down_ref(ident):
     return {"ref": ident, "component": "DropDownItem"}
 
 
 def lumora_demo():
-    component = {"type": "LumoraDemo", "startHead": "mailto:", "targetEmail": "games@example.com",
+    component = {"type": "LumoraDemo", "startHead": input_ref("startHead"), "targetEmail": input_ref("targetEmail"),
                  "platform": drop_down_ref("platform"), "bundleDrowDown": drop_down_ref("bundle"),
                  "bannerType": drop_down_ref("bannerType"), "bannerPosition": drop_down_ref("bannerPosition"),
-                 "bundleInput": {"ref": "bundleInput", "component": "Text"},
+                 "bundleInput": input_ref("bundleInput"),
                  "bannerAdItem": {"ref": "banner", "component": "SDKBannerAdComponent"},
                  "CullInstallFlagToggle": {"ref": "cull", "component": "Toggle"},
                  "tipText": {"ref": "tip", "component": "Text"}}
@@ -177,10 +201,9 @@ def lumora_demo():
     # The application ids offered at first; the manager's own id is added when it is not among them.
     header[3]["overrides"] = {"": {"components": {"DropDownItem": {
         "itemList": ["com.orbix.missions", "com.makers.missions", "com.makers.parking"]}}}}
-    header.append({"name": "NewBundle", "layer": "UI", "rect": rect([0, 1], [0, 1], [40, -160], [580, 44]),
-                   "components": [{"type": "Image", "color": "#0E151D"}],
-                   "children": [text("Caption", "New id:", [12, -8], [100, 28], font=18, colour="#AFC3D6"),
-                                text("BundleInput", "com.makers.cranes", [110, -8], [460, 28], ident="bundleInput")]})
+    header.append(text("NewBundleCaption", "New id:", [40, -168], [90, 28], font=18, colour="#AFC3D6"))
+    header.append(input_field("bundleInput", "NewBundle", 130, -160, 490, placeholder="com.example.game",
+                              submit="AddBundle"))
     header.append({"name": "AddApplicationId", "layer": "UI", "rect": rect([0, 1], [0, 1], [650, -160], [280, 44]),
                    "components": [{"type": "Image", "color": "#2E6FB6"},
                                   {"type": "Button", "onClick": [{"target": {"ref": "demo"}, "method": "AddBundle"}]}],
@@ -202,6 +225,12 @@ def lumora_demo():
         ("House interstitial", "ShowInterstitialAds", None),
         ("Tip", "ShowTip", "A tip from the promotion test"), ("Send mail", "SendEmail", None),
     ]
+    # The mail link, typed in its two parts, in a row under the buttons; Return in the address sends it.
+    mail_y = -80 - 150 - 30 - ((len(buttons) + COLUMNS - 1) // COLUMNS) * (BUTTON[1] + GAP[1]) - 12
+    header.append(text("MailCaption", "Mail link:", [40, mail_y - 8], [110, 28], font=18, colour="#AFC3D6"))
+    header.append(input_field("startHead", "MailHead", 150, mail_y, 150, value="mailto:", placeholder="mailto:"))
+    header.append(input_field("targetEmail", "MailAddress", 315, mail_y, 420, placeholder="name@example.com",
+                              submit="SendEmail"))
     # The banner under test prefers the promotion banner; the network one stands in while none is ready.
     banner = {"id": "banner", "name": "Banner",
               "components": [{"type": "SDKBannerAdComponent", "ShowOption": {"Position": 2, "Size": 0},

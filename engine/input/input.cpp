@@ -67,6 +67,7 @@ struct InputState {
     bool pendingMouseUp[3] = {false, false, false};
     Vector2 mousePosition;
     Vector2 scroll, pendingScroll;
+    std::string typed, pendingTyped;
     std::optional<Vector3> accelerationOverride;
     std::map<int, Finger> fingers;
     bool manualTouches = false;
@@ -382,6 +383,7 @@ bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 &&
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && State().mouseUp[button]; }
 Vector2 Input::MousePosition() { return State().mousePosition; }
 Vector2 Input::MouseScrollDelta() { return State().scroll; }
+const std::string& Input::InputString() { return State().typed; }
 int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
 Touch Input::GetTouch(int index) {
     auto& t = State().touches;
@@ -437,6 +439,8 @@ void Input::SetMouse(Vector2 position, int button, bool down) {
 
 void Input::AddMouseScroll(Vector2 delta) { State().pendingScroll += delta; }
 
+void Input::AddInputString(const std::string& text) { State().pendingTyped += text; }
+
 void Input::SetAcceleration(Vector3 acceleration) { State().accelerationOverride = acceleration; }
 
 void Input::SetTouch(int fingerId, Vector2 position, bool down) {
@@ -478,6 +482,8 @@ void Input::BeginFrame() {
     }
     s.scroll = s.pendingScroll;
     s.pendingScroll = Vector2::Zero();
+    s.typed.swap(s.pendingTyped);
+    s.pendingTyped.clear();
     // Touches first: the drag axes read this frame's movement.
     UpdateTouches(s);
     SmoothAxes(s, Time::unscaledDeltaTime);

@@ -60,6 +60,9 @@ public:
     static Vector2 MousePosition();  // pixels from the bottom left
     // The mouse wheel's turn this frame, in notches: y up (away from the player), x right.
     static Vector2 MouseScrollDelta();
+    // The characters typed this frame (UTF-8), as the platform's text input gives them: keyboard
+    // layout, shift and composed characters applied. Text fields read it; keys still come as keys.
+    static const std::string& InputString();
     static int TouchCount();
     static Touch GetTouch(int index);
     // The tilt stand-in: x right, y up, z forward, in g. Flat and still reads (0, -1, 0); the
@@ -74,6 +77,8 @@ public:
     static void SetMouse(Vector2 position, int button, bool down);
     // A wheel turn; turns between two frames add up and show in the next frame.
     static void AddMouseScroll(Vector2 delta);
+    // Typed text; text typed between two frames adds up and shows in the next frame.
+    static void AddInputString(const std::string& text);
     static void SetAcceleration(Vector3 acceleration);
     // One finger going down, moving or lifting; phases and deltas follow from frame to frame.
     static void SetTouch(int fingerId, Vector2 position, bool down);

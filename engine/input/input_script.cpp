@@ -99,6 +99,13 @@ bool ParseLine(const std::string& raw, InputScriptAction& action, std::string& e
             action.target = Join(words, 2, words.size() - 2);
             action.delta = {static_cast<float>(values[0]), static_cast<float>(values[1])};
         }
+    } else if (verb == "type") {
+        action.kind = InputScriptAction::Kind::Type;
+        // The text as written, inner spaces and all: what follows the verb and one space.
+        const size_t verbAt = text.find(verb, text.find(words[0]) + words[0].size());
+        action.target = text.substr(std::min(text.size(), verbAt + verb.size() + 1));
+        action.target.erase(action.target.find_last_not_of(" \t\r") + 1);
+        if (action.target.empty()) error = "type needs the text to type";
     } else if (verb == "console") {
         action.kind = InputScriptAction::Kind::Console;
         std::vector<std::string> parts;
@@ -211,6 +218,7 @@ void InputScript::Run(const InputScriptAction& action) {
         case InputScriptAction::Kind::KeyUp: Input::PressKey(action.target, false); return;
         case InputScriptAction::Kind::Axis: Input::SetAxisOverride(action.target, action.value); return;
         case InputScriptAction::Kind::TapAt: EventSystem::SimulateClickAt(FromScriptPixels(action.point)); return;
+        case InputScriptAction::Kind::Type: Input::AddInputString(action.target); return;
         case InputScriptAction::Kind::Console: {
             if (!DeveloperConsole::Enabled()) {
                 Log::Warning("Input script line " + std::to_string(action.line) +

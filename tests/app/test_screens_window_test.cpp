@@ -1,5 +1,6 @@
 // The advertising and promotion test screens in the game's window: their drop-down lists open
-// over the screen when tapped, and a pick changes the banner the simulated network shows.
+// over the screen when tapped, a pick changes the banner the simulated network shows, and text
+// typed into the promotion screen's fields shows in them and makes the mail link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,21 @@ TEST_F(TestScreensWindowTest, LumoraDemo_ThePlatformListOpensOverTheScreen) {
     EXPECT_GT(Share(*shot, 50, 104, 260, 136, kFace, 14), 0.6f) << "the open list's face is not dimmed";
     EXPECT_LT(Share(*shot, 360, 150, 600, 300, kItem, 14), 0.05f) << "only the tapped list opened";
     EXPECT_EQ(Log().find("didn't have a selection"), std::string::npos) << Log();
+}
+
+TEST_F(TestScreensWindowTest, LumoraDemo_TypedTextShowsInItsFieldsAndSendsTheMail) {
+    auto shot = Shot("LumoraDemo", 2.9,
+                     "1.6 tap Canvas/NewBundle\n1.7 type com.makers.trucks\n"
+                     "2.0 tap Canvas/MailAddress\n2.1 type games@exampel\n2.2 key-down Backspace\n2.25 key-up Backspace\n"
+                     "2.3 key-down Backspace\n2.35 key-up Backspace\n2.4 type le.com\n2.5 key-down Return\n2.55 key-up Return\n");
+    ASSERT_NE(shot, nullptr) << Log();
+    EXPECT_NE(Log().find("SendEmail:mailto:games@example.com --> Time "), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Open URL: mailto:games@example.com"), std::string::npos) << Log();
+    // Dark letters on the white fields: the typed id, then the address (the hint is a light grey).
+    const auto ink = [](Color32 c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    EXPECT_GT(Count(*shot, 145, 168, 340, 196, ink), 120) << "no typed id in its field";
+    EXPECT_GT(Count(*shot, 330, 470, 520, 498, ink), 120) << "no typed address in its field";
+    EXPECT_LT(Count(*shot, 560, 470, 720, 498, ink), 10) << "the address runs no further than typed";
 }
 
 TEST_F(TestScreensWindowTest, SDKBannarTest_PickingTopMovesTheBannerToTheTopEdge) {

@@ -9,6 +9,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/time.h"
 #include "engine/device/url_opener.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/drop_down_item.h"
@@ -217,11 +218,13 @@ std::string LumoraDemo::SafeMailLink(const std::string& head, const std::string&
 }
 
 void LumoraDemo::SendEmail() {
-    const std::string address = startHead + targetEmail;
+    const std::string head = startHead ? startHead->GetText() : "";
+    const std::string mail = targetEmail ? targetEmail->GetText() : "";
+    const std::string address = head + mail;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", engine::Time::realtimeSinceStartup - startedAt_);
     engine::Log::Info("SendEmail:" + address + " --> Time " + seconds);
-    const std::string link = SafeMailLink(startHead, targetEmail);
+    const std::string link = SafeMailLink(head, mail);
     // Only a plain mail address is handed to the system's opener: nothing typed here may steer it elsewhere.
     if (link.empty()) return engine::Log::Warning("SendEmail: not a mailto: link to one plain address; not opened");
     engine::UrlOpener::Open(link);

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 
 namespace engine {
+class InputField;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -18,15 +19,17 @@ class SDKBannerAdComponent;
 // The promotion test screen (developer scene "LumoraDemo"): drop-down lists of the promotion
 // client's platform and application id and of the banner's size and position, a switch for
 // culling installed games, the more-games list page with its readiness wait, the house
-// interstitial, tips and a mail link. Missing controls are skipped.
+// interstitial, tips, a field for a new application id and a mail link typed in two fields.
+// Missing controls are skipped.
 class LumoraDemo : public engine::Behaviour {
     ENGINE_COMPONENT(LumoraDemo, engine::Behaviour)
 public:
-    std::string startHead = "mailto:";
-    std::string targetEmail;
+    // The two parts of the address SendEmail opens.
+    engine::Ref<engine::InputField> startHead;
+    engine::Ref<engine::InputField> targetEmail;
     engine::Ref<DropDownItem> bundleDrowDown;
-    // Holds the application id that AddBundle adds.
-    engine::Ref<engine::Text> bundleInput;
+    // The application id that AddBundle adds.
+    engine::Ref<engine::InputField> bundleInput;
     engine::Ref<DropDownItem> platform;
     engine::Ref<Lumora::LumoraManagers> manager;
     engine::Ref<DropDownItem> bannerType;
@@ -53,7 +56,7 @@ public:
     void MoreGameList_ShowWithDelay();
     void MoreGameList_ShowAndCheck(bool forceTimeOut);
     void ShowTip(const std::string& info);
-    // Opens startHead + targetEmail, which must be "mailto:" and one plain mail address.
+    // Opens the texts of startHead + targetEmail, which must be "mailto:" and one plain mail address.
     void SendEmail();
     void ShowInterstitialAds();
 

@@ -73,6 +73,9 @@ void SdlInput::Handle(const SDL_Event& e, float pixelsPerPoint, int width, int h
             if (e.key.repeat || (keysTaken && e.type == SDL_KEYDOWN)) break;
             Input::PressKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT:
+            if (!keysTaken) Input::AddInputString(e.text.text);
+            break;
         case SDL_MOUSEMOTION: {
             if (pointerTaken && !Input::GetMouseButton(0)) break;
             Vector2 p = toPixels(e.motion.x, e.motion.y);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Turns SDL's events into engine::Input: keys by name, the mouse (also the primary touch, finger
+// Turns SDL's events into engine::Input: keys by name, typed text, the mouse (also the primary touch, finger
 // 0), fingers of a touch screen, game controllers (sticks as "LeftX"..., buttons as "ButtonA"...).
 // Positions become pixels from the bottom left of the drawable.
 class SdlInput {
@@ -18,7 +18,7 @@ public:
 
     // `pixelsPerPoint` maps window coordinates to drawable pixels; `drawableWidth`/`Height` is
     // the drawable's size. Pointer events are left out while `pointerTaken` (a developer window
-    // has the mouse), key events while `keysTaken`.
+    // has the mouse), key and text events while `keysTaken`.
     void Handle(const SDL_Event& event, float pixelsPerPoint, int drawableWidth, int drawableHeight, bool pointerTaken,
                 bool keysTaken);
     // The engine's name of a key ("Escape", "A", "LeftShift", "Keypad8"...).

@@ -15,10 +15,16 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 // must not ask for a picture of gigabytes.
 constexpr int kMaxPixelSize = 400;
 
+// Read at its size: the faces read from these bytes for as long as the game runs.
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
 // The shipped face, else the system's copy of the same face.

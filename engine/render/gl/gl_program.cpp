@@ -39,6 +39,10 @@ bool GlProgram::Build(const std::string& label, const char* vertexSource, const 
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
     glLinkProgram(program_);
+    // A shader still attached keeps its compiled form alive as long as the program; the linked
+    // program needs neither.
+    glDetachShader(program_, vertex);
+    glDetachShader(program_, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;

@@ -31,6 +31,7 @@ public:
     bool dragEnded = false;
     Vector2 scrolled;
     double escapeSeconds = -1;
+    std::string typed;  // each frame's typed text, frames joined by "/"
 
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
     void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
@@ -42,6 +43,7 @@ public:
     void OnScroll(PointerEventData& e) override { scrolled += e.scrollDelta; }
     void Update() override {
         if (Input::GetKeyDown("Escape")) escapeSeconds = Time::realtimeSinceStartup;
+        if (!Input::InputString().empty()) typed += (typed.empty() ? "" : "/") + Input::InputString();
     }
 };
 
@@ -59,9 +61,10 @@ TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
 5.0  axis Vertical -0.5
 9.5  drag Canvas/Garage/CarList -300 0 0.4
 9.8  scroll Canvas/Show Room 0 -2
+9.9  type games@example.com  and  more   # the text as written, inner spaces kept
 )",
                                       "script");
-    ASSERT_EQ(actions.size(), 7u);
+    ASSERT_EQ(actions.size(), 8u);
     struct Expect {
         double seconds;
         Kind kind;
@@ -71,7 +74,8 @@ TEST(InputScriptParse, ReadsEveryFormAndSortsByTime) {
     const Expect expected[] = {{0.5, Kind::KeyDown, "Escape", 4},       {2.5, Kind::Tap, "Canvas/Title/Pro Button", 2},
                                {3.0, Kind::TapAt, "", 3},              {4.1, Kind::KeyUp, "Escape", 5},
                                {5.0, Kind::Axis, "Vertical", 6},       {9.5, Kind::Drag, "Canvas/Garage/CarList", 7},
-                               {9.8, Kind::Scroll, "Canvas/Show Room", 8}};
+                               {9.8, Kind::Scroll, "Canvas/Show Room", 8},
+                               {9.9, Kind::Type, "games@example.com  and  more", 9}};
     for (size_t i = 0; i < actions.size(); ++i) {
         EXPECT_DOUBLE_EQ(actions[i].seconds, expected[i].seconds) << i;
         EXPECT_EQ(actions[i].kind, expected[i].kind) << i;
@@ -91,7 +95,7 @@ TEST(InputScriptParse, MalformedLinesAreLoggedWithTheirNumberAndSkipped) {
     const char* lines[] = {"soon tap Button",   "1.0",           "1.0 jump",          "1.0 tap",
                            "1.0 tap-at 10",     "1.0 key-down",  "1.0 axis Vertical", "1.0 axis Vertical fast",
                            "1.0 drag List 10 0", "-1 key-down A", "nan key-down A",    "1.0 axis Vertical inf",
-                           "1.0 scroll List 1",  "1.0 scroll 0 1"};
+                           "1.0 scroll List 1",  "1.0 scroll 0 1",        "1.0 type",          "1.0 type   # no text"};
     std::string text;
     for (const char* line : lines) text += std::string(line) + "\n";
     text += "2.0 key-down A\n";
@@ -144,6 +148,13 @@ TEST_F(InputScriptTest, KeyPressReachesInputOnTheFrameItIsDue) {
     EXPECT_NEAR(button_->escapeSeconds, 0.5, 1.0 / 60 + 1e-9);
     EXPECT_GE(button_->escapeSeconds, 0.5 - 1e-9);
     EXPECT_FALSE(Input::GetKey("Escape"));
+}
+
+TEST_F(InputScriptTest, TypedTextReachesInputOnTheFrameItIsDueAndOnlyThen) {
+    Play("0.5 type Level Up\n0.5 type  2\n1.0 type \xc3\xa9t\xc3\xa9\n");
+    StepSeconds(1.2);
+    EXPECT_EQ(button_->typed, "Level Up 2/\xc3\xa9t\xc3\xa9") << "lines due in one frame add up; a later one comes alone";
+    EXPECT_EQ(Input::InputString(), "") << "typed text lasts one frame";
 }
 
 TEST_F(InputScriptTest, UnknownKeyAndAxisNamesAreLoggedAndSkipped) {

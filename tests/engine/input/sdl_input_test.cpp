@@ -1,4 +1,4 @@
-// The window's events into Input: keys by the engine's names, the mouse as the primary touch in
+// The window's events into Input: keys by the engine's names, typed text, the mouse as the primary touch in
 // pixels from the bottom left, a touch screen's fingers, controller sticks (y up) and buttons,
 // and what a developer window holds back.
 #include "engine/app/window/sdl_input.h"
@@ -37,6 +37,13 @@ protected:
             e.button.y = y;
             e.button.button = button;
         }
+        return e;
+    }
+
+    static SDL_Event Typed(const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
         return e;
     }
 
@@ -142,6 +149,19 @@ TEST_F(SdlInputTest, DeveloperWindowsHoldBackPressesButNeverReleases) {
     Send(Key(SDLK_w, false), false, true);
     Step();
     EXPECT_TRUE(Input::GetKeyUp("W"));
+}
+
+TEST_F(SdlInputTest, TypedTextArrivesForOneFrameUnlessADeveloperWindowTypes) {
+    Send(Typed("g"));
+    Send(Typed("\xc3\xa9"));  // a composed character comes whole
+    Step();
+    EXPECT_EQ(Input::InputString(), "g\xc3\xa9");
+    Step();
+    EXPECT_EQ(Input::InputString(), "");
+    Send(Typed("x"), false, true);
+    Step();
+    EXPECT_EQ(Input::InputString(), "") << "the console's text box has the keyboard";
+    EXPECT_EQ(SdlInput::KeyName(SDLK_BACKSPACE), "Backspace");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The promotion test scene: its drop-down lists and buttons reach the promotion client and the
-// loopback promotion server (platform, application id), the banner under test (size, position)
-// and the more-games page's wait, and the mail link opens only a plain address.
+// The promotion test scene: its drop-down lists, text fields and buttons reach the promotion client
+// and the loopback promotion server (platform, application id, a typed new id), the banner under
+// test (size, position) and the more-games page's wait, and the typed mail link opens only a plain
+// address.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/device/simulated_ad_network.h"
+#include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/device/url_opener.h"
@@ -45,6 +48,32 @@ protected:
         engine::EventSystem::SimulateClick(object);
         Step(2);
     }
+    // A player's keys: down one frame, up the next.
+    void Press(const std::string& key) {
+        engine::Input::PressKey(key, true);
+        Step();
+        engine::Input::PressKey(key, false);
+        Step();
+    }
+    // Taps into the field, erases what it holds and types the text, as a player would.
+    void TypeInto(const std::string& field, const std::string& text) {
+        auto* object = engine::GameObject::Find("Canvas/" + field);
+        ASSERT_NE(object, nullptr) << field;
+        Tap(field);
+        auto* input = object->GetComponent<engine::InputField>();
+        ASSERT_TRUE(input && input->IsFocused()) << field;
+        for (size_t left = input->GetText().size(); left > 0 && !input->GetText().empty(); --left) Press("Backspace");
+        engine::Input::AddInputString(text);
+        Step();
+    }
+    bool PumpUntilBody(const std::string& path, const std::string& body) {
+        auto sent = [&] {
+            for (const auto& request : server.RequestsTo(path))
+                if (request.body == body) return true;
+            return false;
+        };
+        return testing_support::PumpUntil(sent, [this] { Step(); }, 10);
+    }
     std::string Shown(const std::string& line) {
         return engine::GameObject::Find("Canvas/" + line)->GetComponent<engine::Text>()->GetText();
     }
@@ -74,6 +103,9 @@ TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
     lists.TapBeside();
 
     Tap("AddApplicationId");
+    EXPECT_EQ(DropDownTaps::List("Bundle")->itemList.size(), 3u) << "an empty field adds nothing";
+    TypeInto("NewBundle", "com.makers.cranes");
+    Tap("AddApplicationId");
     Tap("AddApplicationId");
     EXPECT_EQ(DropDownTaps::List("Bundle")->itemList,
               (std::vector<std::string>{"com.orbix.missions", "com.makers.missions", "com.makers.parking", "com.makers.cranes"}))
@@ -84,6 +116,25 @@ TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/CullInstalled")->GetComponent<engine::Toggle>()->IsOn(), culled);
     Tap("CullInstalled");
     EXPECT_NE(Lumora::LumoraManagers::Instance()->cullInstalledGames(), culled);
+}
+
+TEST_F(LumoraDemoTest, ATypedApplicationIdIsAddedOnReturnAndReachesTheServerWhenPicked) {
+    auto* field = engine::GameObject::Find("Canvas/NewBundle")->GetComponent<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/NewBundle/Placeholder")->GetComponent<engine::Text>()->Enabled());
+    TypeInto("NewBundle", "com.makers.truks");
+    Press("Backspace");
+    Press("Backspace");
+    engine::Input::AddInputString("cks");
+    Step();
+    EXPECT_EQ(Shown("NewBundle/Text").substr(0, 17), "com.makers.trucks") << "the field shows what was typed";
+    Press("Return");
+    EXPECT_FALSE(field->IsFocused()) << "Return lets go of the field";
+    using testing_support::DropDownTaps;
+    EXPECT_EQ(DropDownTaps::List("Bundle")->itemList.back(), "com.makers.trucks") << "Return added the id";
+    lists.Pick("Bundle", "com.makers.trucks");
+    EXPECT_TRUE(PumpUntilBody("/game/promote/enable", R"({"bundle":"com.makers.trucks","platform":"0"})"))
+        << "the typed id reaches the promotion server";
 }
 
 TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
@@ -112,10 +163,17 @@ TEST_F(LumoraDemoTest, BannerListsReloadTheBannerAndTheMoreGamesPageWaits) {
     EXPECT_EQ(Shown("Tip"), "Show MoreGameList With forceTimeOut:False Fail");
 }
 
-TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
+TEST_F(LumoraDemoTest, TypedMailOpensOnlyAPlainAddress) {
+    auto* head = engine::GameObject::Find("Canvas/MailHead");
+    ASSERT_TRUE(head && head->GetComponent<engine::InputField>());
+    EXPECT_EQ(head->GetComponent<engine::InputField>()->GetText(), "mailto:");
+    TypeInto("MailAddress", "games@example.com");
     Tap("Sendmail");
     EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com");
     EXPECT_TRUE(Logged().Contains("SendEmail:mailto:games@example.com --> Time "));
+    TypeInto("MailAddress", "team@example.org");
+    Press("Return");
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:team@example.org") << "Return in the address sends it";
 
     struct Case {
         const char* head;
@@ -123,10 +181,10 @@ TEST_F(LumoraDemoTest, MailOpensOnlyAPlainAddress) {
     };
     for (const Case& c : {Case{"mailto:", "games@example.com?subject=x"}, Case{"mailto:", "a@b@example.com"},
                           Case{"https://", "example.com"}, Case{"mailto:", "games@example"}, Case{"mailto:", "@example.com"}}) {
-        demo->startHead = c.head;
-        demo->targetEmail = c.address;
+        TypeInto("MailHead", c.head);
+        TypeInto("MailAddress", c.address);
         Tap("Sendmail");
-        EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:games@example.com") << c.head << c.address << " was opened";
+        EXPECT_EQ(engine::UrlOpener::LastOpened(), "mailto:team@example.org") << c.head << c.address << " was opened";
     }
     EXPECT_EQ(LumoraDemo::SafeMailLink("mailto:", "first.last+tag@mail.example.com"), "mailto:first.last%2Btag@mail.example.com");
 }
