@@ -179,11 +179,13 @@ namespace detail {
 
 void ForEachLoadedObject(const std::function<bool(GameObject*)>& visit) {
     if (!World::Exists()) return;
-    for (Scene* scene : World::Current().LiveScenes())
+    World::Current().ForEachLiveScene([&](Scene* scene) {
         for (size_t i = 0; i < scene->Objects().size(); ++i) {
             GameObject* object = scene->Objects()[i].get();
-            if (object && !object->DestroyQueuedFlag() && !visit(object)) return;
+            if (object && !object->DestroyQueuedFlag() && !visit(object)) return false;
         }
+        return true;
+    });
 }
 
 }  // namespace detail
