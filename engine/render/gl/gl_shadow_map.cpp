@@ -41,8 +41,10 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m
 constexpr int kSquareSteps = 16;
 // A caster that moved further than this in a frame jumped: it is not foreseen to go on so.
 constexpr float kLongestStep = 2;
-// How far a foreseen turn or stretch may be off, per unit of the caster's size.
-constexpr float kTurnTolerance = 0.002f;
+// After this many maps drawn ahead in a row turned out wrong, one is drawn ahead only every
+// kRetryEvery frames until one holds again.
+constexpr int kMissesBeforePause = 2;
+constexpr int kRetryEvery = 8;
 
 }  // namespace
 
@@ -151,7 +153,9 @@ void GlShadowMap::Draw(int target, const std::vector<Placed>& casters) {
         glUniformMatrix4fv(model, 1, GL_FALSE, caster.model.Data());
         glBindVertexArray(caster.mesh->vertexArray);
         glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        lastTriangleCount_ += caster.mesh->indexCount / 3;
     }
+    ++lastMapCount_;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
 }
@@ -163,10 +167,18 @@ bool GlShadowMap::Holds(const std::vector<Placed>& drawn, const std::vector<Plac
         const Placed& a = drawn[i];
         const Placed& b = now[i];
         if (a.id != b.id || a.mesh != b.mesh || a.version != b.version) return false;
+        // How far the corners of the box around the mesh lie from where they were drawn (the
+        // farthest point of the mesh is off no more than the farthest corner).
+        Vector3 axes[3];
         for (int column = 0; column < 3; ++column)
-            for (int row = 0; row < 3; ++row)
-                if (std::fabs(a.model.m[column][row] - b.model.m[column][row]) > kTurnTolerance) return false;
-        if ((a.model.GetPosition() - b.model.GetPosition()).Magnitude() > shift) return false;
+            axes[column] = Vector3{a.model.m[column][0] - b.model.m[column][0], a.model.m[column][1] - b.model.m[column][1],
+                                   a.model.m[column][2] - b.model.m[column][2]} * a.mesh->reach[column];
+        const Vector3 moved = a.model.GetPosition() - b.model.GetPosition();
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 off = moved + axes[0] * (corner & 1 ? 1.0f : -1.0f) + axes[1] * (corner & 2 ? 1.0f : -1.0f) +
+                          axes[2] * (corner & 4 ? 1.0f : -1.0f);
+            if (off.Magnitude() > shift) return false;
+        }
     }
     return true;
 }
@@ -187,15 +199,19 @@ GlShadowMap::Placed GlShadowMap::Foreseen(const Placed& now) const {
 void GlShadowMap::Render(const std::vector<Caster>& casters) {
     if (!targets_[0].framebuffer) return;
     ++frame_;
+    lastTriangleCount_ = 0;
+    lastMapCount_ = 0;
     now_.clear();
     for (const Caster& caster : casters) now_.push_back({caster.id, caster.mesh, caster.mesh->version, *caster.model});
     const bool aheadHolds =
         ahead_ >= 0 && SameMatrix(aheadLightViewProjection_, lightViewProjection_) && Holds(aheadPlaced_, now_);
     if (aheadHolds) {
         read_ = ahead_;
+        missedAhead_ = 0;
     } else {
+        if (ahead_ >= 0) ++missedAhead_;
         // Drawn now and read at once: this frame waits for it.
-        read_ = ahead_ >= 0 ? ahead_ : 0;
+        read_ = ahead_ >= 0 ? ahead_ : 1 - read_;
         Draw(read_, now_);
         aheadPlaced_ = now_;
     }
@@ -206,10 +222,14 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
         moving = moving || !SameMatrix(next_.back().model, placed.model);
     }
     // Either way the map read now shows this frame's casters: only a move needs another.
-    if (moving) {
+    if (moving && (missedAhead_ < kMissesBeforePause || frame_ % kRetryEvery == 0)) {
         ahead_ = 1 - read_;
         Draw(ahead_, next_);
         aheadPlaced_.swap(next_);
+    } else if (moving) {
+        // The maps drawn ahead keep missing (casters moving unevenly, frames of varying length):
+        // another would only add its drawing to the frame's own. One is tried every few frames.
+        ahead_ = -1;
     } else {
         // Nothing moves: the map read now serves the next frame too.
         ahead_ = read_;
