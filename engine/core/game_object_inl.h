@@ -58,10 +58,8 @@ T* FindObjectOfType(bool includeInactive) {
     T* result = nullptr;
     detail::ForEachLoadedObject([&](GameObject* go) {
         if (!includeInactive && !go->ActiveInHierarchy()) return true;
-        // Read in place: a search repeated until something appears makes no lists.
-        for (auto& c : go->Components()) {
-            T* t = c && !c->lifecycle.destroyed ? ComponentCast<T>(c.get()) : nullptr;
-            if (t && (includeInactive || t->IsActiveAndEnabled())) {
+        for (T* t : go->GetComponents<T>()) {
+            if (includeInactive || t->IsActiveAndEnabled()) {
                 result = t;
                 return false;
             }

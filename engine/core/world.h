@@ -52,15 +52,6 @@ public:
     Scene* PersistentScene() const { return persistent_.get(); }
     // Scenes whose objects live and run: the loaded ones, then the persistent one.
     std::vector<Scene*> LiveScenes() const;
-    // The same scenes in a list kept for reuse, so that a search over them allocates nothing;
-    // `visit` returns false to stop.
-    template <typename F>
-    void ForEachLiveScene(F&& visit) {
-        Taken<Scene*> live(sceneSnapshots_);
-        FillLiveScenes(live.list);
-        for (Scene* scene : live.list)
-            if (!visit(scene)) return;
-    }
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes_; }
     SceneLoader& Loader() { return *loader_; }
     // Per-world state of an engine module (resource cache, input state...), made on first use and

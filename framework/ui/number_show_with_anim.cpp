@@ -88,6 +88,14 @@ float NumberShowWithAnim::DisplayFrameTime() {
     return TimeManager::GetScale() == 0 ? engine::Time::unscaledDeltaTime : engine::Time::deltaTime;
 }
 
+engine::Routine NumberShowWithAnim::WaitDisplaySeconds(float seconds) {
+    float waited = 0;
+    while (waited < seconds) {
+        co_await engine::NextFrame{};
+        waited += DisplayFrameTime();
+    }
+}
+
 void NumberShowWithAnim::ShowNumber(int number) {
     if (text) text->SetText(std::to_string(number));
 }

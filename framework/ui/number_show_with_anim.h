@@ -32,6 +32,8 @@ protected:
     // The frame's game time, or its real time while the time manager's scale is 0: counts and
     // polls go on in real time while play is frozen.
     static float DisplayFrameTime();
+    // Waits `seconds` of that time, however often the scale changes meanwhile.
+    static engine::Routine WaitDisplaySeconds(float seconds);
 
 private:
     void ShowNumber(int number);
