@@ -37,8 +37,9 @@ function(game_tests name)
   target_compile_definitions(${name} PRIVATE
     MISSIONS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" MISSIONS_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # Window tests in process skip the exit leak check: the software GL driver's threads crash its tracer.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-WindowRender*"
+  set(in_process_windows "WindowRender*:DeveloperToolsWindow*")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${in_process_windows}"
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "WindowRender*"
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${in_process_windows}"
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
 endfunction()

@@ -46,6 +46,16 @@ void ColorSlot::Reflect(engine::TypeBuilder<ColorSlot>& t) {
         .Method("SetG", [](ColorSlot& slot, const engine::Variant& v) { slot.SetG(FieldOf(v, slot.gInputField)); })
         .Method("SetB", [](ColorSlot& slot, const engine::Variant& v) { slot.SetB(FieldOf(v, slot.bInputField)); })
         .Method("OnUpdateColorTransform", &ColorSlot::OnUpdateColorTransform)
+        // The hue bar's press and release set and clear the drag flag.
+        .Method("inChangeSlotFlag", [](ColorSlot& slot, const engine::Variant& v) { slot.inChangeSlotFlag = v.AsBool(); })
+        // The eyedropper as a scene starts it: the colour under the pointer becomes the picker's.
+        .Method("GetPixelColor",
+                [](ColorSlot& slot, const engine::Variant&) {
+                    engine::Ref<ColorSlot> self(&slot);
+                    slot.StartCoroutine(slot.GetPixelColor([self](engine::Color32 picked) {
+                        if (self) self->SetColorValue(picked, true, true);
+                    }));
+                })
         .Method("GetSlotTexture", [](ColorSlot& slot, const engine::Variant&) { slot.GetSlotTexture(); });
 }
 
