@@ -40,10 +40,13 @@ HttpsTestServer::HttpsTestServer(Handler handler, const std::string& folder, int
     if (port > 0) port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     else port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // listen_after_bind has no ready signal of its own.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listenEnded_ = true;
+    });
+    // listen_after_bind has no ready signal of its own: wait until it runs or has given up, however
+    // long a loaded machine takes to start the thread.
+    while (!server_->is_running() && !listenEnded_) std::this_thread::yield();
 }
 
 HttpsTestServer::~HttpsTestServer() {

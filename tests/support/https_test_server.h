@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,7 @@ public:
 private:
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_{false};
     Handler handler_;
     std::string folder_;
     bool ownsFolder_ = false;
@@ -62,9 +64,14 @@ private:
     std::vector<ServedRequest> requests_;
 };
 
+// How long a wait on the network may take before a test gives up on it. Only a safety net against a
+// hang: a sanitizer build on a loaded machine takes many seconds over a reply of a few megabytes.
+constexpr double kNetworkWaitCapSeconds = 120;
+
 // Steps the engine (through `step`) while waiting for the network, until `done` answers true or
 // `wallSeconds` of wall-clock time have passed; between steps it waits for socket activity of the
 // running transfers (never a plain sleep). True when `done` was reached.
-bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step, double wallSeconds = 10);
+bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step,
+               double wallSeconds = kNetworkWaitCapSeconds);
 
 }  // namespace testing_support

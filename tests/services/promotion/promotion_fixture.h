@@ -21,7 +21,7 @@ class PromotionFixture : public testing_support::SceneFixture {
 protected:
     void SetUp() override;
     // Steps frames while the network works, until `done` (false after the wall-clock limit).
-    bool Pump(const std::function<bool()>& done, double wallSeconds = 10);
+    bool Pump(const std::function<bool()>& done, double wallSeconds = testing_support::kNetworkWaitCapSeconds);
     // Steps frames for `seconds` of stepped time, letting the network work between them.
     void PumpFor(double seconds);
     RoutineHost* Host();

@@ -30,11 +30,30 @@ protected:
         engine::SimulatedAdNetwork::Current().config.bannerFill = true;
         LoadScene("LumoraDemo");
         demo = engine::GameObject::Find("LumoraDemo")->GetComponent<LumoraDemo>();
-        ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 1));
+        ASSERT_TRUE(PumpUntilRequests(kFlag, 1));
         PumpFor(1.1);
+        ASSERT_TRUE(PumpUntilQuiet()) << "the start-up requests (flag, start, list, first page) settle";
     }
     bool PumpUntilRequests(const std::string& path, size_t count) {
-        return testing_support::PumpUntil([&] { return server.RequestsTo(path).size() >= count; }, [this] { Step(); }, 10);
+        return testing_support::PumpUntil([&] { return server.RequestsTo(path).size() >= count; }, [this] { Step(); });
+    }
+    // Steps until the client has nothing on the wire: each request was answered and its reply handled
+    // (a chain's next request goes out in the frame its predecessor's reply is read), so the server's
+    // log holds everything sent so far. A pick made while the first page was still under way would
+    // stop it, leave the single-request mark set and so ask for the flag twice.
+    bool PumpUntilQuiet() {
+        return testing_support::PumpUntil([] { return engine::HttpClient::Current().InFlight() == 0; }, [this] { Step(); });
+    }
+    // Picks `item` in the list `name` and lets the requests it starts settle; returns the flag request
+    // bodies the server logged after the pick.
+    std::vector<std::string> FlagBodiesAfterPick(const std::string& name, const std::string& item) {
+        const size_t before = server.RequestsTo(kFlag).size();
+        lists.Pick(name, item);
+        EXPECT_TRUE(PumpUntilQuiet()) << "the requests after picking " << item << " settle";
+        std::vector<std::string> bodies;
+        const auto logged = server.RequestsTo(kFlag);
+        for (size_t i = before; i < logged.size(); ++i) bodies.push_back(logged[i].body);
+        return bodies;
     }
     void PumpFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
@@ -72,12 +91,13 @@ protected:
                 if (request.body == body) return true;
             return false;
         };
-        return testing_support::PumpUntil(sent, [this] { Step(); }, 10);
+        return testing_support::PumpUntil(sent, [this] { Step(); });
     }
     std::string Shown(const std::string& line) {
         return engine::GameObject::Find("Canvas/" + line)->GetComponent<engine::Text>()->GetText();
     }
 
+    static constexpr const char* kFlag = "/game/promote/enable";
     testing_support::DropDownTaps lists{[this] { PumpFor(0.6); }};
     testing_support::PromotionTestServer server{"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"};
     LumoraDemo* demo = nullptr;
@@ -89,17 +109,14 @@ TEST_F(LumoraDemoTest, PlatformAndApplicationIdListsReachTheServer) {
     EXPECT_EQ(DropDownTaps::List("Platform")->itemList, (std::vector<std::string>{"Unknown", "Android", "IOS", "Android_TapTap"}));
     EXPECT_EQ(DropDownTaps::List("Platform")->Value(), "Android");
     EXPECT_EQ(DropDownTaps::List("Bundle")->Value(), "com.orbix.missions");
-    lists.Pick("Platform", "IOS");
-    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 2));
-    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[1].body, R"({"bundle":"com.orbix.missions","platform":"1"})");
+    EXPECT_EQ(FlagBodiesAfterPick("Platform", "IOS"), (std::vector<std::string>{R"({"bundle":"com.orbix.missions","platform":"1"})"}));
     EXPECT_EQ(DropDownTaps::List("Platform")->selectValue->text(), "IOS") << "the face shows the pick";
     EXPECT_FALSE(DropDownTaps::List("Platform")->foldFlag) << "the list stays open after a pick";
     lists.TapBeside();
     EXPECT_TRUE(DropDownTaps::List("Platform")->foldFlag) << "a tap beside it closes it";
 
-    lists.Pick("Bundle", "com.makers.missions");
-    ASSERT_TRUE(PumpUntilRequests("/game/promote/enable", 3));
-    EXPECT_EQ(server.RequestsTo("/game/promote/enable")[2].body, R"({"bundle":"com.makers.missions","platform":"1"})");
+    EXPECT_EQ(FlagBodiesAfterPick("Bundle", "com.makers.missions"),
+              (std::vector<std::string>{R"({"bundle":"com.makers.missions","platform":"1"})"}));
     lists.TapBeside();
 
     Tap("AddApplicationId");
@@ -133,7 +150,7 @@ TEST_F(LumoraDemoTest, ATypedApplicationIdIsAddedOnReturnAndReachesTheServerWhen
     using testing_support::DropDownTaps;
     EXPECT_EQ(DropDownTaps::List("Bundle")->itemList.back(), "com.makers.trucks") << "Return added the id";
     lists.Pick("Bundle", "com.makers.trucks");
-    EXPECT_TRUE(PumpUntilBody("/game/promote/enable", R"({"bundle":"com.makers.trucks","platform":"0"})"))
+    EXPECT_TRUE(PumpUntilBody(kFlag, R"({"bundle":"com.makers.trucks","platform":"0"})"))
         << "the typed id reaches the promotion server";
 }
 

@@ -150,7 +150,7 @@ TEST_F(ServerConnectorTest, HeldReply_EndsAsAFailureAfterTheTimeOut) {
     server.Script("/game/promote/enable", {200, R"({"code":"0000","msg":"late"})", 3});
     Outcome outcome;
     RequestFlag(outcome);
-    ASSERT_TRUE(Pump([&] { return outcome.calls > 0; }, 3));
+    ASSERT_TRUE(Pump([&] { return outcome.calls > 0; }));
     ASSERT_EQ(outcome.failures.size(), 1u);
     EXPECT_EQ(outcome.failures[0].rfind("www.Error:Operation timed out", 0), 0u) << outcome.failures[0];
     EXPECT_FALSE(ServerConnector::inActioning());
