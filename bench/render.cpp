@@ -1,9 +1,10 @@
 // Frame time of the window at 1280x720 (SDL's offscreen driver when there is no display): the
-// game's own scenes from the real content (the first career level, the first level of every other
-// mode and the title), each frame stepped, drawn and presented as the game runs them (the window
+// game's own scenes from the real content (the first career level, career level 13 with its bus-stop
+// crowds, the first level of every other mode and the title), each frame stepped, drawn and presented as the game runs them (the window
 // keeps one frame's drawing in flight while the next is made, so a frame's time is the time between
 // frames), with the step's and the hand-over's shares, the objects and triangles drawn, and each
-// mode's frame time as a ratio to career level 1's in the same run; a scene of 500 lit objects
+// level's frame time as a ratio to career level 1's in the same run (`--shots=FOLDER` keeps each
+// scene's last frame there as a picture); a scene of 500 lit objects
 // under 5 lights with a full user interface over it; and that world stepped headless, for the
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
 // (4 unless set). Last, the peak resident memory of the game running each mode's level in its
@@ -158,12 +159,18 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Career level 1's frame in this run, for the other modes' ratios (it runs first).
+// Career level 1's frame in this run, for the other levels' ratios (it runs first).
 double careerLevel1FrameMs = 0;
 
+// A folder for each game scene run's last frame (`--shots=FOLDER`), to compare how the levels look
+// before and after a change to the drawing; empty for none.
+std::string shotsDir;
+
 // One of the game's scenes as the game starts it (a fresh data folder, so level 1 of `mode` is the
-// current level), settled for two seconds, then frames as the window runs them.
-void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true, int mode = 0) {
+// current level, or career level `careerLevel` when given), settled for two seconds, then frames as
+// the window runs them.
+void GameSceneFrames(benchmark::State& state, const std::string& scene, bool shadows = true, int mode = 0,
+                     int careerLevel = 1) {
     setenv("LP_NUM_THREADS", "4", 0);
     Log::SetConsoleEnabled(false);
     std::string dataDir = TempDir("bench-render-" + scene);
@@ -183,10 +190,16 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     }
     double presentSeconds = 0, cpuSeconds = 0, stepSeconds = 0, frameSeconds = 0;
     int draws = 0, uiDraws = 0, triangles = 0;
+    double shadowCasters = 0, shadowMaps = 0, shadowTriangles = 0;
     {
         GameDataAccess::ResetDataManager();
         World world(options.contentDir);
         if (mode > 0) Main::Sington()->SetNowMode(mode);
+        if (careerLevel > 1) {
+            auto career = Main::Sington()->GetNowModeData(false);
+            career->SetNowlevel(careerLevel);
+            career->SetNowLevelData(Main::Sington()->GetNowModeLevelData("CareerMode_Level" + std::to_string(careerLevel)));
+        }
         SceneManager::LoadScene(scene);
         world.Loader().Advance();
         auto frame = [&](bool timed) {
@@ -198,7 +211,12 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
             // The window keeps one frame's drawing in flight while the next is made, as the game
             // runs: the time a frame takes is the time between frames.
             window.Present();
-            if (timed) presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (timed) {
+                presentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                shadowCasters += window.Renderer()->LastShadowCasterCount();
+                shadowMaps += window.Renderer()->LastShadowMapCount();
+                shadowTriangles += window.Renderer()->LastShadowTriangleCount();
+            }
         };
         for (int i = 0; i < 120; ++i) frame(false);
         double cpuBefore = ProcessCpuSeconds();
@@ -209,6 +227,11 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
         draws = window.Renderer()->LastDrawCount();
         uiDraws = window.Renderer()->LastUiDrawCalls();
         triangles = window.Renderer()->LastTriangleCount();
+        if (!shotsDir.empty()) {
+            std::string name = scene + (mode > 0 ? "-mode" + std::to_string(mode) : "") +
+                               (careerLevel > 1 ? "-level" + std::to_string(careerLevel) : "") + (shadows ? "" : "-noshadows");
+            window.SaveScreenshot(shotsDir + "/" + name + ".png");
+        }
     }
     GameDataAccess::ResetDataManager();
     window.Close();
@@ -218,9 +241,14 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
     state.counters["objects drawn"] = draws;
     state.counters["triangles"] = triangles;
     state.counters["interface draws"] = uiDraws;
+    // The sun's shadow casters, the maps drawn (each fills the map's texels) and their triangles,
+    // on average a frame.
+    state.counters["shadow casters"] = benchmark::Counter(shadowCasters, benchmark::Counter::kAvgIterations);
+    state.counters["shadow maps"] = benchmark::Counter(shadowMaps, benchmark::Counter::kAvgIterations);
+    state.counters["shadow triangles"] = benchmark::Counter(shadowTriangles, benchmark::Counter::kAvgIterations);
     const double frameMs = frameSeconds * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    if (mode == 1 && shadows) careerLevel1FrameMs = frameMs;
-    else if (mode > 1 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
+    if (mode == 1 && shadows && careerLevel == 1) careerLevel1FrameMs = frameMs;
+    else if (mode > 0 && careerLevel1FrameMs > 0) state.counters["x career level 1"] = frameMs / careerLevel1FrameMs;
     // Handing the frame over, which waits for the drawing of the one before it.
     state.counters["present ms"] = benchmark::Counter(presentSeconds * 1000, benchmark::Counter::kAvgIterations);
     // The world's step issues the drawing (its render turn); the rasteriser may make it wait too.
@@ -231,6 +259,10 @@ void GameSceneFrames(benchmark::State& state, const std::string& scene, bool sha
 
 void BM_WindowFrameCareerLevel1(benchmark::State& state) { GameSceneFrames(state, "ingame", true, 1); }
 BENCHMARK(BM_WindowFrameCareerLevel1)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Career level 13, a bus level: crowds at its stops.
+void BM_WindowFrameCareerLevel13(benchmark::State& state) { GameSceneFrames(state, "ingame", true, 1, 13); }
+BENCHMARK(BM_WindowFrameCareerLevel13)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The first level of the other modes (2 small car in the city, 3 truck, 4 forklift, 5 plane, 6
 // construction crane).
@@ -370,6 +402,15 @@ BENCHMARK(BM_WindowedLevelRunPeakMemory)->DenseRange(1, 6)->Unit(benchmark::kSec
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string shotsSwitch = "--shots=";
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind(shotsSwitch, 0) == 0) {
+            shotsDir = argv[i] + shotsSwitch.size();
+            std::filesystem::create_directories(shotsDir);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -328,7 +328,10 @@ def small_car_level():
                                    (-40, 150, 22), (20, 150, 16), (60, -52, 18), (-20, -52, 26)]):
         city.append(box("Tower%d" % i, (x, h / 2, z), (16, h, 20), walls[i % len(walls)], collider=True))
         buildings += mm.blocks("Tower%dMap" % i, x, z, 16, 20, mm.BUILDING)
-    city.append({"name": "MiniMap", "children": buildings + parks + streets + grounds})
+    # Streets, blocks and buildings never move: drawn merged, a few draws per material and cell of
+    # the city instead of one per piece; the buildings keep their colliders.
+    city = [{"name": "City", "components": [{"type": "BatchScene"}], "children": city},
+            {"name": "MiniMap", "children": buildings + parks + streets + grounds}]
 
     roads = lanes()
     ids = {}

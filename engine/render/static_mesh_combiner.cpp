@@ -1,6 +1,9 @@
 #include "engine/render/static_mesh_combiner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -9,6 +12,30 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
+namespace {
+
+// Pieces are merged within square cells of the ground, so that a merged mesh stays small enough
+// for what lies off screen or outside the sun's shadow square to be left out of the drawing, yet
+// holds many pieces: cells of at least this side in metres, and at most this many along the
+// longer side of what is merged (a countryside kilometres across gets larger cells, not more).
+constexpr float kSmallestCell = 50;
+constexpr float kMostCellsAcross = 8;
+
+// What a merged mesh must share: pieces that differ in any of it are drawn differently.
+struct BatchKey {
+    Material* material;
+    int layer;
+    int shadowCastingMode;
+    bool receiveShadows;
+    int cellX, cellZ;
+    bool operator<(const BatchKey& other) const {
+        return std::tie(material, layer, shadowCastingMode, receiveShadows, cellX, cellZ) <
+               std::tie(other.material, other.layer, other.shadowCastingMode, other.receiveShadows, other.cellX, other.cellZ);
+    }
+};
+
+
+}  // namespace
 
 ENGINE_REGISTER(StaticMeshCombiner)
 void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; }
@@ -16,6 +43,26 @@ void StaticMeshCombiner::Reflect(TypeBuilder<StaticMeshCombiner>& t) { (void)t; 
 int StaticMeshCombiner::Combine(const Options& with) {
     options = with;
     Transform* host = gameObject->transform;
+    struct Piece {
+        MeshRenderer* renderer;
+        Vector3 centre;
+    };
+    std::vector<Piece> pieces;
+    // The cells start at the pieces' lowest corner, so a group smaller than a cell stays whole.
+    float cornerX = 0, cornerZ = 0, farX = 0, farZ = 0;
+    for (MeshRenderer* renderer : gameObject->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->gameObject == gameObject || !renderer->Enabled()) continue;
+        Mesh* mesh = renderer->DrawnMesh();
+        if (!mesh || mesh->Triangles().empty()) continue;
+        const Vector3 centre = renderer->WorldBounds().center;
+        cornerX = pieces.empty() ? centre.x : std::min(cornerX, centre.x);
+        cornerZ = pieces.empty() ? centre.z : std::min(cornerZ, centre.z);
+        farX = pieces.empty() ? centre.x : std::max(farX, centre.x);
+        farZ = pieces.empty() ? centre.z : std::max(farZ, centre.z);
+        pieces.push_back({renderer, centre});
+    }
+    const float cell = std::max(kSmallestCell, std::max(farX - cornerX, farZ - cornerZ) / kMostCellsAcross);
+    auto cellOf = [cell](float coordinate) { return static_cast<int>(std::floor(coordinate / cell)); };
     struct Batch {
         std::vector<MeshRenderer*> sources;
         size_t vertexCount = 0, indexCount = 0;
@@ -23,13 +70,13 @@ int StaticMeshCombiner::Combine(const Options& with) {
         std::vector<Vector2> uv;
         std::vector<int> triangles;
     };
-    std::map<Material*, Batch> batches;
+    std::map<BatchKey, Batch> batches;
     std::vector<MeshRenderer*> merged;
-    for (MeshRenderer* renderer : gameObject->GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->gameObject == gameObject || !renderer->Enabled()) continue;
+    for (const auto& [renderer, centre] : pieces) {
+        Batch& batch = batches[{renderer->SharedMaterial(), renderer->gameObject->Layer(),
+                                static_cast<int>(renderer->shadowCastingMode), renderer->receiveShadows,
+                                cellOf(centre.x - cornerX), cellOf(centre.z - cornerZ)}];
         Mesh* mesh = renderer->DrawnMesh();
-        if (!mesh || mesh->Triangles().empty()) continue;
-        Batch& batch = batches[renderer->SharedMaterial()];
         batch.sources.push_back(renderer);
         batch.vertexCount += mesh->Vertices().size();
         batch.indexCount += mesh->Triangles().size();
@@ -38,7 +85,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
     // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
     const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
     const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
-    for (auto& [material, batch] : batches) {
+    for (auto& [key, batch] : batches) {
         // Sized exactly: the merged mesh keeps these arrays for as long as the level runs.
         batch.vertices.reserve(batch.vertexCount);
         batch.normals.reserve(batch.vertexCount);
@@ -62,7 +109,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
         }
     }
     int number = 0;
-    for (auto& [material, batch] : batches) {
+    for (auto& [key, batch] : batches) {
         auto mesh = std::make_unique<Mesh>();
         mesh->SetVertices(std::move(batch.vertices));
         mesh->SetNormals(std::move(batch.normals));
@@ -70,7 +117,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
         mesh->SetTriangles(std::move(batch.triangles));
         mesh->RecalculateBounds();
         GameObject* holder = GameObject::Create("Combined Mesh (" + std::to_string(number++) + ")");
-        holder->SetLayer(gameObject->Layer());
+        holder->SetLayer(key.layer);
         holder->transform->SetParent(host, false);
         holder->AddComponent<MeshFilter>()->SetSharedMesh(mesh.get());
         auto* renderer = holder->AddComponent<MeshRenderer>();

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// Merges the meshes drawn below its object into one mesh per shared material, each drawn by a new
-// child "Combined Mesh (n)", so a yard of many static tiles costs a few draws. Merged sources lose
+// Merges the meshes drawn below its object into one mesh per shared material (and layer and
+// shadow modes) within each square cell of the ground, each drawn by a new child "Combined Mesh
+// (n)", so a yard of many static tiles costs a few draws, and what lies off screen is still not
+// drawn. Merged sources lose
 // their mesh renderer and filter (or keep a disabled renderer when leftovers are kept); their
 // colliders and other components stay, so what they do in the world does not change. There is no
 // light baking: the lightmapping option is accepted and does nothing.

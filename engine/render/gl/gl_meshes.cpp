@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_meshes.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -32,7 +33,9 @@ GlMesh* GlMeshes::Get(Mesh* mesh) {
     const auto& uv = mesh->UV();
     std::vector<float> vertices;
     vertices.reserve(positions.size() * 8);
+    entry.reach = {};
     for (size_t i = 0; i < positions.size(); ++i) {
+        entry.reach = Vector3::Max(entry.reach, {std::fabs(positions[i].x), std::fabs(positions[i].y), std::fabs(positions[i].z)});
         Vector3 n = i < normals.size() ? normals[i] : Vector3{0, 1, 0};
         Vector2 t = i < uv.size() ? uv[i] : Vector2{};
         vertices.insert(vertices.end(), {positions[i].x, positions[i].y, positions[i].z, n.x, n.y, n.z, t.x, t.y});

@@ -19,6 +19,8 @@ struct GlMesh {
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     std::uint64_t version = 0;
+    // The largest distance of a vertex from the mesh's origin along each of its axes.
+    Vector3 reach;
     Ref<Mesh> mesh;
 };
 

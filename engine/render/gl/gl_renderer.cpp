@@ -65,6 +65,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     }
     drawCount_ += scene_.LastDrawCount();
     triangleCount_ += scene_.LastTriangleCount();
+    shadowCasterCount_ += scene_.LastShadowCasterCount();
+    shadowMapCount_ += scene_.LastShadowMapCount();
+    shadowTriangleCount_ += scene_.LastShadowTriangleCount();
 }
 
 namespace {
@@ -87,6 +90,9 @@ void GlRenderer::DrawFrame(int width, int height) {
     Resize(width, height);
     drawCount_ = 0;
     triangleCount_ = 0;
+    shadowCasterCount_ = 0;
+    shadowMapCount_ = 0;
+    shadowTriangleCount_ = 0;
     ui_.Prepare(frameWidth_, frameHeight_);
     // An opaque interface over the whole frame hides the frame's clear and cameras (cameras into
     // textures still draw: the interface may show those).

@@ -48,6 +48,9 @@ public:
     FontLibrary& Fonts() { return fonts_; }
     int LastDrawCount() const { return drawCount_; }
     int LastTriangleCount() const { return triangleCount_; }
+    int LastShadowCasterCount() const { return shadowCasterCount_; }
+    int LastShadowMapCount() const { return shadowMapCount_; }
+    int LastShadowTriangleCount() const { return shadowTriangleCount_; }
     int LastUiDrawCalls() const { return ui_.LastDrawCalls(); }
 
     void RenderCamera(Camera& camera) override;
@@ -74,6 +77,9 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     int drawCount_ = 0;
     int triangleCount_ = 0;
+    int shadowCasterCount_ = 0;
+    int shadowMapCount_ = 0;
+    int shadowTriangleCount_ = 0;
     int framesSincePurge_ = 0;
 };
 

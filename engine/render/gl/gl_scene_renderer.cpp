@@ -197,6 +197,9 @@ bool GlSceneRenderer::Init() {
 void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
     lastDrawCount_ = 0;
     lastTriangleCount_ = 0;
+    lastShadowCasterCount_ = 0;
+    lastShadowMapCount_ = 0;
+    lastShadowTriangleCount_ = 0;
     Rect pixels = camera.PixelRect();
     int x = static_cast<int>(std::lround(pixels.x)), y = static_cast<int>(std::lround(pixels.y));
     int width = std::min(static_cast<int>(std::lround(pixels.width)), targetWidth - x);
@@ -258,6 +261,9 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         shadows_.Render(casters);
+        lastShadowCasterCount_ = shadows_.LastCasterCount();
+        lastShadowMapCount_ = shadows_.LastMapCount();
+        lastShadowTriangleCount_ = shadows_.LastTriangleCount();
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     }
 

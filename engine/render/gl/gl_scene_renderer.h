@@ -30,6 +30,10 @@ public:
     // Objects drawn by the last Draw, for tests and figures.
     int LastDrawCount() const { return lastDrawCount_; }
     int LastTriangleCount() const { return lastTriangleCount_; }
+    // The sun's shadow casters of the last Draw, the maps drawn and their triangles.
+    int LastShadowCasterCount() const { return lastShadowCasterCount_; }
+    int LastShadowMapCount() const { return lastShadowMapCount_; }
+    int LastShadowTriangleCount() const { return lastShadowTriangleCount_; }
 
 private:
     GlMeshes& meshes_;
@@ -41,6 +45,9 @@ private:
     GLuint repeatSampler_ = 0;
     int lastDrawCount_ = 0;
     int lastTriangleCount_ = 0;
+    int lastShadowCasterCount_ = 0;
+    int lastShadowMapCount_ = 0;
+    int lastShadowTriangleCount_ = 0;
 };
 
 }  // namespace engine

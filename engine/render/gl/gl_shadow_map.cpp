@@ -41,8 +41,6 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m
 constexpr int kSquareSteps = 16;
 // A caster that moved further than this in a frame jumped: it is not foreseen to go on so.
 constexpr float kLongestStep = 2;
-// How far a foreseen turn or stretch may be off, per unit of the caster's size.
-constexpr float kTurnTolerance = 0.002f;
 
 }  // namespace
 
@@ -151,7 +149,9 @@ void GlShadowMap::Draw(int target, const std::vector<Placed>& casters) {
         glUniformMatrix4fv(model, 1, GL_FALSE, caster.model.Data());
         glBindVertexArray(caster.mesh->vertexArray);
         glDrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        lastTriangleCount_ += caster.mesh->indexCount / 3;
     }
+    ++lastMapCount_;
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
 }
@@ -163,10 +163,18 @@ bool GlShadowMap::Holds(const std::vector<Placed>& drawn, const std::vector<Plac
         const Placed& a = drawn[i];
         const Placed& b = now[i];
         if (a.id != b.id || a.mesh != b.mesh || a.version != b.version) return false;
+        // How far the corners of the box around the mesh lie from where they were drawn (the
+        // farthest point of the mesh is off no more than the farthest corner).
+        Vector3 axes[3];
         for (int column = 0; column < 3; ++column)
-            for (int row = 0; row < 3; ++row)
-                if (std::fabs(a.model.m[column][row] - b.model.m[column][row]) > kTurnTolerance) return false;
-        if ((a.model.GetPosition() - b.model.GetPosition()).Magnitude() > shift) return false;
+            axes[column] = Vector3{a.model.m[column][0] - b.model.m[column][0], a.model.m[column][1] - b.model.m[column][1],
+                                   a.model.m[column][2] - b.model.m[column][2]} * a.mesh->reach[column];
+        const Vector3 moved = a.model.GetPosition() - b.model.GetPosition();
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector3 off = moved + axes[0] * (corner & 1 ? 1.0f : -1.0f) + axes[1] * (corner & 2 ? 1.0f : -1.0f) +
+                          axes[2] * (corner & 4 ? 1.0f : -1.0f);
+            if (off.Magnitude() > shift) return false;
+        }
     }
     return true;
 }
@@ -187,6 +195,8 @@ GlShadowMap::Placed GlShadowMap::Foreseen(const Placed& now) const {
 void GlShadowMap::Render(const std::vector<Caster>& casters) {
     if (!targets_[0].framebuffer) return;
     ++frame_;
+    lastTriangleCount_ = 0;
+    lastMapCount_ = 0;
     now_.clear();
     for (const Caster& caster : casters) now_.push_back({caster.id, caster.mesh, caster.mesh->version, *caster.model});
     const bool aheadHolds =

@@ -60,6 +60,11 @@ public:
     GLuint Texture() const { return targets_[read_].texture; }
     // World units per texel, for the receivers' offset along their normal.
     float TexelSize() const { return texelSize_; }
+    // Casters given to the last Render, the maps it drew (none when the map drawn ahead held and
+    // nothing moves, two when it drew one for this frame and one ahead) and their triangles.
+    int LastCasterCount() const { return static_cast<int>(now_.size()); }
+    int LastMapCount() const { return lastMapCount_; }
+    int LastTriangleCount() const { return lastTriangleCount_; }
 
 private:
     struct Target {
@@ -77,7 +82,7 @@ private:
     static bool AllocateTarget(Target& target, int size);
     static void Free(Target& target);
     void Draw(int target, const std::vector<Placed>& casters);
-    // Whether `drawn` shows `now` to within half a texel.
+    // Whether `drawn` shows `now` to within half a texel: no corner of a caster is further off.
     bool Holds(const std::vector<Placed>& drawn, const std::vector<Placed>& now) const;
     // Where `now` will be next frame if it keeps moving as it did since last frame.
     Placed Foreseen(const Placed& now) const;
@@ -100,6 +105,8 @@ private:
     };
     std::unordered_map<const void*, Seen> last_;
     int frame_ = 0;
+    int lastMapCount_ = 0;
+    int lastTriangleCount_ = 0;
 };
 
 }  // namespace engine

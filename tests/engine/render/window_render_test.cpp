@@ -561,6 +561,36 @@ TEST_F(WindowRenderTest, ShadowsKeepUpWithCastersThatMoveStopAndTurnBack) {
     }
 }
 
+TEST_F(WindowRenderTest, CastersTurningUnevenlyGetAMapAFrameWhileTheirCornersStayWithinHalfATexel) {
+    // A caster turning by 10 and 11 degrees in turn is foreseen a degree off each frame. For a small
+    // ball or wheel that puts no corner half a texel (about 5 cm here) from where the map drawn
+    // ahead holds it, so that map serves and one map is drawn a frame; a 10 m board's ends are
+    // 9 cm off, so its frame draws a map of its own as well.
+    struct Case {
+        const char* shape;
+        Vector3 scale;
+        int mapsPerFrame;
+    };
+    const Case cases[] = {{"Sphere", {0.3f, 0.3f, 0.3f}, 1}, {"Cylinder", {0.7f, 0.15f, 0.7f}, 1}, {"Cube", {10, 0.2f, 0.2f}, 2}};
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({50, -30, 0});
+    MakeShape("Floor", "Cube", {0, -1, 0}, Color::White(), "Standard")->transform->SetLocalScale({20, 0.2f, 20});
+    for (const Case& c : cases) {
+        MeshRenderer* caster = MakeShape(c.shape, c.shape, {0, 0, 0}, Color::Red(), "Standard");
+        caster->transform->SetLocalScale(c.scale);
+        float angle = 0;
+        int maps = 0;
+        for (int frame = 0; frame < 24; ++frame) {
+            angle += frame % 2 ? 11.0f : 10.0f;
+            caster->transform->SetEulerAngles({0, angle, 0});
+            Frames(1);
+            if (frame >= 4) maps += window_.Renderer()->LastShadowMapCount();
+        }
+        EXPECT_EQ(maps, 20 * c.mapsPerFrame) << c.shape;
+        DestroyImmediate(caster->gameObject);
+    }
+}
+
 TEST_F(WindowRenderTest, WhatNoCameraClearsIsClearedToBlackEachFrame) {
     // The first frames fill the whole screen with red; then the camera leaves part of it: that part
     // must be black, not what an earlier frame left there.

@@ -195,9 +195,12 @@ TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
     int buildings = 0, trees = 0, fences = 0, skyline = 0, merged = 0;
     for (engine::Transform* part : dressing->transform->Children()) {
         const std::string& name = part->gameObject->Name();
-        // The pieces are drawn merged, a mesh per material held at the dressing's own place.
+        // The pieces are drawn merged, a mesh per material and cell of the ground held at the
+        // dressing's own place: none reaches from the west side's buildings to the east side's.
         if (name.rfind("Combined Mesh", 0) == 0) {
             ++merged;
+            engine::Bounds bounds = part->gameObject->GetComponent<engine::MeshRenderer>()->WorldBounds();
+            EXPECT_FALSE(bounds.Min().x < -110 && bounds.Max().x > 110) << name << " spans the whole yard";
             continue;
         }
         EXPECT_EQ(part->gameObject->GetComponent("MeshRenderer"), nullptr) << name << " drawn on its own";
@@ -215,7 +218,7 @@ TEST_F(CareerLevelContentTest, YardEdgesAreDressedOutsideThePlayArea) {
     EXPECT_EQ(fences, 4);
     EXPECT_GE(skyline, 6);
     EXPECT_GE(merged, 1);
-    EXPECT_LE(merged, 12);
+    EXPECT_LT(merged * 2, static_cast<int>(dressing->transform->Children().size())) << "pieces merged";
 }
 
 TEST_F(CareerLevelContentTest, FirstLevel_HasOnlookersBesideTheRoadAndBalloonsInTheSky) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_manager.h"
@@ -192,9 +193,16 @@ TEST_F(TruckModeTest, TruckYard_LampsLightWhileSeenTheBeaconBreathesAndTheRoadsA
     EXPECT_NEAR(lowest, 0.5f, 0.02f) << "the beacon fades to half";
     EXPECT_NEAR(highest, 0.9f, 0.02f) << "and back to its amber glass";
 
+    // The road surfaces and their markings, one mesh each in each stretch of the yard.
     auto roads = Find("Roads")->GetComponentsInChildren<engine::MeshRenderer>();
-    ASSERT_EQ(roads.size(), 2u) << "the road surfaces and their markings, one mesh each";
-    for (auto* road : roads) EXPECT_EQ(road->gameObject->Name().rfind("Combined Mesh", 0), 0u);
+    std::set<const engine::Material*> materials;
+    for (auto* road : roads) {
+        EXPECT_EQ(road->gameObject->Name().rfind("Combined Mesh", 0), 0u);
+        materials.insert(road->SharedMaterial());
+    }
+    EXPECT_EQ(materials.size(), 2u);
+    EXPECT_LE(roads.size(), 2u * 8 * 8) << "no more than a mesh per material and cell";
+    EXPECT_LT(roads.size() * 4, Find("Roads")->transform->Children().size()) << "pieces merged";
 }
 
 }  // namespace
