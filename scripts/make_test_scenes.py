@@ -277,10 +277,16 @@ def sdk_bannar_test():
 def sdk_demo_scene():
     component = {"type": "SDKDemoScene", "dot": {"ref": "dot", "component": "RectTransform"}, "speed": 600,
                  "coverSceneName": "Cover", "gameScenName": "SDKDemoScene",
-                 "levelInputField": {"ref": "level", "component": "Text"},
+                 "levelInputField": input_ref("level"),
                  "timeScaleText": {"ref": "timeScale", "component": "Text"},
-                 "levelIndexInputField": {"ref": "count", "component": "Text"}}
-    status = [("level", "Level Up"), ("count", "0"), ("timeScale", "Time scale:")]
+                 "levelIndexInputField": input_ref("count")}
+    # The level id or event name, and the counter: the end of typing in it sets the counter.
+    header = [text("LevelCaption", "Level / event:", [40, -78], [160, 28], font=18, colour="#AFC3D6"),
+              input_field("level", "Level", 200, -70, 400, value="Level Up", placeholder="level id or event"),
+              text("CountCaption", "Counter:", [640, -78], [100, 28], font=18, colour="#AFC3D6")]
+    header.append(input_field("count", "Count", 740, -70, 160, value="0", placeholder="0"))
+    header[-1]["components"][1]["onEndEdit"] = [{"target": {"ref": "demo"}, "method": "LevelIndexChange"}]
+    status = [("timeScale", "Time scale:")]
     buttons = [("Reload (interstitial)", "Reload", None), ("Cover scene", "LoadCoverScene", None),
                ("Game scene", "LoadGameScene", None), ("Ad test scene", "LoadLevel", "AdsTestDemo"),
                ("Show interstitial", "ShowAd", None), ("Test analytics", "TestAnalytics", ""),
@@ -292,7 +298,7 @@ def sdk_demo_scene():
                                                                "anchoredPosition": [1180, 80], "sizeDelta": [28, 28]},
            "components": [{"type": "Image", "color": "#F2B705", "raycastTarget": False}]}
     scene("SDKDemoScene", "scene changes with interstitials, analytics test events, rate me, time freezing.",
-          component, status, buttons, extra_canvas=[dot])
+          component, status, buttons, extra_canvas=header + [dot], header_height=60)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
 // The advertising and promotion test screens in the game's window: their drop-down lists open
-// over the screen when tapped, a pick changes the banner the simulated network shows, and text
-// typed into the promotion screen's fields shows in them and makes the mail link.
+// over the screen when tapped, a pick changes the banner the simulated network shows, text typed
+// into the promotion screen's fields shows in them and makes the mail link, and the scene test's
+// typed event name and counter show and are sent.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/game_run_fixture.h"
@@ -61,6 +64,24 @@ TEST_F(TestScreensWindowTest, SDKBannarTest_PickingTopMovesTheBannerToTheTopEdge
     EXPECT_LT(Share(*shot, 420, 670, 860, 716, banner, 12), 0.05f) << "the banner is still at the bottom";
     EXPECT_LT(Share(*shot, 355, 150, 615, 230, kItem, 14), 0.05f) << "the list closed after the pick";
     EXPECT_NE(Log().find("BannerAdLoadedEvent:TOP"), std::string::npos) << Log();
+}
+
+TEST_F(TestScreensWindowTest, SDKDemoScene_TheTypedEventNameAndCounterShowAndAreSent) {
+    auto shot = Shot("SDKDemoScene", 2.6,
+                     "1.0 tap Canvas/Level\n1.1 key-down Backspace\n1.15 key-up Backspace\n1.2 key-down Backspace\n"
+                     "1.25 key-up Backspace\n1.3 type Boss\n1.5 tap Canvas/Count\n1.6 key-down Backspace\n"
+                     "1.65 key-up Backspace\n1.7 type 41\n1.8 key-down Return\n1.85 key-up Return\n"
+                     "2.0 tap Canvas/Testanalytics\n");
+    ASSERT_NE(shot, nullptr) << Log();
+    std::ifstream in(DataDir() + "/analytics.jsonl");
+    std::stringstream events;
+    events << in.rdbuf();
+    EXPECT_NE(events.str().find(R"({"event":"Level_Boss","parameters":{"Count:":42})"), std::string::npos) << events.str();
+    // Dark letters on the white fields: "Level Boss", then "42" (the hint is a light grey).
+    const auto ink = [](Color32 c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    EXPECT_GT(Count(*shot, 280, 76, 330, 108, ink), 60) << "no typed name after \"Level \"";
+    EXPECT_LT(Count(*shot, 340, 76, 590, 108, ink), 10) << "the name runs no further than typed";
+    EXPECT_GT(Count(*shot, 750, 76, 780, 108, ink), 40) << "no counter in its field";
 }
 
 }  // namespace

@@ -20,8 +20,10 @@
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/field_typing.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/authoring/color_slot.h"
 #include "tools/authoring/material_replace.h"
@@ -279,7 +281,7 @@ TEST_F(DeveloperToolsSceneTest, ColorPicker_TakesTypedNumbersAndShowsTheColour) 
     GameObject* picker = Find("Canvas/ColorPicker");
     auto* slot = picker->GetComponent<ColorSlot>();
     ASSERT_NE(slot, nullptr);
-    auto field = [](const char* name) { return Find(std::string("Canvas/ColorPicker/") + name)->GetComponent<engine::Text>(); };
+    auto field = [](const char* name) { return Find(std::string("Canvas/ColorPicker/") + name)->GetComponent<engine::InputField>(); };
     auto* swatch = Find("Canvas/ColorPicker/Swatch")->GetComponent<engine::Image>();
     auto* dot = dynamic_cast<engine::RectTransform*>(Find("Canvas/ColorPicker/Square/Dot")->transform);
     auto* arrow = dynamic_cast<engine::RectTransform*>(Find("Canvas/ColorPicker/HueBar/Arrow")->transform);
@@ -333,6 +335,41 @@ TEST_F(DeveloperToolsSceneTest, ColorPicker_TakesTypedNumbersAndShowsTheColour) 
     auto* hueBar = Find("Canvas/ColorPicker/HueBar")->GetComponent<engine::Image>();
     ASSERT_NE(hueBar->sprite.Get(), nullptr);
     EXPECT_EQ(hueBar->sprite->texture->Height(), 360);
+}
+
+TEST_F(DeveloperToolsSceneTest, ColorPicker_FieldsTakeWhatIsTypedWhenTheTypingEnds) {
+    auto* slot = Find("Canvas/ColorPicker")->GetComponent<ColorSlot>();
+    ASSERT_NE(slot, nullptr);
+    const testing_support::FieldTyping keys{[this] { Step(); }};
+    auto shown = [](const char* name) {
+        return Find(std::string("Canvas/ColorPicker/") + name + "/Text")->GetComponent<engine::Text>()->GetText();
+    };
+    struct Case {
+        const char* field;
+        const char* typed;
+        bool submit;  // Return, or else a tap on the next field ends the typing
+        engine::Color32 colour;
+        const char* h;
+        const char* r;
+    };
+    const Case cases[] = {
+        {"R", "255", true, {255, 0, 0, 255}, "0", "255"},
+        {"G", "128", false, {255, 128, 0, 255}, "30", "255"},
+        {"H", "300", true, {63, 0, 255, 255}, "254", "63"},  // typed numbers stop at 255
+        {"B", "x1", true, {63, 0, 255, 255}, "254", "63"},   // not a number: kept, shown again
+        {"B", "", true, {63, 0, 0, 255}, "0", "63"},          // empty is 0
+    };
+    for (const Case& c : cases) {
+        const engine::Color32 before = slot->colorValue();
+        ASSERT_TRUE(keys.TypeInto(Find(std::string("Canvas/ColorPicker/") + c.field), c.typed));
+        EXPECT_EQ(slot->colorValue(), before) << c.field << " " << c.typed << " taken before the typing ended";
+        if (c.submit) keys.Press("Return");
+        else ASSERT_TRUE(keys.TypeInto(Find("Canvas/ColorPicker/S"), "100"));
+        EXPECT_EQ(slot->colorValue(), c.colour) << c.field << " " << c.typed;
+        EXPECT_EQ(shown("H"), c.h) << c.field << " " << c.typed;
+        EXPECT_EQ(shown("R"), c.r) << c.field << " " << c.typed;
+        if (!c.submit) keys.Press("Return");
+    }
 }
 
 TEST_F(DeveloperToolsSceneTest, Markers_HoldWhatTheAuthorWrote) {

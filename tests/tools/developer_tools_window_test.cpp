@@ -18,6 +18,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -89,8 +90,8 @@ protected:
         auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform) : nullptr;
         return rect ? rect->ScreenRect() : engine::Rect();
     }
-    static engine::Text* Field(const std::string& name) {
-        return GameObject::Find("Canvas/ColorPicker/" + name)->GetComponent<engine::Text>();
+    static engine::InputField* Field(const std::string& name) {
+        return GameObject::Find("Canvas/ColorPicker/" + name)->GetComponent<engine::InputField>();
     }
     static void Run(const std::string& operation) {
         const auto& entry = engine::World::Current().Extension<engine::DeveloperConsole>().Run("Canvas/ColorPicker", operation, "");

@@ -8,12 +8,12 @@
 #include "engine/input/input.h"
 #include "engine/render/screen_capture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace {
-engine::Text* FieldOf(const engine::Variant& passed, const engine::Ref<engine::Text>& own) {
-    auto* field = passed.AsObject<engine::Text>();
+engine::InputField* FieldOf(const engine::Variant& passed, const engine::Ref<engine::InputField>& own) {
+    auto* field = passed.AsObject<engine::InputField>();
     return field ? field : own.Get();
 }
 }  // namespace
@@ -105,7 +105,7 @@ void ColorSlot::SetRed(int value) { SetColorValue(RGB2Color32(value, g_, b_), tr
 void ColorSlot::SetGreen(int value) { SetColorValue(RGB2Color32(r_, value, b_), true, false); }
 void ColorSlot::SetBlue(int value) { SetColorValue(RGB2Color32(r_, g_, value), true, false); }
 
-int ColorSlot::GetIntValue(const engine::Text* input, int defaultValue) const {
+int ColorSlot::GetIntValue(const engine::InputField* input, int defaultValue) const {
     if (!input) return defaultValue;
     const std::string& text = input->GetText();
     int value = defaultValue;
@@ -119,7 +119,7 @@ int ColorSlot::GetIntValue(const engine::Text* input, int defaultValue) const {
     return std::clamp(value, 0, maxRgb);
 }
 
-void ColorSlot::SetIntValue(engine::Text* input, int value) {
+void ColorSlot::SetIntValue(engine::InputField* input, int value) {
     if (input && input->GetText() != std::to_string(value)) input->SetText(std::to_string(value));
 }
 

@@ -15,8 +15,8 @@
 
 namespace engine {
 class Image;
+class InputField;
 class RectTransform;
-class Text;
 }  // namespace engine
 
 // A colour with its red, green and blue channel values as a vector (0 to 255).
@@ -39,7 +39,7 @@ public:
     int maxRgb = 255;
     bool inChangeSlotFlag = false;
     bool inChangeColorFlag = false;
-    engine::Ref<engine::Text> hInputField, sInputField, vInputField, rInputField, gInputField, bInputField;
+    engine::Ref<engine::InputField> hInputField, sInputField, vInputField, rInputField, gInputField, bInputField;
     engine::Vector3 hArrowBeginPositon, hArrowEndPosition;
     engine::Ref<engine::RectTransform> hArrowTransform;
     engine::Vector3 svDotBeginPositon, svDotEndPosition;
@@ -63,14 +63,14 @@ public:
     void SetColorValueOnly(engine::Color32 value) { colorValue_ = value; }
 
     // Field handlers: the typed number (clamped 0..maxRgb) or the current value when it does not parse.
-    void SetH(engine::Text* input) { SetHue(GetIntValue(input, h_)); }
-    void SetS(engine::Text* input) { SetSaturation(GetIntValue(input, s_)); }
-    void SetV(engine::Text* input) { SetBrightness(GetIntValue(input, v_)); }
-    void SetR(engine::Text* input) { SetRed(GetIntValue(input, r_)); }
-    void SetG(engine::Text* input) { SetGreen(GetIntValue(input, g_)); }
-    void SetB(engine::Text* input) { SetBlue(GetIntValue(input, b_)); }
-    int GetIntValue(const engine::Text* input, int defaultValue) const;
-    static void SetIntValue(engine::Text* input, int value);
+    void SetH(const engine::InputField* input) { SetHue(GetIntValue(input, h_)); }
+    void SetS(const engine::InputField* input) { SetSaturation(GetIntValue(input, s_)); }
+    void SetV(const engine::InputField* input) { SetBrightness(GetIntValue(input, v_)); }
+    void SetR(const engine::InputField* input) { SetRed(GetIntValue(input, r_)); }
+    void SetG(const engine::InputField* input) { SetGreen(GetIntValue(input, g_)); }
+    void SetB(const engine::InputField* input) { SetBlue(GetIntValue(input, b_)); }
+    int GetIntValue(const engine::InputField* input, int defaultValue) const;
+    static void SetIntValue(engine::InputField* input, int value);
     void UpdateInputField();
     engine::Color32 SetColorValue(engine::Color32 color, bool updateDotTransform, bool updateColorTextureFlag);
     engine::Texture2D* GetColorTexture();

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "services/promotion/net/promot_cache.h"
@@ -90,8 +91,19 @@ void MedaiPlayerTestDemo::Start() {
     if (scrMedia) scrMedia->AddLoopPointReached([self = engine::Ref<MedaiPlayerTestDemo>(this)](engine::VideoPlayer* p) {
         if (self) self->OnEnd(p);
     });
-    if (folderInputField) folderInputField->SetText(videoFolder);
-    if (videoFileInputField) videoFileInputField->SetText(currentVideoName);
+    const engine::Ref<MedaiPlayerTestDemo> self(this);
+    if (folderInputField) {
+        folderInputField->SetText(videoFolder);
+        folderInputField->onEndEdit.AddListener([self](const std::string& text) {
+            if (self) self->FoldEndEditor(text);
+        });
+    }
+    if (videoFileInputField) {
+        videoFileInputField->SetText(currentVideoName);
+        videoFileInputField->onEndEdit.AddListener([self](const std::string& text) {
+            if (self) self->FileEndEditor(text);
+        });
+    }
     if (videoSoundMute) {
         if (scrMedia) videoSoundMute->SetIsOnWithoutNotify(Lumora::PromotVideoPlayer::GetMute(scrMedia.Get()));
         videoSoundMute->onValueChanged.AddListener([self = engine::Ref<MedaiPlayerTestDemo>(this)](bool on) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class InputField;
 class Text;
 class Toggle;
 class VideoPlayer;
@@ -26,8 +27,9 @@ public:
     std::string videoFolder;
     std::vector<std::string> videoFiles;
     std::vector<engine::Ref<engine::Button>> buttons;
-    engine::Ref<engine::Text> folderInputField;
-    engine::Ref<engine::Text> videoFileInputField;
+    // Show and edit videoFolder and currentVideoName (taken when the editing ends).
+    engine::Ref<engine::InputField> folderInputField;
+    engine::Ref<engine::InputField> videoFileInputField;
     std::string currentVideoName = "sample.mp4";
     float currentSpeed = 1;
     std::vector<float> speedList{0.5f, 1, 2, 4};

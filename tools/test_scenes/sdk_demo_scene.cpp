@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/time_manager.h"
@@ -84,7 +85,8 @@ void SDKDemoScene::Update() {
     if (timeScaleText) timeScaleText->SetText("Time scale: " + std::to_string(TimeManager::GetScale()));
 }
 
-void SDKDemoScene::LevelIndexChange(const std::string& text) {
+void SDKDemoScene::LevelIndexChange(const std::string& typed) {
+    const std::string text = typed.empty() && levelIndexInputField ? levelIndexInputField->GetText() : typed;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size() && !text.empty()) count = value;

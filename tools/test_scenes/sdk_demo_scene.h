@@ -6,14 +6,15 @@
 #include "engine/math/vector.h"
 
 namespace engine {
+class InputField;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 // The facade's scene test (developer scene "SDKDemoScene"): scene changes with an interstitial on
 // entering the game scene, analytics test events with a counter shared across scenes, the rate-me
-// flow, freezing time, and wiping the preference store. The texts that a player would type (a
-// level id or an event name, the counter) are given as the operations' argument.
+// flow, freezing time, and wiping the preference store. A level id or event name and the counter
+// are typed into two fields; an operation given a text uses that instead.
 class SDKDemoScene : public engine::Behaviour {
     ENGINE_COMPONENT(SDKDemoScene, engine::Behaviour)
 public:
@@ -23,16 +24,19 @@ public:
     std::string gameScenName;
     engine::Vector3 targetPosition;
     static inline int count = 0;
-    engine::Ref<engine::Text> levelInputField;
+    // The level id or event name.
+    engine::Ref<engine::InputField> levelInputField;
     engine::Ref<engine::Text> timeScaleText;
-    engine::Ref<engine::Text> levelIndexInputField;
+    // Shows and edits the counter.
+    engine::Ref<engine::InputField> levelIndexInputField;
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
     void ShowAd();
-    // The counter becomes the number in the text (kept when it is no whole number).
+    // The counter becomes the number in the text, or in the counter field when the text is empty
+    // (kept when it is no whole number); the field then shows the counter.
     void LevelIndexChange(const std::string& text);
     void LoadCoverScene();
     void LoadGameScene();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "tests/support/scene_fixture.h"
 
@@ -12,11 +13,11 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         slot = Create("Picker")->AddComponent<ColorSlot>();
-        field = Create("Field")->AddComponent<engine::Text>();
+        field = Create("Field")->AddComponent<engine::InputField>();
         slot->vInputField = field;
     }
     ColorSlot* slot = nullptr;
-    engine::Text* field = nullptr;
+    engine::InputField* field = nullptr;
 };
 
 TEST_F(ColorSlotTest, OrangeReadsHue30AndHalfBrightnessGivesTheDarkerOrange) {
@@ -99,8 +100,9 @@ TEST_F(ColorSlotTest, ColorShowListsTheStrongestPixelsAndMirrorsATextsColour) {
     texture->SetPixel(3, 3, {0, 230, 0, 255});
     auto* show = Create("Show")->AddComponent<ColorShow>();
     show->targetTexture = texture.get();
-    field->color = engine::Color{0, 1, 0, 1};
-    show->targetText = field;
+    auto* shown = Create("Shown")->AddComponent<engine::Text>();
+    shown->color = engine::Color{0, 1, 0, 1};
+    show->targetText = shown;
     Step();
     ASSERT_EQ(show->maxR.size(), 3u);
     EXPECT_EQ(show->maxR[0].color, (engine::Color32{250, 0, 0, 255}));

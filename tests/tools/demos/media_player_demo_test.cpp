@@ -1,4 +1,5 @@
-// The media player developer scene, headless: its buttons, the promotion video player and the state text.
+// The media player developer scene, headless: its buttons, its typed folder and file, the promotion
+// video player and the state text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,11 +7,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "services/promotion/views/promot_video_player.h"
+#include "tests/support/field_typing.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/demos/medai_player_test_demo.h"
 
@@ -30,7 +35,18 @@ protected:
     std::string Label(int i) const { return demo->buttons[i]->GetComponentInChildren<engine::Text>()->GetText(); }
     std::string State() const { return demo->stateInfoText->GetText(); }
 
+    void Tap(const std::string& control) {
+        auto* object = engine::GameObject::Find("Canvas/" + control);
+        ASSERT_NE(object, nullptr) << control;
+        engine::EventSystem::SimulateClick(object);
+        Step(2);
+    }
+    static std::string Shown(const std::string& field) {
+        return engine::GameObject::Find("Canvas/" + field + "/Text")->GetComponent<engine::Text>()->GetText();
+    }
+
     MedaiPlayerTestDemo* demo = nullptr;
+    testing_support::FieldTyping keys{[this] { Step(); }};
 };
 
 TEST_F(MediaPlayerDemoTest, SampleClipsPlayThroughThePromotionPlayerAndReportTheirState) {
@@ -63,6 +79,36 @@ TEST_F(MediaPlayerDemoTest, SampleClipsPlayThroughThePromotionPlayerAndReportThe
     demo->Stop();
     Step();
     EXPECT_NE(State().find("isPrepared False"), std::string::npos) << State();
+}
+
+TEST_F(MediaPlayerDemoTest, ATypedFolderIsScannedAndATypedFileIsPlayed) {
+    ASSERT_TRUE(demo->folderInputField && demo->videoFileInputField);
+    EXPECT_EQ(Shown("Folder"), demo->videoFolder) << "the folder scanned at start shows in its field";
+    EXPECT_EQ(Shown("File"), "sample.mp4");
+
+    const std::string clips = engine::World::Current().ContentDir() + "/Resources/Videos";
+    ASSERT_TRUE(keys.TypeInto(engine::GameObject::Find("Canvas/Folder"), clips + "/"));
+    Tap("Scan");
+    EXPECT_EQ(demo->videoFiles, (std::vector<std::string>{"bars.mp4", "sample.mp4"})) << "the typed folder is scanned";
+    EXPECT_EQ(Label(0), "bars.mp4");
+    EXPECT_EQ(demo->videoFolder, clips) << "scanned without its trailing slash";
+
+    ASSERT_TRUE(keys.Enter(engine::GameObject::Find("Canvas/File"), clips + "/bars.mp4"));
+    EXPECT_EQ(demo->currentVideoName, clips + "/bars.mp4") << "the end of editing stores the file";
+    Tap("Load");
+    EXPECT_EQ(demo->videoPlayer->VideoFilePath(), clips + "/bars.mp4");
+    StepSeconds(0.5);
+    EXPECT_NE(State().find("isPlaying True"), std::string::npos) << State();
+
+    // Typed paths outside the game's folders are neither scanned nor played.
+    ASSERT_TRUE(keys.Enter(engine::GameObject::Find("Canvas/Folder"), "/etc"));
+    Tap("Scan");
+    EXPECT_TRUE(demo->videoFiles.empty());
+    EXPECT_TRUE(Logged().Contains("ScanVideoFile: /etc is not one of the game's folders; not scanned"));
+    ASSERT_TRUE(keys.Enter(engine::GameObject::Find("Canvas/File"), "/etc/hosts.mp4"));
+    Tap("Load");
+    EXPECT_EQ(demo->videoPlayer->VideoFilePath(), clips + "/bars.mp4");
+    EXPECT_TRUE(Logged().Contains("LoadVideo: /etc/hosts.mp4 is not in one of the game's folders; not played"));
 }
 
 TEST_F(MediaPlayerDemoTest, SpeedCyclesThroughItsListAndMuteFollowsTheToggle) {

@@ -1,5 +1,6 @@
 // The per-screen banner test and the facade's scene test: drop-down lists and buttons change the
-// banner the simulated network shows, send numbered analytics events, freeze time and wipe the store.
+// banner the simulated network shows, send numbered analytics events (named as typed), set the
+// typed counter, freeze time and wipe the store.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,8 +13,10 @@
 #include "engine/device/analytics_service.h"
 #include "engine/device/simulated_ad_network.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "services/ads/sdk_manager.h"
+#include "tests/support/field_typing.h"
 #include "tests/support/scene_fixture.h"
 #include "tests/tools/test_scenes/drop_down_taps.h"
 #include "tools/test_scenes/sdk_bannar_test.h"
@@ -38,6 +41,11 @@ protected:
     }
     engine::SimulatedAdNetwork& Network() { return engine::SimulatedAdNetwork::Current(); }
     testing_support::DropDownTaps lists{[this] { StepSeconds(1.2); }};
+    testing_support::FieldTyping keys{[this] { Step(); }};
+    static engine::InputField* Field(const std::string& name) {
+        auto* object = engine::GameObject::Find("Canvas/" + name);
+        return object ? object->GetComponent<engine::InputField>() : nullptr;
+    }
     // The analytics events written so far with their "Count:" value, in order.
     std::vector<std::pair<std::string, long long>> Events() const {
         std::vector<std::pair<std::string, long long>> events;
@@ -123,6 +131,40 @@ TEST_F(SdkSceneTest, DemoSceneCountsAnalyticsEventsAcrossScenesAndAsksForInterst
     engine::Prefs::SetInt("Probe", 3);
     Tap("Deletepreferences");
     EXPECT_FALSE(engine::Prefs::HasKey("Probe"));
+}
+
+TEST_F(SdkSceneTest, DemoSceneTakesTheTypedEventNameLevelIdAndCounter) {
+    SDKDemoScene::count = 0;
+    engine::Settings::Set("analytics.settleSeconds", 0);
+    Open("SDKDemoScene");
+    auto* level = Field("Level");
+    auto* counter = Field("Count");
+    ASSERT_TRUE(level && counter);
+    EXPECT_EQ(level->GetText(), "Level Up");
+    EXPECT_EQ(counter->GetText(), "0") << "the counter field shows the counter";
+
+    ASSERT_TRUE(keys.TypeInto(engine::GameObject::Find("Canvas/Level"), "Boss Fight"));
+    Tap("Testanalytics");
+    ASSERT_FALSE(Events().empty());
+    EXPECT_EQ(Events().back(), (std::pair<std::string, long long>{"Boss_Fight", 1})) << "the typed event name is sent";
+    EXPECT_EQ(counter->GetText(), "1") << "the field follows the counter";
+
+    ASSERT_TRUE(keys.Enter(engine::GameObject::Find("Canvas/Count"), "41"));
+    EXPECT_EQ(SDKDemoScene::count, 41) << "the end of typing a number sets the counter";
+    Tap("Testanalytics");
+    EXPECT_EQ(Events().back().second, 42);
+    EXPECT_EQ(counter->GetText(), "42");
+    for (const char* typed : {"4x", "", "99999999999"}) {
+        ASSERT_TRUE(keys.Enter(engine::GameObject::Find("Canvas/Count"), typed));
+        EXPECT_EQ(SDKDemoScene::count, 42) << "'" << typed << "' is no counter";
+        EXPECT_EQ(counter->GetText(), "42") << "the field goes back to the counter after '" << typed << "'";
+    }
+
+    ASSERT_TRUE(keys.TypeInto(engine::GameObject::Find("Canvas/Level"), "level_7"));
+    Logged().Clear();
+    Tap("Levelcomplete");
+    EXPECT_TRUE(Logged().Contains("now Ids ("));
+    EXPECT_TRUE(Logged().Contains("level_7")) << "the typed level id is completed";
 }
 
 }  // namespace
