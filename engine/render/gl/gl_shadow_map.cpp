@@ -41,6 +41,10 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m
 constexpr int kSquareSteps = 16;
 // A caster that moved further than this in a frame jumped: it is not foreseen to go on so.
 constexpr float kLongestStep = 2;
+// After this many maps drawn ahead in a row turned out wrong, one is drawn ahead only every
+// kRetryEvery frames until one holds again.
+constexpr int kMissesBeforePause = 2;
+constexpr int kRetryEvery = 8;
 
 }  // namespace
 
@@ -203,9 +207,11 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
         ahead_ >= 0 && SameMatrix(aheadLightViewProjection_, lightViewProjection_) && Holds(aheadPlaced_, now_);
     if (aheadHolds) {
         read_ = ahead_;
+        missedAhead_ = 0;
     } else {
+        if (ahead_ >= 0) ++missedAhead_;
         // Drawn now and read at once: this frame waits for it.
-        read_ = ahead_ >= 0 ? ahead_ : 0;
+        read_ = ahead_ >= 0 ? ahead_ : 1 - read_;
         Draw(read_, now_);
         aheadPlaced_ = now_;
     }
@@ -216,10 +222,14 @@ void GlShadowMap::Render(const std::vector<Caster>& casters) {
         moving = moving || !SameMatrix(next_.back().model, placed.model);
     }
     // Either way the map read now shows this frame's casters: only a move needs another.
-    if (moving) {
+    if (moving && (missedAhead_ < kMissesBeforePause || frame_ % kRetryEvery == 0)) {
         ahead_ = 1 - read_;
         Draw(ahead_, next_);
         aheadPlaced_.swap(next_);
+    } else if (moving) {
+        // The maps drawn ahead keep missing (casters moving unevenly, frames of varying length):
+        // another would only add its drawing to the frame's own. One is tried every few frames.
+        ahead_ = -1;
     } else {
         // Nothing moves: the map read now serves the next frame too.
         ahead_ = read_;

@@ -27,7 +27,8 @@ struct GlMesh;
 // casters where they will be if they keep moving as they did, and the next frame reads that map
 // when its casters and square turned out as foreseen (within half a texel). When they did not (a
 // caster jumped, came, went or stopped; the sun or the square moved) the frame draws its own map
-// and reads that. When nothing moves no map is drawn at all.
+// and reads that. While the maps drawn ahead keep missing, the frames draw only their own and try
+// one ahead every few frames. When nothing moves no map is drawn at all.
 //
 // Settings: "render.shadows" switches them, "render.shadowMapSize" is the map's side in texels and
 // "render.shadowDistance" how far from the camera they reach.
@@ -105,6 +106,8 @@ private:
     };
     std::unordered_map<const void*, Seen> last_;
     int frame_ = 0;
+    // Maps drawn ahead that did not hold, in a row.
+    int missedAhead_ = 0;
     int lastMapCount_ = 0;
     int lastTriangleCount_ = 0;
 };

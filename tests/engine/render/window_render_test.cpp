@@ -564,14 +564,15 @@ TEST_F(WindowRenderTest, ShadowsKeepUpWithCastersThatMoveStopAndTurnBack) {
 TEST_F(WindowRenderTest, CastersTurningUnevenlyGetAMapAFrameWhileTheirCornersStayWithinHalfATexel) {
     // A caster turning by 10 and 11 degrees in turn is foreseen a degree off each frame. For a small
     // ball or wheel that puts no corner half a texel (about 5 cm here) from where the map drawn
-    // ahead holds it, so that map serves and one map is drawn a frame; a 10 m board's ends are
-    // 9 cm off, so its frame draws a map of its own as well.
+    // ahead holds it, so that map serves and one map is drawn a frame. A 10 m board's ends are 9 cm
+    // off: each frame draws a map of its own, and after two misses one ahead only every 8 frames.
     struct Case {
         const char* shape;
         Vector3 scale;
-        int mapsPerFrame;
+        int fewestMaps, mostMaps;  // over 20 frames
     };
-    const Case cases[] = {{"Sphere", {0.3f, 0.3f, 0.3f}, 1}, {"Cylinder", {0.7f, 0.15f, 0.7f}, 1}, {"Cube", {10, 0.2f, 0.2f}, 2}};
+    const Case cases[] = {{"Sphere", {0.3f, 0.3f, 0.3f}, 20, 20}, {"Cylinder", {0.7f, 0.15f, 0.7f}, 20, 20},
+                          {"Cube", {10, 0.2f, 0.2f}, 22, 23}};
     auto* sun = Create("Sun")->AddComponent<Light>();
     sun->transform->SetEulerAngles({50, -30, 0});
     MakeShape("Floor", "Cube", {0, -1, 0}, Color::White(), "Standard")->transform->SetLocalScale({20, 0.2f, 20});
@@ -580,13 +581,15 @@ TEST_F(WindowRenderTest, CastersTurningUnevenlyGetAMapAFrameWhileTheirCornersSta
         caster->transform->SetLocalScale(c.scale);
         float angle = 0;
         int maps = 0;
-        for (int frame = 0; frame < 24; ++frame) {
+        // Counted once the caster came (and a map drawn ahead was tried again) and settled.
+        for (int frame = 0; frame < 32; ++frame) {
             angle += frame % 2 ? 11.0f : 10.0f;
             caster->transform->SetEulerAngles({0, angle, 0});
             Frames(1);
-            if (frame >= 4) maps += window_.Renderer()->LastShadowMapCount();
+            if (frame >= 12) maps += window_.Renderer()->LastShadowMapCount();
         }
-        EXPECT_EQ(maps, 20 * c.mapsPerFrame) << c.shape;
+        EXPECT_GE(maps, c.fewestMaps) << c.shape;
+        EXPECT_LE(maps, c.mostMaps) << c.shape;
         DestroyImmediate(caster->gameObject);
     }
 }

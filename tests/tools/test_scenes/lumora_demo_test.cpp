@@ -14,6 +14,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/device/url_opener.h"
 #include "services/promotion/manager/lumora_managers.h"
+#include "tests/support/field_typing.h"
 #include "tests/support/https_test_server.h"
 #include "tests/tools/test_scenes/drop_down_taps.h"
 #include "tests/support/promotion_test_server.h"
@@ -67,23 +68,10 @@ protected:
         engine::EventSystem::SimulateClick(object);
         Step(2);
     }
-    // A player's keys: down one frame, up the next.
-    void Press(const std::string& key) {
-        engine::Input::PressKey(key, true);
-        Step();
-        engine::Input::PressKey(key, false);
-        Step();
-    }
+    void Press(const std::string& key) { keys.Press(key); }
     // Taps into the field, erases what it holds and types the text, as a player would.
     void TypeInto(const std::string& field, const std::string& text) {
-        auto* object = engine::GameObject::Find("Canvas/" + field);
-        ASSERT_NE(object, nullptr) << field;
-        Tap(field);
-        auto* input = object->GetComponent<engine::InputField>();
-        ASSERT_TRUE(input && input->IsFocused()) << field;
-        for (size_t left = input->GetText().size(); left > 0 && !input->GetText().empty(); --left) Press("Backspace");
-        engine::Input::AddInputString(text);
-        Step();
+        ASSERT_TRUE(keys.TypeInto(engine::GameObject::Find("Canvas/" + field), text)) << field;
     }
     bool PumpUntilBody(const std::string& path, const std::string& body) {
         auto sent = [&] {
@@ -98,6 +86,7 @@ protected:
     }
 
     static constexpr const char* kFlag = "/game/promote/enable";
+    testing_support::FieldTyping keys{[this] { Step(); }};
     testing_support::DropDownTaps lists{[this] { PumpFor(0.6); }};
     testing_support::PromotionTestServer server{"0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210"};
     LumoraDemo* demo = nullptr;
