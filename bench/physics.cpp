@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/counted_stretch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -263,7 +264,8 @@ double ThreadMilliseconds() {
 // Mean milliseconds of this thread's processor time a step, over `steps` steps (steadier than the
 // clock on a shared machine).
 template <typename Scene>
-double TimeSteps(Scene& scene, int steps) {
+double TimeSteps(Scene& scene, int steps, const std::string& name) {
+    CountedStretch counted(name + " frames=" + std::to_string(steps));
     double start = ThreadMilliseconds();
     for (int i = 0; i < steps; ++i) scene.Step();
     return (ThreadMilliseconds() - start) / steps;
@@ -272,17 +274,18 @@ double TimeSteps(Scene& scene, int steps) {
 void BM_EngineStep(benchmark::State& state) {
     int vehicles = static_cast<int>(state.range(0));
     bool mesh = state.range(1) != 0;
+    std::string world = std::to_string(vehicles) + (mesh ? " cars on the mesh" : " cars on flat ground");
     double bare = 0;
     FleetState bareState;
     {
         BulletScene bullet(vehicles, mesh);
-        bare = TimeSteps(bullet, 300);
+        bare = TimeSteps(bullet, 300, "Raycast vehicles, " + world);
         bareState = bullet.State();
     }
     EngineScene scene(vehicles, mesh);
     for (auto _ : state) scene.Step();
     double bulletBefore = PhysicsWorld::Current().BulletStepMilliseconds();
-    double engine = TimeSteps(scene, 300);
+    double engine = TimeSteps(scene, 300, "Engine, " + world);
     double inBullet = (PhysicsWorld::Current().BulletStepMilliseconds() - bulletBefore) / 300;
     state.counters["engine_ms"] = engine;
     state.counters["in_bullet_ms"] = inBullet;

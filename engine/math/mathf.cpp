@@ -61,11 +61,6 @@ float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
-float MoveTowards(float current, float target, float maxDelta) {
-    if (Abs(target - current) <= maxDelta) return target;
-    return current + Sign(target - current) * maxDelta;
-}
-
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
     if (-maxDelta < delta && delta < maxDelta) return target;
@@ -102,10 +97,6 @@ float PingPong(float t, float length) {
 
 bool Approximately(float a, float b) {
     return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-}
-
-float Sign(float f) {
-    return f >= 0 ? 1.0f : -1.0f;
 }
 
 // nearbyint in the default rounding mode sends halves to the even neighbour.

@@ -21,7 +21,6 @@ float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);  // clamped; 0 when a == b
 float LerpAngle(float a, float b, float t);        // shorter arc, t clamped
-float MoveTowards(float current, float target, float maxDelta);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 float DeltaAngle(float current, float target);  // shortest difference in (-180, 180]
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
@@ -31,7 +30,7 @@ float SmoothStep(float from, float to, float t);
 float Repeat(float t, float length);
 float PingPong(float t, float length);
 bool Approximately(float a, float b);
-float Sign(float f);  // 1 for zero and positive, -1 for negative
+inline float Sign(float f) { return f >= 0 ? 1.0f : -1.0f; }  // 1 for zero and positive, -1 for negative
 int RoundToInt(float f);  // halves to even
 int FloorToInt(float f);
 int CeilToInt(float f);
@@ -46,6 +45,11 @@ inline float Max(float a, float b) { return a > b ? a : b; }
 inline int Min(int a, int b) { return a < b ? a : b; }
 inline int Max(int a, int b) { return a > b ? a : b; }
 inline float Sqrt(float f) { return std::sqrt(f); }
+// Inline: wheels and controllers call it in their inner loops.
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (Abs(target - current) <= maxDelta) return target;
+    return current + Sign(target - current) * maxDelta;
+}
 inline float Pow(float f, float p) { return std::pow(f, p); }
 inline float Sin(float f) { return std::sin(f); }
 inline float Cos(float f) { return std::cos(f); }

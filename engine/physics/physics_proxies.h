@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/physics/mesh_ray_grid.h"
 #include "engine/physics/settings_key.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ struct TriangleStorage : ShapeStorage {
     std::vector<int> indices;
     std::vector<Vector2> uv;  // per vertex, or empty
     std::unique_ptr<btTriangleIndexVertexArray> array;
+    mutable std::unique_ptr<MeshRayGrid> rayGrid;  // made by the first ray that meets the shape
 };
 
 // A collider's shape, sized for the collider's world scale, and its volume for the mass split.

@@ -16,6 +16,9 @@
 namespace engine::detail {
 namespace {
 
+// Rays test convex shapes by the GJK cast, not the default sub-simplex one.
+constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 // Collects what the broadphase finds along the ray and tests nothing itself; the first few in
 // place, the rest in a list.
 struct Candidates : btCollisionWorld::RayResultCallback {
@@ -24,12 +27,14 @@ struct Candidates : btCollisionWorld::RayResultCallback {
     mutable int count = 0;
     mutable std::vector<const btCollisionObject*> more;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return false;
+    }
+    void Add(const btCollisionObject* object) const {
         if (count < kInPlace)
             first[count++] = object;
         else
             more.push_back(object);
-        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1; }
     template <typename F>
@@ -38,6 +43,33 @@ struct Candidates : btCollisionWorld::RayResultCallback {
         for (const btCollisionObject* object : more) visit(object);
     }
 };
+
+// A segment shorter than this looks the broadphase up by its box: cheaper than the broadphase's
+// ray walk, in the same order, with a few more candidates, which the exact tests turn away.
+constexpr float kBoxLookupLength = 5;
+
+void FindCandidates(PhysicsWorld& world, const btVector3& from, const btVector3& to, Candidates& candidates) {
+    if ((to - from).length2() > kBoxLookupLength * kBoxLookupLength) {
+        world.Dynamics().rayTest(from, to, candidates);
+        return;
+    }
+    struct Visit : btDbvt::ICollide {
+        explicit Visit(Candidates& candidates) : candidates(candidates) {}
+        void Process(const btDbvtNode* leaf) override {
+            candidates.Add(
+                static_cast<const btCollisionObject*>(static_cast<btDbvtProxy*>(leaf->data)->m_clientObject));
+        }
+        Candidates& candidates;
+    } visit(candidates);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    // The physics world's broadphase is a box tree; its moving and its standing sets, in the
+    // order its ray walk takes them.
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.Dynamics().getBroadphase());
+    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, visit);
+}
 
 // The nearest hit on one shape.
 struct SingleShape : btCollisionWorld::RayResultCallback {
@@ -112,6 +144,28 @@ bool RayOnBall(const btSphereShape& ball, const btTransform& placed, const btVec
     return true;
 }
 
+// A short ray on a mesh goes through the mesh's grid; false when the grid does not serve it.
+bool MeshRay(const ColliderProxy* collider, const btCollisionShape* shape, const btTransform& placed,
+             const btVector3& from, const btVector3& to, float& fraction, btVector3& normal, int& triangle,
+             bool& hit) {
+    if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE || !collider) return false;
+    auto* storage = dynamic_cast<const TriangleStorage*>(collider->built.storage.get());
+    if (!storage || collider->built.shape.get() != shape) return false;
+    if (!storage->rayGrid)
+        storage->rayGrid =
+            std::make_unique<MeshRayGrid>(*static_cast<btBvhTriangleMeshShape*>(collider->built.shape.get()),
+                                          storage->vertices, storage->indices);
+    MeshRayHit found;
+    found.fraction = fraction;
+    if (!storage->rayGrid->Cast(placed, from, to, kRayFlags, found, hit)) return false;
+    if (hit) {
+        fraction = found.fraction;
+        normal = found.normal;
+        triangle = found.triangle;
+    }
+    return true;
+}
+
 bool BodyMayPass(const BodyProxy& body, const QueryFilter& filter) {
     return &body != filter.ignoreBody && (body.layerBits & static_cast<std::uint32_t>(filter.layerMask)) != 0;
 }
@@ -132,7 +186,7 @@ template <typename Report>
 void Cast(PhysicsWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
           Report&& report) {
     Candidates candidates;
-    world.Dynamics().rayTest(from, to, candidates);
+    FindCandidates(world, from, to, candidates);
     btTransform fromPose(btQuaternion::getIdentity(), from);
     btTransform toPose(btQuaternion::getIdentity(), to);
     float limit = 1;
@@ -146,11 +200,11 @@ void Cast(PhysicsWorld& world, const btVector3& from, const btVector3& to, const
             hit = RayOnBox(*static_cast<const btBoxShape*>(shape), placed, from, to, fraction, normal);
         } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
             hit = RayOnBall(*static_cast<const btSphereShape*>(shape), placed, from, to, fraction, normal);
-        } else {
+        } else if (!MeshRay(collider, shape, placed, from, to, fraction, normal, triangle, hit)) {
             SingleShape single;
             single.placed = placed;
             single.m_closestHitFraction = limit;
-            single.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+            single.m_flags |= kRayFlags;
             btCollisionWorld::rayTestSingle(fromPose, toPose, const_cast<btCollisionObject*>(object), shape,
                                             placed, single);
             hit = single.hasHit();

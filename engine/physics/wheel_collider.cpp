@@ -278,19 +278,28 @@ Vector3 WheelCollider::Grip(detail::BodyProxy& b, const Contact& c, float dt, fl
     float speedHere = forwardSpeed;
     float pushed = 0;  // N s along forward over the step
     float forwardSlip = 0;
+    // Only the last small step's slip is kept; a holding tyre's is worked out once, after them.
+    bool held = false;
+    float heldForce = 0;
+    // What stays the same through the small steps: the motor's and the brake's pull, and the
+    // mass the slip meets with the wheel turning and locked.
+    const float motorStep = h * motorTorque / inertia;
+    const float brakeStep = std::max(brakeTorque, 0.0f) * h / inertia;
+    const float turningMass = forwardMass > 0 ? 1 / (1 / forwardMass + r * r / inertia) : 0;
+    const float lockedMass = forwardMass > 0 ? 1 / (1 / forwardMass) : 0;
     for (int i = 0; i < kSpinSubsteps; ++i) {
-        spin = (spin + h * motorTorque / inertia) / damping;
-        float braked = Mathf::MoveTowards(spin, 0, std::max(brakeTorque, 0.0f) * h / inertia);
+        spin = (spin + motorStep) / damping;
+        float braked = Mathf::MoveTowards(spin, 0, brakeStep);
         bool locked = brakeTorque > 0 && braked == 0;
         spin = braked;
         float slipSpeed = spin * r - speedHere;
-        float wheelTerm = locked ? 0 : r * r / inertia;
-        float slipMass = forwardMass > 0 ? 1 / (1 / forwardMass + wheelTerm) : 0;
+        float slipMass = locked ? lockedMass : turningMass;
         float holding = slipMass * slipSpeed / h;
         float force;
-        if (std::fabs(holding) <= peakForce) {
+        held = std::fabs(holding) <= peakForce;
+        if (held) {
             force = holding;
-            forwardSlip = HoldingSlip(forwardFriction, c.load > 0 ? force / c.load : 0);
+            heldForce = force;
         } else {
             forwardSlip = slipSpeed / std::max(std::fabs(speedHere), kSlipSpeedFloor);
             float cap = forwardFriction.Evaluate(forwardSlip) * c.load;
@@ -302,6 +311,7 @@ Vector3 WheelCollider::Grip(detail::BodyProxy& b, const Contact& c, float dt, fl
         if (forwardMass > 0) speedHere += h * force / forwardMass;
         pushed += h * force;
     }
+    if (held) forwardSlip = HoldingSlip(forwardFriction, c.load > 0 ? heldForce / c.load : 0);
     float forwardForce = pushed / dt;
     // Sideways: the force that would end the sideways slip within the step, capped by the curve.
     float sidewaysSlip = sidewaysSpeed / rollingSpeed;
