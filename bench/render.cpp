@@ -9,10 +9,8 @@
 // engine's share. Without a graphics card the drawing is Mesa's llvmpipe on LP_NUM_THREADS threads
 // (4 unless set). Last, the peak resident memory of the game running each mode's level in its
 // window, and what it holds beyond an empty GL window that compiles one shader and draws with it
-// (the driver's own).
-#include <SDL.h>
+// (the driver's own: bench_empty_gl_window, which links neither the engine nor the game).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -364,63 +362,10 @@ long ChildPeakKb(std::vector<std::string> arguments) {
     return peakKb;
 }
 
-const char* const kEmptyWindowSwitch = "--empty-gl-window";
-
-GLuint CompileStage(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
-// The baseline: this program in an empty GL window that compiles one shader and shows a few
-// frames, as the driver costs any program that draws. The shader is linked and drawn with once:
-// a software driver compiles it to machine code only when it first draws with it, and its
-// compiler's code and state are the driver's, not the game's.
-int EmptyGlWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720, SDL_WINDOW_OPENGL);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) return 1;
-    // One triangle over the middle of the window, placed from the vertex number alone.
-    GLuint vertex = CompileStage(GL_VERTEX_SHADER,
-                                 "#version 330 core\nvoid main() { gl_Position = vec4(float(gl_VertexID == 1) - 0.5, "
-                                 "float(gl_VertexID == 2) - 0.5, 0.0, 1.0); }\n");
-    GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, "#version 330 core\nout vec4 colour;\nvoid main() { colour = vec4(1.0); }\n");
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    GLuint vertexArray = 0;
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    glUseProgram(program);
-    for (int i = 0; i < 30; ++i) {
-        glClearColor(0.2f, 0.3f, 0.4f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        SDL_GL_SwapWindow(window);
-    }
-    glFinish();
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return linked ? 0 : 1;
-}
-
 long emptyWindowPeakKb = -1;
 
 void BM_EmptyGlWindowPeakMemory(benchmark::State& state) {
-    for (auto _ : state) emptyWindowPeakKb = ChildPeakKb({"/proc/self/exe", kEmptyWindowSwitch});
+    for (auto _ : state) emptyWindowPeakKb = ChildPeakKb({EMPTY_GL_WINDOW});
     if (emptyWindowPeakKb < 0) state.SkipWithError("the empty window did not run");
     else state.counters["peak MB"] = static_cast<double>(emptyWindowPeakKb) / 1024.0;
 }
@@ -457,7 +402,6 @@ BENCHMARK(BM_WindowedLevelRunPeakMemory)->DenseRange(1, 6)->Unit(benchmark::kSec
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == kEmptyWindowSwitch) return EmptyGlWindow();
     const std::string shotsSwitch = "--shots=";
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind(shotsSwitch, 0) == 0) {

@@ -179,11 +179,19 @@ namespace detail {
 
 void ForEachLoadedObject(const std::function<bool(GameObject*)>& visit) {
     if (!World::Exists()) return;
-    for (Scene* scene : World::Current().LiveScenes())
+    // The live scenes as World::LiveScenes lists them, read in place: a search makes no list.
+    World& world = World::Current();
+    auto visitScene = [&](Scene* scene) {
         for (size_t i = 0; i < scene->Objects().size(); ++i) {
             GameObject* object = scene->Objects()[i].get();
-            if (object && !object->DestroyQueuedFlag() && !visit(object)) return;
+            if (object && !object->DestroyQueuedFlag() && !visit(object)) return false;
         }
+        return true;
+    };
+    const auto& loaded = world.LoadedScenes();
+    for (size_t i = 0; i < loaded.size(); ++i)
+        if (loaded[i]->IsLoaded() && !visitScene(loaded[i].get())) return;
+    visitScene(world.PersistentScene());
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 
 #include "engine/core/reflection.h"
 #include "engine/physics/physics_proxies.h"
+#include "engine/physics/slack_box_shape.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ detail::ShapeBuild BoxCollider::BuildShape(Vector3 scale, bool) const {
     auto half = [](float size, float s) { return std::max(0.5f * std::fabs(size * s), 0.001f); };
     btVector3 extents(half(size.x, scale.x), half(size.y, scale.y), half(size.z, scale.z));
     detail::ShapeBuild build;
-    auto box = std::make_unique<btBoxShape>(extents);
+    auto box = std::make_unique<detail::SlackBoxShape>(extents);
     // The margin lies inside the box (its outer size stays the given one); a thin box needs a thin one.
     box->setMargin(std::min<btScalar>(0.04f, 0.5f * std::min({extents.x(), extents.y(), extents.z()})));
     build.shape = std::move(box);

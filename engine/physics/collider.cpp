@@ -7,6 +7,7 @@
 #include "engine/physics/physics_proxies.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/slack_box_shape.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ Bounds Collider::GetBounds() const {
         return bounds;
     }
     btVector3 min, max;
-    proxy->built.shape->getAabb(placed, min, max);
+    detail::SurfaceAabb(*proxy->built.shape, placed, min, max);
     bounds.SetMinMax(detail::FromBullet(min), detail::FromBullet(max));
     return bounds;
 }

@@ -23,8 +23,11 @@ namespace detail {
 struct BodyProxy;
 
 // Keeps whatever a shape points into (triangle arrays) alive as long as the shape.
+struct TriangleStorage;
 struct ShapeStorage {
     virtual ~ShapeStorage() = default;
+    // Asked for on every ray that meets a mesh, so no cast.
+    virtual const TriangleStorage* Triangles() const { return nullptr; }
 };
 
 // Triangles of a mesh shape as Bullet holds them (scaled), with the mesh's uv for hit lookups.
@@ -34,6 +37,7 @@ struct TriangleStorage : ShapeStorage {
     std::vector<Vector2> uv;  // per vertex, or empty
     std::unique_ptr<btTriangleIndexVertexArray> array;
     mutable std::unique_ptr<MeshRayGrid> rayGrid;  // made by the first ray that meets the shape
+    const TriangleStorage* Triangles() const override { return this; }
 };
 
 // A collider's shape, sized for the collider's world scale, and its volume for the mass split.

@@ -149,7 +149,7 @@ bool MeshRay(const ColliderProxy* collider, const btCollisionShape* shape, const
              const btVector3& from, const btVector3& to, float& fraction, btVector3& normal, int& triangle,
              bool& hit) {
     if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE || !collider) return false;
-    auto* storage = dynamic_cast<const TriangleStorage*>(collider->built.storage.get());
+    const TriangleStorage* storage = collider->built.storage ? collider->built.storage->Triangles() : nullptr;
     if (!storage || collider->built.shape.get() != shape) return false;
     if (!storage->rayGrid)
         storage->rayGrid =

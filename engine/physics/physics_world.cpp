@@ -17,6 +17,7 @@
 #include "engine/physics/physics_config.h"
 #include "engine/physics/physics_proxies.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_overlap_algorithm.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ struct BulletWorld {
     }
     btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
+    TriggerOverlaps triggerOverlaps{configuration, dispatcher};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -12,7 +12,8 @@ engine::Routine moneyShow::DoUpdate() {
     while (true) {
         // Only one kind exists; every kind reads the money.
         FreashCoins(Main::Sington()->GetUserData()->GetMoney());
-        // Measured frame by frame, so that a pause beginning during the wait does not hold it.
-        co_await WaitDisplaySeconds(0.5f);
+        // Measured frame by frame, so that a pause beginning during the wait does not hold it (in
+        // this routine's own frames: a nested routine would be made anew every half second).
+        for (float waited = 0; waited < 0.5f; waited += DisplayFrameTime()) co_await engine::NextFrame{};
     }
 }

@@ -53,7 +53,8 @@ void Coins::FreashCoins() {
 
 engine::Routine Coins::DoUpdate() {
     while (UpdateFlag) {
-        co_await WaitDisplaySeconds(0.5f);
+        // Half a second of display time, waited in this routine's own frames (see moneyShow).
+        for (float waited = 0; waited < 0.5f; waited += DisplayFrameTime()) co_await engine::NextFrame{};
         FreashCoins();
     }
     co_await engine::NextFrame{};

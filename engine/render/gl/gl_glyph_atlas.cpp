@@ -32,16 +32,12 @@ void GlGlyphAtlas::Upload() {
         glGenTextures(1, &page.texture);
         glBindTexture(GL_TEXTURE_2D, page.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, page.rows, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     }
 }
 
-void GlGlyphAtlas::AddPage() {
-    Page fresh;
-    fresh.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    pages_.push_back(std::move(fresh));
-}
+void GlGlyphAtlas::AddPage() { pages_.emplace_back(); }
 
 bool GlGlyphAtlas::Reserve(int width, int height, int& page, int& x, int& y) {
     if (width > kPageSize || height > kPageSize) return false;
@@ -62,6 +58,13 @@ bool GlGlyphAtlas::Reserve(int width, int height, int& page, int& x, int& y) {
     last.cursorX += width + 1;
     last.shelfHeight = std::max(last.shelfHeight, height);
     last.changed = true;
+    int rows = std::max(last.rows, 64);
+    while (rows < kPageSize && rows < y + height + 1) rows *= 2;
+    if (rows != last.rows) {
+        // Rows are kPageSize wide: the page grows at its end.
+        last.rows = rows;
+        last.pixels.resize(static_cast<size_t>(kPageSize) * static_cast<size_t>(rows), 0);
+    }
     return true;
 }
 
@@ -107,9 +110,9 @@ GlGlyph GlGlyphAtlas::Rasterise(const FontKey& font, std::uint32_t codepoint) {
                          static_cast<float>(top - TTF_FontAscent(face)), static_cast<float>(width),
                          static_cast<float>(height));
         glyph.u0 = atlasX / size;
-        glyph.v0 = atlasY / size;
         glyph.u1 = (atlasX + width) / size;
-        glyph.v1 = (atlasY + height) / size;
+        glyph.top = atlasY;
+        glyph.bottom = atlasY + height;
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);

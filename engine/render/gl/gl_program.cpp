@@ -28,6 +28,7 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const std::string& label, const char* vertexSource, const char* fragmentSource) {
+    compilerUsed_ = true;
     GLuint vertex = Compile(label, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = Compile(label, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vertex || !fragment) {
@@ -56,6 +57,12 @@ bool GlProgram::Build(const std::string& label, const char* vertexSource, const 
         return false;
     }
     return true;
+}
+
+void GlProgram::ReleaseCompilerIfUsed() {
+    if (!compilerUsed_) return;
+    compilerUsed_ = false;
+    glReleaseShaderCompiler();
 }
 
 GLint GlProgram::Uniform(const char* name) {

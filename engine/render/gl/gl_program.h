@@ -19,8 +19,13 @@ public:
     void Use() const { glUseProgram(program_); }
     GLint Uniform(const char* name);
     GLuint Id() const { return program_; }
+    // The driver keeps its compiler's own tables (megabytes) from the first compile on. They are
+    // let go once built programs are done with for now (the renderer calls this after a frame); a
+    // later build has the driver make them again, in a few milliseconds.
+    static void ReleaseCompilerIfUsed();
 
 private:
+    static inline bool compilerUsed_ = false;
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> uniforms_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/render/gl/gl_program.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -112,6 +113,7 @@ void GlRenderer::DrawFrame(int width, int height) {
         framesSincePurge_ = 0;
         meshes_.Purge();
     }
+    GlProgram::ReleaseCompilerIfUsed();
 }
 
 void GlRenderer::PresentTo(GLuint framebuffer, int width, int height) {

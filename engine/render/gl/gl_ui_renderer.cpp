@@ -430,8 +430,10 @@ void GlUiRenderer::DrawText(Text& text, const UIDrawItem& item) {
         Use(Fill::Glyphs, static_cast<GLuint>(glyph.page), true, item, upright);
         float x = placed.pen.x + glyph.box.x;
         float y = -(placed.pen.y + glyph.box.y);
-        Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height), {glyph.u0, glyph.u1, glyph.v1, glyph.v0},
-             placed.color);
+        // Down the page in rows for now: the page may grow taller before the frame is drawn
+        // (see RowsToTextureCoordinates).
+        Quad(Rect(x, y - glyph.box.height, glyph.box.width, glyph.box.height),
+             {glyph.u0, glyph.u1, static_cast<float>(glyph.bottom), static_cast<float>(glyph.top)}, placed.color);
     }
 }
 
@@ -630,6 +632,15 @@ bool GlUiRenderer::Shows(const UIDrawItem& item, int width, int height) {
     return !item.clipped || (item.clipRect.width > 0 && item.clipRect.height > 0 && overlaps(bounds, item.clipRect));
 }
 
+void GlUiRenderer::RowsToTextureCoordinates() {
+    // Pages are a power of two rows tall: the same texel positions as in a full page.
+    for (const Piece& piece : pieces_) {
+        if (piece.state.fill != Fill::Glyphs) continue;
+        const float rows = static_cast<float>(glyphs_.PageRows(static_cast<int>(piece.state.texture)));
+        for (GLsizei k = piece.first; k < piece.first + piece.count; ++k) vertices_[static_cast<size_t>(k)].v /= rows;
+    }
+}
+
 void GlUiRenderer::Prepare(int width, int height) {
     vertices_.clear();
     pieces_.clear();
@@ -647,6 +658,7 @@ void GlUiRenderer::Prepare(int width, int height) {
     }
     // The frame's new glyphs go to the card at once.
     glyphs_.Upload();
+    RowsToTextureCoordinates();
     // Labels not drawn this frame (hidden or gone) let go of their layout.
     std::erase_if(layouts_, [&](const auto& entry) { return entry.second.drawn != drawNumber_; });
     UIDrawItem screen;

@@ -120,6 +120,9 @@ private:
     void DrawText(Text& text, const UIDrawItem& item);
     // Cuts away the parts of plain and shaded quads that a later opaque quad hides: a software
     // rasteriser pays for every pixel of every layer.
+    // Glyph quads are laid down the page in rows; made texture coordinates once the pages have
+    // their height for the frame.
+    void RowsToTextureCoordinates();
     void CutHidden();
     // Orders the pieces into batches (OrderUiPieces) and draws them.
     void Flush(int width, int height);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
+#include <condition_variable>
 #include <fstream>
-#include <thread>
+#include <mutex>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/reflection.h"
@@ -38,12 +38,28 @@ public:
 
 class HttpClientTest : public testing_support::SceneFixture {
 protected:
-    testing_support::HttpsTestServer server{[](const httplib::Request& request, httplib::Response& response) {
+    void TearDown() override {
+        ReleaseStall();  // the server joins its threads when it stops
+        SceneFixture::TearDown();
+    }
+    // Lets the held "/stall" replies go.
+    void ReleaseStall() {
+        std::lock_guard lock(stallMutex);
+        stallReleased = true;
+        stallReleasedChanged.notify_all();
+    }
+
+    std::mutex stallMutex;
+    std::condition_variable stallReleasedChanged;
+    bool stallReleased = false;
+    testing_support::HttpsTestServer server{[this](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/missing") {
             response.status = 404;
             response.set_content("no such page", "text/plain");
         } else if (request.path == "/stall") {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+            // Held until the test lets it go, however slow a loaded machine is.
+            std::unique_lock lock(stallMutex);
+            stallReleasedChanged.wait(lock, [this] { return stallReleased; });
             response.set_content("late", "text/plain");
         } else if (request.path == "/big") {
             response.set_content(std::string(4096, 'x'), "application/octet-stream");
@@ -125,11 +141,17 @@ TEST_F(HttpClientTest, Failures_ComeBackAsTexts) {
 TEST_F(HttpClientTest, StalledServer_HoldsHeadlessFramesUpOnlyWithinTheBudget) {
     engine::HttpClient::SetFrameWaitMilliseconds(5);
     auto request = engine::HttpClient::Send(Def("/stall"));
-    Step(300);  // 1.5 s of waiting if every frame waited its 5 ms
-    engine::HttpClient::SetFrameWaitMilliseconds(0);
-    const double waited = engine::HttpClient::Current().FrameWaitSeconds();
-    EXPECT_LE(waited, engine::HttpClient::kFrameWaitBudgetSeconds + 0.05);
+    const auto& client = engine::HttpClient::Current();
+    // Each frame waits its 5 ms for the held reply until the transfer has spent its budget (some
+    // 200 frames; the cap only ends a failing run).
+    for (int frame = 0; frame < 5000 && client.FrameWaitSeconds() < engine::HttpClient::kFrameWaitBudgetSeconds; ++frame) Step();
+    const double waited = client.FrameWaitSeconds();
     EXPECT_GE(waited, engine::HttpClient::kFrameWaitBudgetSeconds);
+    Step(300);
+    EXPECT_EQ(client.FrameWaitSeconds(), waited) << "once the budget is spent, frames no longer wait";
+    EXPECT_FALSE(request->isDone);
+    engine::HttpClient::SetFrameWaitMilliseconds(0);
+    ReleaseStall();
     ASSERT_TRUE(Finish(request));
     EXPECT_EQ(request->text, "late");
 }

@@ -23,6 +23,17 @@ protected:
         box->isTrigger = true;
         return bay;
     }
+    // A trigger box of 2 m carried on a kinematic body, turned by `euler` degrees.
+    Rigidbody* MakeCarriedTrigger(Vector3 position, Vector3 euler = {}) {
+        GameObject* zone = Create("Zone");
+        zone->transform->SetPositionAndRotation(position, Quaternion::Euler(euler));
+        auto* box = zone->AddComponent<BoxCollider>();
+        box->size = {2, 2, 2};
+        box->isTrigger = true;
+        auto* body = zone->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        return body;
+    }
 };
 
 TEST_F(ContactsTest, Trigger_BodyPassingThroughEntersStaysAndExitsInOrder) {
@@ -329,6 +340,45 @@ TEST_F(ContactsTest, Layers_IgnoredPairsNeitherCollideNorTrigger) {
     EXPECT_LT(ball->transform->Position().y, -1);
     Physics::IgnoreLayerCollision(9, 8, false);
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+}
+
+// Whether a trigger meets a wall (a box of 2 m) or a ball (half a metre) is their true overlap:
+// turned boxes whose bounding boxes cross but which stay apart do not meet.
+TEST_F(ContactsTest, Trigger_MeetsBoxesAndBallsWhereTheyTrulyOverlap) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 euler;
+        bool ball;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"face to face, overlapping", {1.9f, 0, 0}, {}, false, true},
+        {"face to face, a hair apart", {2.02f, 0, 0}, {}, false, false},
+        {"turned, an edge into the face", {2.3f, 0, 0}, {0, 45, 0}, false, true},
+        {"turned, an edge short of the face", {2.5f, 0, 0}, {0, 45, 0}, false, false},
+        {"turned, a face over the corner", {1.6f, 1.6f, 0}, {0, 0, 45}, false, true},
+        {"turned, a face beside the corner", {2.1f, 2.1f, 0}, {0, 0, 45}, false, false},
+        {"ball by the face", {1.3f, 0, 0}, {}, true, true},
+        {"ball off the corner", {1.4f, 1.4f, 1.4f}, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        // The wall stands at the origin and the trigger comes to it; the ball comes to the trigger.
+        GameObject* other = Create(c.ball ? "Ball" : "Wall");
+        if (c.ball) {
+            other->transform->SetPosition(c.position);
+            other->AddComponent<SphereCollider>()->radius = 0.5f;
+        } else {
+            other->AddComponent<BoxCollider>()->size = {2, 2, 2};
+        }
+        Rigidbody* zone = MakeCarriedTrigger(c.ball ? Vector3{} : c.position, c.euler);
+        auto* log = zone->gameObject->AddComponent<ContactRecorder>();
+        StepPhysics(2);
+        EXPECT_EQ(log->Count("TriggerEnter"), c.meets ? 1 : 0) << c.name;
+        Destroy(zone->gameObject);
+        Destroy(other);
+        StepPhysics(1);
+    }
 }
 
 }  // namespace

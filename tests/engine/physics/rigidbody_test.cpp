@@ -166,6 +166,29 @@ TEST_F(RigidbodyTest, Rigidbody_SleepsAtRestAndWakesWhenPushed) {
     EXPECT_FALSE(box->IsSleeping());
 }
 
+// A crate on two runners (three boxes in one body) set down on a box floor, as the yard's crates
+// stand: it settles, falls asleep and stays asleep instead of losing a runner's contacts now and
+// then and rocking awake.
+TEST_F(RigidbodyTest, Rigidbody_CrateOnRunnersFallsAsleepAndStaysAsleep) {
+    MakeGround(220);
+    Rigidbody* crate = MakeBox({3, 0.7f, -2}, {1, 0.82f, 1}, 120, "Crate");
+    for (float side : {-0.45f, 0.45f}) {
+        GameObject* runner = Create("Runner");
+        runner->transform->SetParent(crate->transform);
+        runner->transform->SetLocalPosition({side, -0.5f, 0});
+        runner->AddComponent<BoxCollider>()->size = {0.2f, 0.22f, 1.1f};
+    }
+    StepPhysicsSeconds(4);
+    EXPECT_TRUE(crate->IsSleeping());
+    int awakeSteps = 0;
+    for (int i = 0; i < 500; ++i) {
+        StepPhysics(1);
+        if (!crate->IsSleeping()) ++awakeSteps;
+    }
+    EXPECT_EQ(awakeSteps, 0);
+    EXPECT_NEAR(crate->transform->Position().y, 0.61f, 0.02f);
+}
+
 TEST_F(RigidbodyTest, Rigidbody_CentreOfMassFromCollidersAndSetLocally) {
     GameObject* object = Create("Body");
     object->transform->SetPosition({0, 10, 0});
