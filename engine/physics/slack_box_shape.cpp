@@ -1,5 +1,7 @@
 // Bullet's inline box members, compiled here with this class's table, trip GCC's flow analysis.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "engine/physics/slack_box_shape.h"
 
 namespace engine::detail {
