@@ -28,7 +28,9 @@ namespace {
 // The caret is shown for this long, then hidden for as long.
 constexpr double kCaretHalfPeriodSeconds = 0.5;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 size_t CharacterCount(const std::string& text) {
     size_t count = 0;
@@ -94,7 +96,8 @@ void InputField::OnUpdateSelected(BaseEventData&) {
         size_t length = 1;
         while (i + length < typed.size() && IsContinuationByte(typed[i + length])) ++length;
         const auto first = static_cast<unsigned char>(typed[i]);
-        if (first >= 0x20 && first != 0x7F && (characterLimit <= 0 || count < static_cast<size_t>(characterLimit))) {
+        if (first >= 0x20 && first != 0x7F &&
+            (characterLimit <= 0 || count < static_cast<size_t>(characterLimit))) {
             edited.append(typed, i, length);
             ++count;
         }
@@ -112,7 +115,8 @@ void InputField::OnUpdateSelected(BaseEventData&) {
     }
     if (Input::GetKeyDown("Return") || Input::GetKeyDown("KeypadEnter")) {
         onSubmit.Invoke(text);
-        if (EventSystem::Current().CurrentSelectedGameObject() == gameObject) EventSystem::Current().SetSelectedGameObject(nullptr);
+        if (EventSystem::Current().CurrentSelectedGameObject() == gameObject)
+            EventSystem::Current().SetSelectedGameObject(nullptr);
     }
 }
 
@@ -123,9 +127,14 @@ void InputField::Show() {
     }
     Text* shown = textComponent.Get();
     if (!shown) return;
-    const bool caret = focused_ && std::fmod(Time::unscaledTime - focusedAt_, 2 * kCaretHalfPeriodSeconds) < kCaretHalfPeriodSeconds;
-    std::string display = caret ? text + "|" : text;
-    if (shown->text != display) shown->SetText(std::move(display));
+    const bool caret = focused_ && std::fmod(Time::unscaledTime - focusedAt_, 2 * kCaretHalfPeriodSeconds) <
+                                       kCaretHalfPeriodSeconds;
+    // Compared in place: this runs every frame, and a new string a frame would be an allocation.
+    const std::string& now = shown->text;
+    const bool same =
+        caret ? now.size() == text.size() + 1 && now.back() == '|' && now.compare(0, text.size(), text) == 0
+              : now == text;
+    if (!same) shown->SetText(caret ? text + "|" : text);
 }
 
 }  // namespace engine
