@@ -27,11 +27,11 @@ template <class Sax>
 bool ReadEvents(std::string_view text, Sax& sax);
 
 // Builds the value that the events of ReadEvents describe, as the library's document builder does
-// (an object given one name twice keeps the last value, at the first one's place). Lists, and
-// ordered objects (a vector of entries with constant names), are made once, whole, from their
-// entries gathered meanwhile: the library's builder grows them an entry at a time, and a growing
-// ordered object copies every entry, deeply, each time. Other objects (trees of nodes) take their
-// entries as they come. Strings and names are moved out of the reader's buffer.
+// (an object given one name twice keeps the last value, at the first one's place), but makes each
+// list and object once, whole, from its entries gathered meanwhile: the library's builder grows them
+// an entry at a time, and a growing ordered object (a vector of entries with constant names) copies
+// every entry, deeply, each time. For ordered documents: with objects that are trees of nodes, the
+// gathering costs more than the growth it saves.
 template <class Json>
 class DocumentBuilder {
 public:
@@ -58,53 +58,47 @@ public:
     bool end_array() { return Close(); }
 
 private:
-    using Object = typename Json::object_t;
-    static constexpr bool kOrderedObjects = requires(Object& members) { members.reserve(1); };
     struct Container {
         bool object;
-        std::size_t first;  // its first gathered entry in entries_
+        std::size_t first;  // its first entry in entries_
         string_t name;      // its own name in the object holding it
-        Json filled;        // an object that takes its entries as they come
     };
     bool Open(bool object) {
-        const bool filled = object && !kOrderedObjects;
-        open_.push_back({object, entries_.size(), std::move(key_),
-                         filled ? Json(nlohmann::detail::value_t::object) : Json()});
+        open_.push_back({object, entries_.size(), std::move(key_)});
         return true;
     }
     bool Value(Json&& value) {
         if (open_.empty()) root_ = std::move(value);
-        else if (Container& into = open_.back(); !into.filled.is_null())
-            into.filled.template get_ptr<Object*>()->insert_or_assign(std::move(key_), std::move(value));
         else entries_.emplace_back(std::move(key_), std::move(value));
         return true;
     }
     bool Close() {
         Container container = std::move(open_.back());
         open_.pop_back();
-        key_ = std::move(container.name);
-        if (!container.filled.is_null()) return Value(std::move(container.filled));
         const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(container.first);
         const std::size_t count = entries_.size() - container.first;
         Json value(container.object ? nlohmann::detail::value_t::object : nlohmann::detail::value_t::array);
-        if constexpr (kOrderedObjects) {
-            if (container.object) {
-                // Made in place, looked through for a name given twice only when two entries share one.
-                auto& members = *value.template get_ptr<Object*>();
+        if (container.object) {
+            auto& members = *value.template get_ptr<typename Json::object_t*>();
+            if constexpr (requires { members.reserve(count); }) {
+                // An ordered object: made in place, looked through for a name given twice only when
+                // two entries share one.
                 members.reserve(count);
                 if (!RepeatsAName(first, entries_.end())) {
                     for (auto it = first; it != entries_.end(); ++it) members.emplace_back(std::move(it->first), std::move(it->second));
                 } else {
                     for (auto it = first; it != entries_.end(); ++it) members[std::move(it->first)] = std::move(it->second);
                 }
+            } else {
+                for (auto it = first; it != entries_.end(); ++it) members[std::move(it->first)] = std::move(it->second);
             }
-        }
-        if (!container.object) {
+        } else {
             auto& items = *value.template get_ptr<typename Json::array_t*>();
             items.reserve(count);
             for (auto it = first; it != entries_.end(); ++it) items.push_back(std::move(it->second));
         }
         entries_.erase(first, entries_.end());
+        key_ = std::move(container.name);
         return Value(std::move(value));
     }
     template <class It>
@@ -118,7 +112,7 @@ private:
 
     Json& root_;
     std::vector<Container> open_;
-    // The entries gathered for the open lists and ordered objects, innermost last (names empty in lists).
+    // The entries of the open objects and lists, innermost last (names empty in lists).
     std::vector<std::pair<string_t, Json>> entries_;
     string_t key_;
 };
