@@ -1,3 +1,5 @@
+#include "engine/core/instantiate.h"
+
 #include <map>
 
 #include "engine/core/behaviour.h"
@@ -81,13 +83,17 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         Log::Error("Instantiate: the object to copy is none");
         return nullptr;
     }
-    World& world = World::Current();
     // Built in a scene that is not loaded, so nothing runs until the copy is complete.
     Scene staging("Staging", -1);
     GameObject* root = InstantiateInto(original, &staging, nullptr);
-    root->SetName(original->Name() + "(Clone)");
     if (worldPositionStays && parent)
         root->transform->SetPositionAndRotation(original->transform->Position(), original->transform->Rotation());
+    return AdmitInstance(root, original->Name(), parent, worldPositionStays);
+}
+
+GameObject* AdmitInstance(GameObject* root, const std::string& originalName, Transform* parent, bool worldPositionStays) {
+    World& world = World::Current();
+    root->SetName(originalName + "(Clone)");
     // Joining a live scene runs Awake and OnEnable.
     if (parent) root->transform->SetParent(parent, worldPositionStays);
     else world.MoveToScene(root, world.ActiveScene());
