@@ -262,7 +262,7 @@ void World::EnableComponent(Component* component) {
 void World::DisableComponent(Component* component) {
     if (!component->lifecycle.enabledDelivered) return;
     component->lifecycle.enabledDelivered = false;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) routines_->StopAll(b);
+    if (auto* b = ComponentCast<Behaviour>(component)) routines_->StopAll(b);
     component->OnDisable();
 }
 
@@ -303,14 +303,14 @@ void World::DestroyNow(Object* object) {
 
 void World::DestroyComponentNow(Component* component) {
     if (component->lifecycle.destroyed) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (ComponentCast<Transform>(component)) {
         Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject", component->gameObject);
         return;
     }
     DisableComponent(component);
     component->lifecycle.destroyed = true;
     if (component->lifecycle.awoken) component->OnDestroy();
-    CancelInvoke(dynamic_cast<Behaviour*>(component), nullptr);
+    CancelInvoke(ComponentCast<Behaviour>(component), nullptr);
     component->ClearLifeline();
     componentsDestroyed_ = true;
     for (auto& slot : component->gameObject->components_)
@@ -329,7 +329,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
             if (!c || c->lifecycle.destroyed) continue;
             c->lifecycle.destroyed = true;
             if (c->lifecycle.awoken) c->OnDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvoke(b, nullptr);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) CancelInvoke(b, nullptr);
         }
     }
     Transform* parent = object->transform->Parent();
