@@ -179,12 +179,12 @@ std::string CarParkGameRule::ModeKey() const { return modeData ? modeData->Key :
 bool CarParkGameRule::IsCraneFreeMode() const { return modeData && modeData->GetModeName() == kCraneFreeModeName; }
 
 void CarParkGameRule::LoadLevelRoot(const std::string& path) {
-    auto* content = engine::Resources::Load<engine::GameObject>(path);
-    if (!content) {
+    engine::GameObject* instance = engine::Resources::Instantiate(path);
+    if (!instance) {
         engine::Log::Warning("CarParkGameRule: no level content \"" + path + "\"; nothing is loaded");
         return;
     }
-    levelRoot = engine::Instantiate(content);
+    levelRoot = instance;
 }
 
 void CarParkGameRule::OnGameStart() {

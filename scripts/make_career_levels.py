@@ -439,14 +439,15 @@ class Layout:
         self.solid("ParkedCar", "Cube", BUS_MAT + colour, x, 0.8, z, 2.0, 1.6, 4.4, heading, mass=1400,
                    crash=(HAZARD_SIDE, HAZARD_FRONT), bounce=CAR_BOUNCE)
 
-    def road(self, x0, z0, x1, z1, width=8.0):
-        """A straight road piece with a dashed centre line (not solid)."""
+    def road(self, x0, z0, x1, z1, width=8.0, stripe=False):
+        """A straight road piece with a dashed centre line (not solid); with `stripe`, its minimap
+        blocks are a few stripe pictures instead of a row of squares."""
         length = math.hypot(x1 - x0, z1 - z0)
         heading = math.degrees(math.atan2(x1 - x0, z1 - z0))
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
         self.props.append(mesh("Road", "Cube", BUS_MAT + "Road", (cx, 0.01, cz), (width, 0.02, length + width),
                                (0, heading, 0)))
-        self.map += minimap_blocks.road("Road", x0, z0, x1, z1, width)
+        self.map += minimap_blocks.road("Road", x0, z0, x1, z1, width, stripe=stripe)
         dashes = int(length // 6)
         for k in range(dashes):
             f = (k + 0.5) / max(dashes, 1)

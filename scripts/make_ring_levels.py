@@ -97,7 +97,7 @@ def countryside(hills):
     parts.append(box("Tower", (-40, 9, 62), (6, 18, 6), wall))
     parts.append(box("TowerCab", (-40, 19.5, 62), (8, 3, 8), glass))
     houses += mm.blocks("HangarMap", -52, 5, 28, 26, mm.BUILDING) + mm.blocks("TowerMap", -40, 62, 8, 8, mm.BUILDING)
-    roads += mm.blocks("ApronMap", -45, 20, 46, 70, mm.YARD) + mm.blocks("RunwayMap", 0, 40, 22, 220, mm.ROAD)
+    roads += mm.blocks("ApronMap", -45, 20, 46, 70, mm.YARD) + mm.strip("RunwayMap", 0, 40, 22, 220, mm.ROAD)
 
     # Fields in a patchwork under and either side of the flight, from beyond the runway's end.
     def clear_of_hills(x, z, r):
@@ -117,7 +117,7 @@ def countryside(hills):
     # On the minimap the roads north are drawn wider, in fewer squares; the lanes across are left off.
     for x in (-170, 430):
         parts.append(box("RoadNorth", (x, -0.06, 2000), (9, 0.02, 4300), lane))
-        roads += mm.road("RoadMap", x, -150, x, 4150, 30)
+        roads += mm.road("RoadMap", x, -150, x, 4150, 30, stripe=True)
     for z in range(400, 4200, 800):
         parts.append(box("RoadAcross", (-100, -0.055, z), (2600, 0.02, 9), lane))
 
@@ -128,7 +128,7 @@ def countryside(hills):
         heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
         mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
         parts.append(box("River%d" % i, (mid[0], -0.04, mid[1]), (36, 0.02, length + 36), river, rot=(0, heading, 0)))
-        water += mm.blocks("RiverMap", mid[0], mid[1], 36, length + 36, mm.WATER, heading)
+        water += mm.strip("RiverMap", mid[0], mid[1], 36, length + 36, mm.WATER, heading)
 
     # Villages beside the roads: white houses with red roofs, a barn at each.
     for v, (vx, vz) in enumerate([(-230, 620), (380, 1950), (-240, 3050), (480, 3700)]):
@@ -302,7 +302,7 @@ def small_car_level():
                              ("StreetNorth", (0, 0.012, 130), (154, 0.02, 14)), ("StreetSouth", (0, 0.012, -30), (154, 0.02, 14)),
                              ("Avenue", (0, 0.013, 50), (12, 0.02, 146))]:
         city.append(box(name, pos, scale, asphalt))
-        streets += mm.blocks(name + "Map", pos[0], pos[2], scale[0], scale[2], mm.ROAD)
+        streets += mm.strip(name + "Map", pos[0], pos[2], scale[0], scale[2], mm.ROAD)
     for i in range(8):
         city.append(box("MarkE%d" % i, (70, 0.03, -20 + i * 20), (0.3, 0.02, 6), marking))
         city.append(box("MarkW%d" % i, (-70, 0.03, -20 + i * 20), (0.3, 0.02, 6), marking))
@@ -393,6 +393,7 @@ def small_car_level():
 
 
 if __name__ == "__main__":
+    mm.write_stripe_picture(ROOT)
     plane_level()
     small_car_level()
 

@@ -104,7 +104,7 @@ def beacon():
 
 def roads():
     L = career.Layout(0, career.random.Random(3))
-    L.road(0, -30, 0, DROP_Z + 12, width=10)
+    L.road(0, -30, 0, DROP_Z + 12, width=10, stripe=True)
     L.road(14, -30, 14, -6, width=6)
     MAP.extend(L.map)
     # Flat, static and many (each dash is a piece): drawn as one mesh per material.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -178,9 +179,11 @@ void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& nod
 
 void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields) {
     if (!fields.is_object()) return Warn(type->name + ": fields are not an object");
+    using namespace std::string_view_literals;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "enabled" || key == "component" || key == "reset" || (key == "type" && !fields.contains("component")))
+        if (key == "enabled"sv || key == "component"sv || key == "reset"sv ||
+            (key == "type"sv && !fields.contains("component")))
             continue;
         const FieldInfo* field = type->FindField(key);
         if (!field) {

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/content_reader.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -36,6 +38,8 @@ struct ResourceCache {
     Scene prefabScene{"Prefabs", -1};
     // Whether a prefab file exists for a path: asked for every asset a content file names.
     std::map<std::string, bool, std::less<>> prefabFiles;
+    // Prefabs instantiated by path once already: the next copy keeps a template.
+    std::set<std::string, std::less<>> instantiatedOnce;
 };
 
 std::string ResourceRoot() { return World::Current().ContentDir() + "/Resources/"; }
@@ -55,27 +59,35 @@ const bool kTextLoader = [] {
     return true;
 }();
 
+bool ReachesItself(const ResourceCache& cache, const std::string& path) {
+    auto loop = std::find(cache.building.begin(), cache.building.end(), path);
+    if (loop == cache.building.end()) return false;
+    std::string chain;
+    for (auto it = loop; it != cache.building.end(); ++it) chain += *it + " -> ";
+    Log::Error("Prefab cycle: " + chain + path + "; the inner instance is skipped");
+    return true;
+}
+
+// Reads the prefab file of `path` and builds its objects into `scene`; none when the file is
+// missing or broken.
+GameObject* BuildPrefab(ResourceCache& cache, const std::string& path, Scene* scene) {
+    std::string file = Resources::Locate(path, {".prefab.json"});
+    if (file.empty()) return nullptr;
+    ContentReader reader("Resources/" + path + ".prefab.json");
+    nlohmann::json document;
+    if (!reader.ParseFile(file, document)) return nullptr;
+    cache.building.push_back(path);
+    GameObject* root = reader.BuildObject(document, scene, nullptr);
+    reader.ResolveReferences();
+    cache.building.pop_back();
+    return root;
+}
+
 GameObject* LoadPrefab(ResourceCache& cache, const std::string& path) {
     auto known = cache.prefabs.find(path);
     if (known != cache.prefabs.end()) return known->second;
-    if (auto loop = std::find(cache.building.begin(), cache.building.end(), path); loop != cache.building.end()) {
-        std::string chain;
-        for (auto it = loop; it != cache.building.end(); ++it) chain += *it + " -> ";
-        Log::Error("Prefab cycle: " + chain + path + "; the inner instance is skipped");
-        return nullptr;
-    }
-    std::string file = Resources::Locate(path, {".prefab.json"});
-    GameObject* root = nullptr;
-    if (!file.empty()) {
-        ContentReader reader("Resources/" + path + ".prefab.json");
-        nlohmann::json document;
-        if (reader.ParseFile(file, document)) {
-            cache.building.push_back(path);
-            root = reader.BuildObject(document, &cache.prefabScene, nullptr);
-            reader.ResolveReferences();
-            cache.building.pop_back();
-        }
-    }
+    if (ReachesItself(cache, path)) return nullptr;
+    GameObject* root = BuildPrefab(cache, path, &cache.prefabScene);
     cache.prefabs[path] = root;  // a broken prefab is reported once
     return root;
 }
@@ -134,6 +146,25 @@ Object* Resources::LoadAny(const std::string& path, std::type_index type) {
     }
     Log::Warning("Resource not found: " + path);
     return nullptr;
+}
+
+GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
+    if (!World::Exists()) return nullptr;
+    auto& cache = World::Current().Extension<ResourceCache>();
+    if (cache.prefabs.count(path) || !cache.instantiatedOnce.insert(path).second) {
+        GameObject* original = Load<GameObject>(path);
+        return original ? engine::Instantiate(original, parent) : nullptr;
+    }
+    if (ReachesItself(cache, path)) return nullptr;
+    // Built in a scene that is not loaded, so nothing runs until the copy is complete.
+    Scene staging("Staging", -1);
+    GameObject* root = BuildPrefab(cache, path, &staging);
+    if (!root) {
+        cache.prefabs[path] = nullptr;  // a broken prefab is reported once, as a template would be
+        Log::Warning("Resource not found: " + path);
+        return nullptr;
+    }
+    return AdmitInstance(root, root->Name(), parent, false);
 }
 
 void Resources::UnloadAsset(Object* asset) {

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+class GameObject;
+class Transform;
+
 // A text or JSON file from the resources.
 class TextAsset : public Object {
 public:
@@ -26,6 +29,11 @@ public:
         return dynamic_cast<T*>(LoadAny(path, typeid(T)));
     }
     static Object* LoadAny(const std::string& path, std::type_index type);
+    // A copy of the prefab at `path`, as Instantiate(Load<GameObject>(path), parent) makes it. The
+    // first time a path is asked for without its template loaded, the copy is built straight from
+    // the file and no template is kept: a level's content, instantiated once, is not built twice.
+    // None (and a log line) when there is no such prefab.
+    static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
     // Full path of the first file for `path` with one of `extensions`, or empty.
     static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
     // Whether `path` names a prefab file; looked up once per path for the life of the world.

@@ -35,7 +35,7 @@ GameObject* GameObject::Create(const std::string& name, Scene* scene) {
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
-    if (dynamic_cast<Transform*>(component.get())) {
+    if (ComponentCast<Transform>(component.get())) {
         ReplaceTransform(std::move(component));
         return transform;
     }

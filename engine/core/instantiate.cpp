@@ -1,4 +1,8 @@
-#include <map>
+#include "engine/core/instantiate.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -14,8 +18,9 @@ namespace {
 class TreeCopy : public CopyContext {
 public:
     Object* Map(Object* source) const override {
-        auto it = map_.find(source);
-        return it == map_.end() ? source : it->second;
+        auto it = std::lower_bound(map_.begin(), map_.end(), source,
+                                   [](const std::pair<Object*, Object*>& entry, Object* key) { return entry.first < key; });
+        return it == map_.end() || it->first != source ? source : it->second;
     }
 
     GameObject* CloneTree(const GameObject* source, Scene* scene, Transform* parent) {
@@ -25,7 +30,7 @@ public:
         copy->SetTag(source->Tag());
         copy->SetLayer(source->Layer());
         copy->SetActive(source->ActiveSelf());
-        map_[const_cast<GameObject*>(source)] = copy;
+        map_.emplace_back(const_cast<GameObject*>(source), copy);
 
         const TypeInfo* transformType = source->transform->GetType();
         if (transformType != Transform::StaticType() && transformType->factory)
@@ -33,7 +38,7 @@ public:
         copy->transform->CopyPlacementFrom(*source->transform);
         if (parent) copy->transform->SetParent(parent, false);
         pairs_.push_back({source->transform, copy->transform});
-        map_[source->transform] = copy->transform;
+        map_.emplace_back(source->transform, copy->transform);
 
         for (auto& c : source->Components()) {
             if (!c || c.get() == source->transform || c->lifecycle.destroyed) continue;
@@ -43,9 +48,9 @@ public:
                 continue;
             }
             Component* made = copy->AddComponent(type->factory());
-            if (auto* from = dynamic_cast<const Behaviour*>(c.get()))
-                if (auto* to = dynamic_cast<Behaviour*>(made)) to->SetEnabled(from->Enabled());
-            map_[c.get()] = made;
+            if (auto* from = ComponentCast<Behaviour>(c.get()))
+                if (auto* to = ComponentCast<Behaviour>(made)) to->SetEnabled(from->Enabled());
+            map_.emplace_back(c.get(), made);
             pairs_.push_back({c.get(), made});
         }
         for (Transform* child : source->transform->Children()) CloneTree(child->gameObject, scene, copy->transform);
@@ -53,16 +58,19 @@ public:
     }
 
     void CopyFields() {
-        // Not a structured binding: clang before 16 cannot capture one in a lambda (the fuzz build).
-        for (auto& pair : pairs_) {
-            auto* from = pair.first;
-            auto* to = pair.second;
-            from->GetType()->ForEachField([&](const FieldInfo& field) { field.copy(*from, *to, *this); });
-        }
+        std::sort(map_.begin(), map_.end());
+        for (auto& [from, to] : pairs_) CopyFieldsOf(from->GetType(), *from, *to);
     }
 
 private:
-    std::map<Object*, Object*> map_;
+    // Bases first, as TypeInfo::ForEachField visits them.
+    void CopyFieldsOf(const TypeInfo* type, const Component& from, Component& to) {
+        if (type->base) CopyFieldsOf(type->base, from, to);
+        for (auto& field : type->fields) field.copy(from, to, *this);
+    }
+
+    // Each original object of the tree with its copy; sorted by original once the tree is made.
+    std::vector<std::pair<Object*, Object*>> map_;
     std::vector<std::pair<const Component*, Component*>> pairs_;
 };
 
@@ -81,13 +89,17 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
         Log::Error("Instantiate: the object to copy is none");
         return nullptr;
     }
-    World& world = World::Current();
     // Built in a scene that is not loaded, so nothing runs until the copy is complete.
     Scene staging("Staging", -1);
     GameObject* root = InstantiateInto(original, &staging, nullptr);
-    root->SetName(original->Name() + "(Clone)");
     if (worldPositionStays && parent)
         root->transform->SetPositionAndRotation(original->transform->Position(), original->transform->Rotation());
+    return AdmitInstance(root, original->Name(), parent, worldPositionStays);
+}
+
+GameObject* AdmitInstance(GameObject* root, const std::string& originalName, Transform* parent, bool worldPositionStays) {
+    World& world = World::Current();
+    root->SetName(originalName + "(Clone)");
     // Joining a live scene runs Awake and OnEnable.
     if (parent) root->transform->SetParent(parent, worldPositionStays);
     else world.MoveToScene(root, world.ActiveScene());

@@ -1,10 +1,13 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +25,97 @@ namespace json_text {
 // events may have been sent already: the caller starts again with a fresh handler).
 template <class Sax>
 bool ReadEvents(std::string_view text, Sax& sax);
+
+// Builds the value that the events of ReadEvents describe, as the library's document builder does
+// (an object given one name twice keeps the last value, at the first one's place), but makes each
+// list and object once, whole, from its entries gathered meanwhile: the library's builder grows them
+// an entry at a time, and a growing ordered object (a vector of entries with constant names) copies
+// every entry, deeply, each time. For ordered documents: with objects that are trees of nodes, the
+// gathering costs more than the growth it saves.
+template <class Json>
+class DocumentBuilder {
+public:
+    using number_integer_t = typename Json::number_integer_t;
+    using number_unsigned_t = typename Json::number_unsigned_t;
+    using number_float_t = typename Json::number_float_t;
+    using string_t = typename Json::string_t;
+
+    explicit DocumentBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Value(Json(nullptr)); }
+    bool boolean(bool value) { return Value(Json(value)); }
+    bool number_integer(number_integer_t value) { return Value(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return Value(Json(value)); }
+    bool number_float(number_float_t value, const string_t& /*text*/) { return Value(Json(value)); }
+    bool string(string_t& value) { return Value(Json(std::move(value))); }
+    bool start_object(std::size_t /*elements*/) { return Open(true); }
+    bool start_array(std::size_t /*elements*/) { return Open(false); }
+    bool key(string_t& name) {
+        key_ = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+private:
+    struct Container {
+        bool object;
+        std::size_t first;  // its first entry in entries_
+        string_t name;      // its own name in the object holding it
+    };
+    bool Open(bool object) {
+        open_.push_back({object, entries_.size(), std::move(key_)});
+        return true;
+    }
+    bool Value(Json&& value) {
+        if (open_.empty()) root_ = std::move(value);
+        else entries_.emplace_back(std::move(key_), std::move(value));
+        return true;
+    }
+    bool Close() {
+        Container container = std::move(open_.back());
+        open_.pop_back();
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(container.first);
+        const std::size_t count = entries_.size() - container.first;
+        Json value(container.object ? nlohmann::detail::value_t::object : nlohmann::detail::value_t::array);
+        if (container.object) {
+            auto& members = *value.template get_ptr<typename Json::object_t*>();
+            if constexpr (requires { members.reserve(count); }) {
+                // An ordered object: made in place, looked through for a name given twice only when
+                // two entries share one.
+                members.reserve(count);
+                if (!RepeatsAName(first, entries_.end())) {
+                    for (auto it = first; it != entries_.end(); ++it) members.emplace_back(std::move(it->first), std::move(it->second));
+                } else {
+                    for (auto it = first; it != entries_.end(); ++it) members[std::move(it->first)] = std::move(it->second);
+                }
+            } else {
+                for (auto it = first; it != entries_.end(); ++it) members[std::move(it->first)] = std::move(it->second);
+            }
+        } else {
+            auto& items = *value.template get_ptr<typename Json::array_t*>();
+            items.reserve(count);
+            for (auto it = first; it != entries_.end(); ++it) items.push_back(std::move(it->second));
+        }
+        entries_.erase(first, entries_.end());
+        key_ = std::move(container.name);
+        return Value(std::move(value));
+    }
+    template <class It>
+    static bool RepeatsAName(It first, It last) {
+        std::vector<std::string_view> names;
+        names.reserve(static_cast<std::size_t>(last - first));
+        for (auto it = first; it != last; ++it) names.emplace_back(it->first);
+        std::sort(names.begin(), names.end());
+        return std::adjacent_find(names.begin(), names.end()) != names.end();
+    }
+
+    Json& root_;
+    std::vector<Container> open_;
+    // The entries of the open objects and lists, innermost last (names empty in lists).
+    std::vector<std::pair<string_t, Json>> entries_;
+    string_t key_;
+};
 
 }  // namespace json_text
 

@@ -136,9 +136,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("SetParent refused: the new parent is a child of the object", gameObject);
         return;
     }
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    // The world placement to keep, worked out only when it is kept.
+    Vector3 worldPosition = worldPositionStays ? Position() : Vector3();
+    Quaternion worldRotation = worldPositionStays ? Rotation() : Quaternion();
+    Vector3 worldScale = worldPositionStays ? LossyScale() : Vector3();
     Transform* previous = parent_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
@@ -174,9 +175,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::NotifyParentChanged() {
+    // A lone object with only its transform, as every object is while a content file builds it.
+    if (children_.empty() && gameObject->Components().size() == 1) return OnTransformParentChanged();
     std::vector<GameObject*> subtree;
     gameObject->CollectSubtree(subtree);
     std::vector<Ref<Component>> targets;
+    size_t count = 0;
+    for (GameObject* object : subtree) count += object->Components().size();
+    targets.reserve(count);
     for (GameObject* object : subtree)
         for (auto& c : object->Components())
             if (c) targets.emplace_back(c.get());

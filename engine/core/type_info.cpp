@@ -1,6 +1,7 @@
 #include "engine/core/type_info.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -8,6 +9,12 @@ namespace {
 std::map<std::string, std::unique_ptr<TypeInfo>>& Types() {
     static std::map<std::string, std::unique_ptr<TypeInfo>> types;
     return types;
+}
+
+// The same types by name for look-ups, which every component a content file names makes.
+std::unordered_map<std::string, TypeInfo*>& TypesByName() {
+    static std::unordered_map<std::string, TypeInfo*> byName;
+    return byName;
 }
 
 }  // namespace
@@ -37,13 +44,14 @@ TypeInfo& TypeRegistry::Register(const std::string& name) {
     if (!slot) {
         slot = std::make_unique<TypeInfo>();
         slot->name = name;
+        TypesByName()[name] = slot.get();
     }
     return *slot;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) {
-    auto it = Types().find(name);
-    return it == Types().end() ? nullptr : it->second.get();
+    auto it = TypesByName().find(name);
+    return it == TypesByName().end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {

@@ -221,20 +221,31 @@ void World::ActivateTree(GameObject* root) {
         if (!self || !root->ActiveInHierarchy()) return;
     }
     if (!self) return;
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
-    for (auto& child : children)
-        if (child) ActivateTree(child.Get());
+    size_t first = PushChildren(root);
+    WalkChildren(first, [this](GameObject* child) { ActivateTree(child); });
 }
 
 void World::DeactivateTree(GameObject* root) {
     if (!root->ActiveInHierarchy()) return;
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
+    size_t first = PushChildren(root);
     for (auto& c : root->components_)
         if (c && c->lifecycle.enabledDelivered) DisableComponent(c.get());
-    for (auto& child : children)
-        if (child) DeactivateTree(child.Get());
+    WalkChildren(first, [this](GameObject* child) { DeactivateTree(child); });
+}
+
+size_t World::PushChildren(GameObject* root) {
+    size_t first = treeWalk_.size();
+    for (Transform* child : root->transform->Children()) treeWalk_.emplace_back(child->gameObject);
+    return first;
+}
+
+template <typename Visit>
+void World::WalkChildren(size_t first, Visit&& visit) {
+    // By index: nested walks push onto the same list (and may move it) before they pop again.
+    size_t end = treeWalk_.size();
+    for (size_t i = first; i < end; ++i)
+        if (GameObject* child = treeWalk_[i].Get()) visit(child);
+    treeWalk_.erase(treeWalk_.begin() + static_cast<long>(first), treeWalk_.end());
 }
 
 void World::EnableComponent(Component* component) {
@@ -251,7 +262,7 @@ void World::EnableComponent(Component* component) {
 void World::DisableComponent(Component* component) {
     if (!component->lifecycle.enabledDelivered) return;
     component->lifecycle.enabledDelivered = false;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) routines_->StopAll(b);
+    if (auto* b = ComponentCast<Behaviour>(component)) routines_->StopAll(b);
     component->OnDisable();
 }
 
@@ -292,14 +303,14 @@ void World::DestroyNow(Object* object) {
 
 void World::DestroyComponentNow(Component* component) {
     if (component->lifecycle.destroyed) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (ComponentCast<Transform>(component)) {
         Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject", component->gameObject);
         return;
     }
     DisableComponent(component);
     component->lifecycle.destroyed = true;
     if (component->lifecycle.awoken) component->OnDestroy();
-    CancelInvoke(dynamic_cast<Behaviour*>(component), nullptr);
+    CancelInvoke(ComponentCast<Behaviour>(component), nullptr);
     component->ClearLifeline();
     componentsDestroyed_ = true;
     for (auto& slot : component->gameObject->components_)
@@ -318,7 +329,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
             if (!c || c->lifecycle.destroyed) continue;
             c->lifecycle.destroyed = true;
             if (c->lifecycle.awoken) c->OnDestroy();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvoke(b, nullptr);
+            if (auto* b = ComponentCast<Behaviour>(c.get())) CancelInvoke(b, nullptr);
         }
     }
     Transform* parent = object->transform->Parent();

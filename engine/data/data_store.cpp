@@ -16,19 +16,21 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The plain document builder, counting the item keys (the names at the top level) on the way: a
-// parse callback would see every value of the file for the few names it wants.
+// A document builder (the quick one, or the library's where that reads the text), counting the
+// item keys (the names at the top level) on the way: a parse callback would see every value of the
+// file for the few names it wants.
+template <class Builder>
 class CountingDocumentBuilder {
 public:
-    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
     using number_integer_t = Json::number_integer_t;
     using number_unsigned_t = Json::number_unsigned_t;
     using number_float_t = Json::number_float_t;
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    CountingDocumentBuilder(Json& root, std::unordered_map<std::string, int>& keyCounts)
-        : builder_(root, /*allow_exceptions=*/true), keyCounts_(keyCounts) {}
+    template <class... Options>
+    CountingDocumentBuilder(Json& root, std::unordered_map<std::string, int>& keyCounts, Options... options)
+        : builder_(root, options...), keyCounts_(keyCounts) {}
 
     bool null() { return builder_.null(); }
     bool boolean(bool value) { return builder_.boolean(value); }
@@ -36,7 +38,10 @@ public:
     bool number_unsigned(number_unsigned_t value) { return builder_.number_unsigned(value); }
     bool number_float(number_float_t value, const string_t& text) { return builder_.number_float(value, text); }
     bool string(string_t& value) { return builder_.string(value); }
-    bool binary(binary_t& value) { return builder_.binary(value); }
+    bool binary(binary_t& value) {
+        if constexpr (requires { builder_.binary(value); }) return builder_.binary(value);
+        return false;  // JSON text holds no binary values
+    }
     bool start_object(std::size_t elements) {
         ++depth_;
         return builder_.start_object(elements);
@@ -235,7 +240,7 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
     Json root;
     bool read = false;
     {
-        CountingDocumentBuilder builder(root, keyCounts);
+        CountingDocumentBuilder<json_text::DocumentBuilder<Json>> builder(root, keyCounts);
         read = json_text::ReadEvents(jsonText, builder);
     }
     // The quick reader stops at what it does not take; the library reads that text again from the
@@ -244,7 +249,8 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
         keyCounts.clear();
         root = Json();
         try {
-            CountingDocumentBuilder builder(root, keyCounts);
+            CountingDocumentBuilder<nlohmann::detail::json_sax_dom_parser<Json>> builder(root, keyCounts,
+                                                                                         /*allow_exceptions=*/true);
             Json::sax_parse(jsonText.begin(), jsonText.end(), &builder, nlohmann::json::input_format_t::json,
                             /*strict=*/true, /*ignore_comments=*/true);
         } catch (const std::exception& e) {

@@ -1,9 +1,11 @@
 #include "engine/render/mesh.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 namespace {
@@ -37,8 +39,13 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         Log::Error("Mesh " + Name() + ": the triangle list is not whole triangles; left unchanged");
         return;
     }
-    for (int index : triangles) {
-        if (index < 0 || index >= static_cast<int>(vertices_.size())) {
+    // Checked in one pass without a branch per index first: a merged level mesh has some hundred
+    // thousand; the bad one is looked for only when there is one.
+    const auto vertexCount = static_cast<unsigned>(vertices_.size());
+    bool bad = vertices_.size() > static_cast<size_t>(std::numeric_limits<int>::max());
+    for (int index : triangles) bad |= static_cast<unsigned>(index) >= vertexCount;
+    for (size_t i = 0; bad && i < triangles.size(); ++i) {
+        if (const int index = triangles[i]; index < 0 || index >= static_cast<int>(vertices_.size())) {
             Log::Error("Mesh " + Name() + ": a triangle names vertex " + std::to_string(index) + " of " +
                        std::to_string(vertices_.size()) + "; left unchanged");
             return;
@@ -77,10 +84,11 @@ void Mesh::RecalculateBounds() {
         bounds_ = Bounds();
         return;
     }
+    // Component by component in place: a merged level mesh has some hundred thousand vertices.
     Vector3 min = vertices_[0], max = vertices_[0];
-    for (auto& v : vertices_) {
-        min = Vector3::Min(min, v);
-        max = Vector3::Max(max, v);
+    for (const Vector3& v : vertices_) {
+        min = {Mathf::Min(min.x, v.x), Mathf::Min(min.y, v.y), Mathf::Min(min.z, v.z)};
+        max = {Mathf::Max(max.x, v.x), Mathf::Max(max.y, v.y), Mathf::Max(max.z, v.z)};
     }
     bounds_.SetMinMax(min, max);
 }

@@ -14,8 +14,9 @@
 namespace engine {
 namespace {
 
-// `t` times (p, w): w 1 for a point, 0 for a direction (the matrix is column-major).
-Vector3 Affine(const Matrix4x4& t, Vector3 p, float w) {
+// `t` times (p, w): w 1 for a point, 0 for a direction (the matrix is column-major). Inlined into
+// the loop over a level's vertices.
+[[gnu::always_inline]] inline Vector3 Affine(const Matrix4x4& t, const Vector3& p, float w) {
     return {t.m[0][0] * p.x + t.m[1][0] * p.y + t.m[2][0] * p.z + t.m[3][0] * w,
             t.m[0][1] * p.x + t.m[1][1] * p.y + t.m[2][1] * p.z + t.m[3][1] * w,
             t.m[0][2] * p.x + t.m[1][2] * p.y + t.m[2][2] * p.z + t.m[3][2] * w};
@@ -101,7 +102,8 @@ int StaticMeshCombiner::Combine(const Options& with) {
         for (MeshRenderer* renderer : batch.sources) {
             Mesh* mesh = renderer->DrawnMesh();
             Transform* source = renderer->gameObject->transform;
-            const int base = static_cast<int>(batch.vertices.size());
+            const size_t first = batch.vertices.size();
+            const int base = static_cast<int>(first);
             const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
             const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
             // One matrix for the points and one for the normals per piece: a level's dressing is
@@ -110,13 +112,26 @@ int StaticMeshCombiner::Combine(const Options& with) {
             const Matrix4x4 turnToHost = Matrix4x4::Rotate(worldToHostRotation * source->Rotation());
             const auto& vertices = mesh->Vertices();
             const size_t count = vertices.size();
-            for (size_t k = 0; k < count; ++k) {
-                batch.vertices.push_back(Affine(toHost, vertices[k], 1));
-                batch.normals.push_back(Affine(turnToHost, hasNormals ? mesh->Normals()[k] : Vector3::Up(), 0));
+            // Written in place into arrays sized for the piece (capacity is reserved above).
+            batch.vertices.resize(first + count);
+            batch.normals.resize(first + count);
+            Vector3* points = batch.vertices.data() + first;
+            Vector3* normals = batch.normals.data() + first;
+            for (size_t k = 0; k < count; ++k) points[k] = Affine(toHost, vertices[k], 1);
+            if (hasNormals) {
+                const Vector3* from = mesh->Normals().data();
+                for (size_t k = 0; k < count; ++k) normals[k] = Affine(turnToHost, from[k], 0);
+            } else {
+                const Vector3 up = Affine(turnToHost, Vector3::Up(), 0);
+                std::fill(normals, normals + count, up);
             }
             if (hasUv) batch.uv.insert(batch.uv.end(), mesh->UV().begin(), mesh->UV().end());
             else batch.uv.resize(batch.uv.size() + count, Vector2(0, 0));
-            for (int index : mesh->Triangles()) batch.triangles.push_back(base + index);
+            const auto& triangles = mesh->Triangles();
+            const size_t firstIndex = batch.triangles.size();
+            batch.triangles.resize(firstIndex + triangles.size());
+            int* indices = batch.triangles.data() + firstIndex;
+            for (size_t k = 0; k < triangles.size(); ++k) indices[k] = base + triangles[k];
         }
     }
     int number = 0;

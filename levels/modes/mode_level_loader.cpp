@@ -1,5 +1,8 @@
 #include "levels/modes/mode_level_loader.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,14 +16,16 @@ void ModeLevelLoader::Reflect(engine::TypeBuilder<ModeLevelLoader>& t) { t.Field
 
 void ModeLevelLoader::Awake() {
     if (level.empty()) return;
-    auto* content = engine::Resources::Load<engine::GameObject>(level);
-    if (!content) {
+    engine::GameObject* instance = engine::Resources::Instantiate(level, transform);
+    if (!instance) {
         engine::Log::Warning("ModeLevelLoader: no level content \"" + level + "\"; nothing is loaded", this);
         return;
     }
-    engine::GameObject* instance = engine::Instantiate(content, transform);
-    if (!instance) return;
-    instance->SetName(content->Name());
+    // The content's own name, without the copy's mark.
+    constexpr std::string_view kCopyMark = "(Clone)";
+    std::string name = instance->Name();
+    if (name.ends_with(kCopyMark)) name.resize(name.size() - kCopyMark.size());
+    instance->SetName(name);
     CarParkGameRule* rule = CarParkGameRule::single.Get();
     if (!rule) return;
     if (!rule->skyRoads) rule->skyRoads = instance->GetComponentInChildren<SkyRoads>(true);

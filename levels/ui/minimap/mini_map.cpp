@@ -141,8 +141,12 @@ void MiniMap::RemovePoint(MiniMapPoint* miniPoint) {
     }
 }
 
+bool MiniMap::Holds(const MiniMapKuai* miniMapKuai) const {
+    return miniMapKuai->slot_ < kuais.size() && kuais[miniMapKuai->slot_].Get() == miniMapKuai;
+}
+
 void MiniMap::AddMapKuai(MiniMapKuai* miniMapKuai) {
-    if (!miniMapKuai || Contains(kuais, miniMapKuai)) return;
+    if (!miniMapKuai || Holds(miniMapKuai)) return;
     engine::Transform* block = miniMapKuai->transform;
     engine::Image* shape = MakeMapImage(miniMapKuai->gameObject->Name(), IconParent(), miniMapKuai->mapSprite.Get(),
                                         {miniMapKuai->size, miniMapKuai->size}, miniMapKuai->uiColor);
@@ -153,6 +157,7 @@ void MiniMap::AddMapKuai(MiniMapKuai* miniMapKuai) {
     shape->transform->SetLocalEulerAngles({0, 0, -Heading(block)});
     shape->transform->SetAsFirstSibling();
     miniMapKuai->inMiniMapUI = shape;
+    miniMapKuai->slot_ = kuais.size();
     kuais.emplace_back(miniMapKuai);
 }
 
@@ -160,7 +165,19 @@ void MiniMap::RemoveMapKuai(MiniMapKuai* miniMapKuai) {
     if (!miniMapKuai) return;
     if (miniMapKuai->inMiniMapUI) engine::Destroy(miniMapKuai->inMiniMapUI->gameObject);
     miniMapKuai->inMiniMapUI = nullptr;
-    std::erase_if(kuais, [miniMapKuai](const engine::Ref<MiniMapKuai>& entry) { return entry.Get() == miniMapKuai; });
+    if (!Holds(miniMapKuai)) {
+        // Not where it was put: the list was changed from outside.
+        std::erase_if(kuais, [miniMapKuai](const engine::Ref<MiniMapKuai>& entry) { return entry.Get() == miniMapKuai; });
+        return;
+    }
+    // The last block takes the leaver's place: the list's order draws nothing (the shapes' sibling
+    // order does), and a level's teardown removes every block in turn.
+    size_t slot = miniMapKuai->slot_;
+    if (slot + 1 != kuais.size()) {
+        kuais[slot] = std::move(kuais.back());
+        if (MiniMapKuai* moved = kuais[slot].Get()) moved->slot_ = slot;
+    }
+    kuais.pop_back();
 }
 
 MiniMap::Bounds MiniMap::ReadBounds() {

@@ -65,6 +65,7 @@ public:
 
 private:
     engine::Transform* IconParent() const;
+    bool Holds(const MiniMapKuai* miniMapKuai) const;
     bool LimitsComplete();
     // Where the always-shown icons are held, read once a frame.
     struct Bounds {

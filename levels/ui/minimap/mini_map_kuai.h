@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/assets/sprite.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -19,5 +21,10 @@ public:
     void OnDisable() override;
 
 private:
+    friend class MiniMap;
     void Register();
+
+    // Where the minimap holds this block in its list while registered, so that registering and
+    // leaving cost the same however many blocks a level has.
+    size_t slot_ = 0;
 };

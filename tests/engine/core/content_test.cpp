@@ -159,6 +159,61 @@ TEST_F(ContentTest, Instantiate_CopiesFieldsAndRemapsReferencesInsideTheTree) {
     EXPECT_TRUE(a->ActiveInHierarchy());
 }
 
+// Everything content can set on one object and below it, as text: names, flags, placement, and each
+// component's type, switch and field values (references by object name and type).
+std::string Describe(const GameObject* object, const std::string& indent = "") {
+    std::string text = indent + object->Name() + " tag=" + object->Tag() + " layer=" + std::to_string(object->Layer()) +
+                       " active=" + std::to_string(object->ActiveSelf()) + "/" + std::to_string(object->ActiveInHierarchy());
+    Vector3 p = object->transform->LocalPosition();
+    Vector3 e = object->transform->LocalEulerAngles();
+    Vector3 s = object->transform->LocalScale();
+    text += " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + " turned " +
+            std::to_string(e.x) + "," + std::to_string(e.y) + "," + std::to_string(e.z) + " scaled " + std::to_string(s.x) +
+            "\n";
+    for (auto& c : object->Components()) {
+        text += indent + "  " + c->GetType()->name + " enabled=" + std::to_string(c->EnabledFlag()) + "\n";
+        c->GetType()->ForEachField([&](const FieldInfo& field) { text += indent + "    " + field.name + "=" + field.show(*c) + "\n"; });
+    }
+    for (Transform* child : object->transform->Children()) text += Describe(child->gameObject, indent + "  ");
+    return text;
+}
+
+TEST_F(ContentTest, Resources_InstantiateByPathBuildsWhatACopyOfTheTemplateHolds) {
+    // The first copy by path is read from the file, the second one copies the template made then.
+    GameObject* read = Resources::Instantiate("Level");
+    ASSERT_NE(read, nullptr);
+    GameObject* fromTemplate = Resources::Instantiate("Level");
+    GameObject* copied = Instantiate(Resources::Load<GameObject>("Level"));
+    ASSERT_NE(fromTemplate, nullptr);
+    EXPECT_EQ(read->Name(), "Level(Clone)");
+    EXPECT_EQ(read->GetScene(), copied->GetScene());
+    EXPECT_EQ(Describe(read), Describe(copied));
+    EXPECT_EQ(Describe(fromTemplate), Describe(copied));
+    // References inside the content point into each copy of their own.
+    for (GameObject* level : {read, fromTemplate, copied}) {
+        auto* holder = level->GetComponent<Holder>();
+        Transform* gate = level->transform->Find("Gate");
+        EXPECT_EQ(holder->anchor.Get(), gate);
+        EXPECT_EQ(holder->presets[0].target.Get(), gate->gameObject);
+        EXPECT_EQ(holder->peer.Get(), gate->Find("Popup")->gameObject->GetComponent<Holder>());
+        EXPECT_EQ(holder->other.Get(), Resources::Load<GameObject>("Popup"));
+        EXPECT_EQ(gate->gameObject->GetComponent<Holder>()->other.Get(), gate->gameObject);
+        EXPECT_EQ(gate->Find("Popup")->gameObject->GetComponent<Holder>()->anchor.Get(), gate->Find("Popup/Panel/Button"));
+    }
+    ExpectNothingLoggedAbove(LogLevel::Info);
+}
+
+TEST_F(ContentTest, Resources_InstantiateByPathUnderAParentAndOfAMissingPrefab) {
+    GameObject* parent = Create("Parent");
+    GameObject* level = Resources::Instantiate("Level", parent->transform);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->transform->Parent(), parent->transform);
+    EXPECT_EQ(level->transform->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(Resources::Instantiate("NoSuchPrefab"), nullptr);
+    EXPECT_EQ(Resources::Instantiate("NoSuchPrefab"), nullptr);
+    EXPECT_EQ(Logged().Count("Resource not found: NoSuchPrefab"), 2);
+}
+
 TEST_F(ContentTest, Resources_MissingResourceIsNoneAndLogged) {
     EXPECT_EQ(Resources::Load<GameObject>("NoSuchPrefab"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("../secret"), nullptr);

@@ -12,6 +12,18 @@ namespace {
 // The quick reader must give what the library's parser gives, value for value, and refuse what it
 // refuses.
 void ExpectSameAsLibrary(const std::string& text, const std::string& label) {
+    // Ordered documents (the game data) are built whole by the quick builder.
+    nlohmann::ordered_json ordered;
+    engine::json_text::DocumentBuilder<nlohmann::ordered_json> builder(ordered);
+    const bool orderedRead = engine::json_text::ReadEvents(text, builder);
+    const nlohmann::ordered_json orderedLibrary = nlohmann::ordered_json::parse(text, nullptr, false, true);
+    // Where the quick reader stops, the library reads the text again (see ParseJsonText).
+    if (orderedLibrary.is_discarded()) {
+        EXPECT_FALSE(orderedRead) << label;
+    } else if (orderedRead) {
+        EXPECT_EQ(ordered.dump(), orderedLibrary.dump()) << label;
+    }
+
     const nlohmann::json quick = engine::ParseJsonText(text);
     const nlohmann::json library = nlohmann::json::parse(text, nullptr, false, true);
     ASSERT_EQ(quick.is_discarded(), library.is_discarded()) << label;
@@ -34,8 +46,9 @@ TEST(JsonText_ReadsAsTheLibraryDoes, TextsOfEveryKind) {
         // strings and escapes
         R"("plain")", R"("\"\\\/\b\f\n\r\t")", R"("\u00e9\u0041")", R"("\ud83d\ude00")", R"("\u0000x")",
         "\"caf\xc3\xa9\"", "\"\xe2\x82\xac\xf0\x9f\x98\x80\"",
-        // nesting, order and repeated names (the last one holds)
-        R"({"b": 1, "a": [1, {"c": []}], "a": 2})", "[[[[[]]]]]", R"({"": {"": ""}})",
+        // nesting, order and repeated names (the last one holds, in an ordered object at the first one's place)
+        R"({"b": 1, "a": [1, {"c": []}], "a": 2})", R"({"x": {"y": {"z": [1, [2, {"w": 3}]]}, "v": 4}, "u": 5})",
+        R"({"k0": 0, "k1": 1, "k2": 2, "k3": 3, "k4": 4, "k5": 5, "k6": 6, "k7": 7, "k8": 8, "k1": 9, "k9": 10})", "[[[[[]]]]]", R"({"": {"": ""}})",
         // comments and blanks
         "// a file\n{\"a\": 1} // after\n", "/* one */ [ /* two */ 1 /**/ ]", "\t\r\n{\r\n}\r\n",
         // what the library refuses

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "levels/ui/minimap/mini_map_kuai.h"
@@ -232,6 +236,52 @@ TEST_F(MiniMapTest, MiniMapKuai_OneShapeBeneathTheIconsRemovedWhenDisabled) {
     Step(1);
     EXPECT_EQ(mini->kuais.size(), 1u);
     EXPECT_EQ(mini->map->ChildCount(), 2);
+}
+
+// Blocks leaving in any order: every block still on the map keeps exactly one shape and one entry.
+TEST_F(MiniMapTest, MiniMapKuai_BlocksLeavingInAnyOrderKeepOneShapeEach) {
+    std::vector<MiniMapKuai*> blocks;
+    for (int i = 0; i < 6; ++i) {
+        auto* object = Create("Block" + std::to_string(i));
+        object->transform->SetPosition({10.0f * static_cast<float>(i), 0, 0});
+        blocks.push_back(object->AddComponent<MiniMapKuai>());
+    }
+    Step(1);
+    auto expectOnMap = [&](std::vector<int> on) {
+        std::vector<int> registered;
+        for (const auto& entry : mini->kuais) {
+            ASSERT_NE(entry.Get(), nullptr);
+            ASSERT_NE(entry->inMiniMapUI, nullptr);
+            registered.push_back(std::stoi(entry->gameObject->Name().substr(5)));
+        }
+        std::sort(registered.begin(), registered.end());
+        EXPECT_EQ(registered, on);
+        EXPECT_EQ(mini->map->ChildCount(), static_cast<int>(on.size()));
+        for (int i = 0; i < 6; ++i) {
+            bool shown = std::find(on.begin(), on.end(), i) != on.end();
+            EXPECT_EQ(blocks[i]->inMiniMapUI != nullptr, shown) << "block " << i;
+        }
+    };
+    expectOnMap({0, 1, 2, 3, 4, 5});
+    blocks[1]->SetEnabled(false);
+    blocks[5]->SetEnabled(false);
+    blocks[0]->SetEnabled(false);
+    Step(1);
+    expectOnMap({2, 3, 4});
+    blocks[1]->SetEnabled(true);
+    blocks[3]->SetEnabled(false);
+    blocks[1]->SetEnabled(false);
+    blocks[1]->SetEnabled(true);
+    blocks[5]->SetEnabled(true);
+    Step(1);
+    expectOnMap({1, 2, 4, 5});
+    // Asked again while registered (as a block does when it starts): still one shape.
+    mini->AddMapKuai(blocks[2]);
+    Step(1);
+    expectOnMap({1, 2, 4, 5});
+    for (int i : {4, 2, 5, 1}) blocks[i]->SetEnabled(false);
+    Step(1);
+    expectOnMap({});
 }
 
 TEST_F(MiniMapTest, MiniMap_CloseBigMapReturnsToTheSmallFormAndResumesPlay) {
