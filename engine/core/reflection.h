@@ -65,8 +65,11 @@ public:
     virtual Object* Map(Object* source) const = 0;
 };
 
+// The type builder, codecs and registration below are each library's own (hidden): exported, the
+// types of their thousands of lambdas would fill every library's symbol table, which start-up reads
+// whole. The record builder stays visible: a record's Reflect is called from any library.
 template <typename T>
-struct FieldCodec;
+struct [[gnu::visibility("hidden")]] FieldCodec;
 
 // A field's value as JSON for the developer inspector (see FieldInfo::show).
 template <typename T>
@@ -136,7 +139,7 @@ nlohmann::json ObjectLabel(const Object* object);
 }  // namespace detail
 
 template <typename T>
-struct FieldCodec {
+struct [[gnu::visibility("hidden")]] FieldCodec {
     static bool Read(const nlohmann::json& j, T& out, ReadContext& c) {
         if constexpr (std::is_same_v<T, bool>) {
             if (j.is_boolean()) out = j.get<bool>();
@@ -241,7 +244,7 @@ struct FieldCodec {
 };
 
 template <typename T>
-struct FieldCodec<std::vector<T>> {
+struct [[gnu::visibility("hidden")]] FieldCodec<std::vector<T>> {
     static bool Read(const nlohmann::json& j, std::vector<T>& out, ReadContext& c) {
         if (!j.is_array()) return c.Warn("expected a list"), false;
         out.clear();
@@ -259,7 +262,7 @@ struct FieldCodec<std::vector<T>> {
 // the vector element or record holding the Ref must stay where it is until the file is read, which
 // holds because lists are sized before their elements are read.
 template <typename T>
-struct FieldCodec<Ref<T>> {
+struct [[gnu::visibility("hidden")]] FieldCodec<Ref<T>> {
     static bool Read(const nlohmann::json& j, Ref<T>& out, ReadContext& c) {
         out = nullptr;
         if (j.is_null()) return true;
@@ -352,13 +355,16 @@ void StartIfRoutine(T& target, Routine routine) {
 
 }  // namespace detail
 
+// Registration code runs once, at start-up: it is all marked cold (as is each type's Reflect and
+// StaticType), so the compiler puts it apart from the code that runs later and the linker lays it
+// out together. Spread among each file's code, start-up would page in every library whole.
 template <typename T>
-class TypeBuilder {
+class [[gnu::visibility("hidden")]] TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <typename C, typename F>
-    TypeBuilder& Field(const char* name, F C::*member) {
+    [[gnu::cold]] TypeBuilder& Field(const char* name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(
             {name,
@@ -374,14 +380,14 @@ public:
 
     // A field the component computes itself: content may still give it, the inspector only shows it.
     template <typename C, typename F>
-    TypeBuilder& Field(const char* name, F C::*member, ReadOnlyAttribute) {
+    [[gnu::cold]] TypeBuilder& Field(const char* name, F C::*member, ReadOnlyAttribute) {
         Field(name, member);
         info_.fields.back().readOnly = true;
         return *this;
     }
 
     template <typename C, typename R, typename... A>
-    TypeBuilder& Method(const char* name, R (C::*method)(A...)) {
+    [[gnu::cold]] TypeBuilder& Method(const char* name, R (C::*method)(A...)) {
         static_assert(std::is_base_of_v<C, T> && sizeof...(A) <= 1, "methods take no argument or one");
         MethodInfo info{name, sizeof...(A) == 1, nullptr};
         info.invoke = [method](Object& o, const Variant& v) {
@@ -399,7 +405,7 @@ public:
     }
 
     // A method given as a callable taking (T&, const Variant&).
-    TypeBuilder& Method(const char* name, std::function<void(T&, const Variant&)> call) {
+    [[gnu::cold]] TypeBuilder& Method(const char* name, std::function<void(T&, const Variant&)> call) {
         info_.methods[name] = MethodInfo{name, true, [call](Object& o, const Variant& v) { call(static_cast<T&>(o), v); }};
         return *this;
     }
@@ -411,7 +417,7 @@ private:
 namespace detail {
 
 template <typename T>
-const TypeInfo* RegisterType(const char* name) {
+[[gnu::cold, gnu::visibility("hidden")]] const TypeInfo* RegisterType(const char* name) {
     static_assert(std::is_base_of_v<typename T::Base, T>, "the registered base must be a base class");
     TypeInfo& info = TypeRegistry::Register(name);
     if (info.isInstance) {
@@ -440,9 +446,10 @@ const TypeInfo* RegisterType(const char* name) {
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 
-// Registers a component type under `Name` (the name content files use).
+// Registers a component type under `Name` (the name content files use). StaticType is cold too:
+// start-up calls each one, later calls are few and cheap.
 #define ENGINE_REGISTER_AS(Type, Name)                                                               \
-    const ::engine::TypeInfo* Type::StaticType() {                                                   \
+    [[gnu::cold]] const ::engine::TypeInfo* Type::StaticType() {                                     \
         static const ::engine::TypeInfo* info = ::engine::detail::RegisterType<Type>(Name);          \
         return info;                                                                                 \
     }                                                                                                \

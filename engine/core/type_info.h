@@ -15,7 +15,7 @@ class Component;
 class ReadContext;
 class CopyContext;
 template <typename T>
-class TypeBuilder;
+class [[gnu::visibility("hidden")]] TypeBuilder;  // each library's own: see reflection.h
 
 // A field that scene files can set and Instantiate copies.
 struct FieldInfo {
@@ -81,13 +81,15 @@ public:
 }  // namespace engine
 
 // Inside a component class: declares its reflection. The .cpp then says ENGINE_REGISTER(Type) and
-// defines `void Type::Reflect(engine::TypeBuilder<Type>& t)`.
+// defines `void Type::Reflect(engine::TypeBuilder<Type>& t)`. Reflect runs once, at start-up: marked
+// cold, every type's registration code lies together instead of in each file's code, so start-up
+// does not page in the whole of every library (see ENGINE_REGISTER_AS).
 #define ENGINE_COMPONENT(Type, BaseType)                                  \
 public:                                                                   \
     using Base = BaseType;                                                \
     using ReflectedSelf = Type;                                           \
     static const ::engine::TypeInfo* StaticType();                        \
     const ::engine::TypeInfo* GetType() const override { return StaticType(); } \
-    static void Reflect(::engine::TypeBuilder<Type>& t);                  \
+    [[gnu::cold]] static void Reflect(::engine::TypeBuilder<Type>& t);    \
                                                                           \
 private:
