@@ -32,20 +32,27 @@
 namespace {
 
 std::atomic<long long> allocations{0};
+// Set while the steady frames are timed: each allocation then also passes through
+// AllocationInTimedFrame, the place for a debugger's breakpoint to find who allocates.
+std::atomic<bool> timing{false};
 
 }  // namespace
+
+extern "C" __attribute__((noinline)) void AllocationInTimedFrame() { asm volatile(""); }
 
 // Counting replacements of the global allocation functions; the shared libraries of the engine and
 // the game resolve to these as well. GCC takes free() inside operator delete for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (timing.load(std::memory_order_relaxed)) AllocationInTimedFrame();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (timing.load(std::memory_order_relaxed)) AllocationInTimedFrame();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
@@ -102,12 +109,17 @@ private:
 
 void TimeSteadyFrames(benchmark::State& state, GameWorld& game, const std::string& name) {
     game.Step(kWarmUpFrames);
+    // The stretch's label is made before counting starts: it is the bench's, not the frame's.
+    std::string label = name + " frames=" + std::to_string(kTimedFrames);
     long long before = allocations.load();
+    long long made = 0;
     {
-        CountedStretch counted(name + " frames=" + std::to_string(kTimedFrames));
+        CountedStretch counted(std::move(label));
+        timing = true;
         for (auto _ : state) game.Step(1);
+        timing = false;
+        made = allocations.load() - before;
     }
-    long long made = allocations.load() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }

@@ -54,10 +54,15 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        ForEachComponent<T>([&](T& t) { found.push_back(&t); });
+        return found;
+    }
+    // Calls `visit` for each live component of type T, in order, making no list.
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit&& visit) const {
         for (auto& c : components_)
             if (c && !c->lifecycle.destroyed)
-                if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
-        return found;
+                if (auto* t = ComponentCast<T>(c.get())) visit(*t);
     }
     // The first component of type T that passes `accept`, without collecting them all.
     template <typename T, typename Predicate>
@@ -109,6 +114,9 @@ private:
     friend class Scene;
     void ReplaceTransform(std::unique_ptr<Component> replacement);
     void NoteCallbacksOf(const Component* component);
+    // GetComponentsInChildren's walk, appending to one list for the whole tree.
+    template <typename T>
+    void CollectComponentsInChildren(std::vector<T*>& found, bool includeInactive) const;
 
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";

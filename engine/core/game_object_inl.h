@@ -24,11 +24,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy_) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
-    for (Transform* child : transform->Children())
-        for (T* t : child->gameObject->GetComponentsInChildren<T>(includeInactive)) found.push_back(t);
+    CollectComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <typename T>
+void GameObject::CollectComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    ForEachComponent<T>([&](T& t) { found.push_back(&t); });
+    for (Transform* child : transform->Children())
+        child->gameObject->CollectComponentsInChildren(found, includeInactive);
 }
 
 template <typename T>
@@ -58,13 +63,9 @@ T* FindObjectOfType(bool includeInactive) {
     T* result = nullptr;
     detail::ForEachLoadedObject([&](GameObject* go) {
         if (!includeInactive && !go->ActiveInHierarchy()) return true;
-        for (T* t : go->GetComponents<T>()) {
-            if (includeInactive || t->IsActiveAndEnabled()) {
-                result = t;
-                return false;
-            }
-        }
-        return true;
+        // Searched in place: a search run every so often in a frame makes no list.
+        result = go->FindComponent<T>([&](T& t) { return includeInactive || t.IsActiveAndEnabled(); });
+        return result == nullptr;
     });
     return result;
 }
@@ -74,8 +75,9 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     detail::ForEachLoadedObject([&](GameObject* go) {
         if (!includeInactive && !go->ActiveInHierarchy()) return true;
-        for (T* t : go->GetComponents<T>())
-            if (includeInactive || t->IsActiveAndEnabled()) result.push_back(t);
+        go->template ForEachComponent<T>([&](T& t) {
+            if (includeInactive || t.IsActiveAndEnabled()) result.push_back(&t);
+        });
         return true;
     });
     return result;

@@ -225,22 +225,31 @@ void World::ActivateTree(GameObject* root) {
         if (!self || !root->ActiveInHierarchy()) return;
     }
     if (!self) return;
-    std::vector<Ref<GameObject>> children;
-    children.reserve(root->transform->Children().size());
-    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
-    for (auto& child : children)
-        if (child) ActivateTree(child.Get());
+    size_t first = PushChildren(root);
+    WalkChildren(first, [this](GameObject* child) { ActivateTree(child); });
 }
 
 void World::DeactivateTree(GameObject* root) {
     if (!root->ActiveInHierarchy()) return;
-    std::vector<Ref<GameObject>> children;
-    children.reserve(root->transform->Children().size());
-    for (Transform* child : root->transform->Children()) children.emplace_back(child->gameObject);
+    size_t first = PushChildren(root);
     for (auto& c : root->components_)
         if (c && c->lifecycle.enabledDelivered) DisableComponent(c.get());
-    for (auto& child : children)
-        if (child) DeactivateTree(child.Get());
+    WalkChildren(first, [this](GameObject* child) { DeactivateTree(child); });
+}
+
+size_t World::PushChildren(GameObject* root) {
+    size_t first = treeWalk_.size();
+    for (Transform* child : root->transform->Children()) treeWalk_.emplace_back(child->gameObject);
+    return first;
+}
+
+template <typename Visit>
+void World::WalkChildren(size_t first, Visit&& visit) {
+    // By index: nested walks push onto the same list (and may move it) before they pop again.
+    size_t end = treeWalk_.size();
+    for (size_t i = first; i < end; ++i)
+        if (GameObject* child = treeWalk_[i].Get()) visit(child);
+    treeWalk_.erase(treeWalk_.begin() + static_cast<long>(first), treeWalk_.end());
 }
 
 void World::EnableComponent(Component* component) {

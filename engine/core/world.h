@@ -145,6 +145,11 @@ private:
     SnapshotPool<EngineSystem*> systemSnapshots_;
     void FillLiveScenes(std::vector<Scene*>& live) const;
     void RunStarts();
+    // The tree walks' list of children (treeWalk_): pushes `root`'s, returning where they start;
+    // visits them (those still alive) and pops them.
+    size_t PushChildren(GameObject* root);
+    template <typename Visit>
+    void WalkChildren(size_t first, Visit&& visit);
     void RunInvokes();
     void RunPendingDestroys();
     void FreeGraveyard();
@@ -159,6 +164,9 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneLoader> loader_;
     std::vector<Ref<Component>> pendingStarts_;
+    // The children ActivateTree and DeactivateTree are about to visit, nested calls stacked above
+    // their callers' (callbacks may reparent or destroy them): one list kept, none made per call.
+    std::vector<Ref<GameObject>> treeWalk_;
     std::vector<PendingInvoke> invokes_;
     std::unordered_set<std::string> reported_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -72,7 +72,7 @@ void SequenceCore::MoveEntries(double from, double to, bool callbacks) {
             if (!entry.tween) {
                 if (entry.fired) continue;
                 entry.fired = true;
-                if (callbacks && entry.call) entry.call();
+                if (callbacks && entry.call && CallbacksLive()) entry.call();
                 continue;
             }
             TweenCore& child = *entry.tween;
@@ -90,7 +90,7 @@ void SequenceCore::MoveEntries(double from, double to, bool callbacks) {
         if (!entry.tween) {
             if (!entry.fired || to >= entry.start) continue;
             entry.fired = false;
-            if (callbacks && entry.call) entry.call();
+            if (callbacks && entry.call && CallbacksLive()) entry.call();
             continue;
         }
         TweenCore& child = *entry.tween;

@@ -116,6 +116,13 @@ void Tween::ApplyTarget(Object* target) {
     if (auto* core = Core()) core->SetTarget(target);
 }
 
+void Tween::ApplyCallbackOwner(Object* owner) {
+    if (auto* core = Core()) {
+        core->callbackOwner = Ref<Object>(owner);
+        core->hasCallbackOwner = owner != nullptr;
+    }
+}
+
 void Tween::ApplyCallback(TweenCallback detail::TweenCore::*slot, TweenCallback callback) {
     if (auto* core = Core()) core->*slot = std::move(callback);
 }

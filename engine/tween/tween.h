@@ -41,6 +41,7 @@ protected:
     void ApplyRelative(bool relative);
     void ApplyUnscaled(bool unscaled);
     void ApplyTarget(Object* target);
+    void ApplyCallbackOwner(Object* owner);
     void ApplyCallback(TweenCallback detail::TweenCore::*slot, TweenCallback callback);
 
 private:
@@ -94,6 +95,12 @@ public:
     // the object is destroyed.
     Self& SetTarget(Object* target) {
         ApplyTarget(target);
+        return Me();
+    }
+    // The object the callbacks belong to: once it is destroyed they no longer fire (the tween
+    // plays on), so they may hold the object plainly instead of a handle.
+    Self& SetCallbackOwner(Object* owner) {
+        ApplyCallbackOwner(owner);
         return Me();
     }
     // When the delay has passed, once.

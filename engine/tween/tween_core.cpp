@@ -57,7 +57,7 @@ void TweenCore::Goto(double position, bool callbacks) {
     if (!started) {
         started = true;
         justStarted = true;
-        if (callbacks && onStart) onStart();
+        if (callbacks && onStart && CallbacksLive()) onStart();
         if (killed || TargetLost()) return;
         Startup();
         if (killed) return;
@@ -70,7 +70,7 @@ void TweenCore::Goto(double position, bool callbacks) {
     Locate(position - delay, toLoop, toTime, done);
     MoveTo(fromLoop, fromTime, toLoop, toTime, callbacks);
     if (killed) return;
-    if (callbacks && onUpdate) {
+    if (callbacks && onUpdate && CallbacksLive()) {
         onUpdate();
         if (killed) return;
     }
@@ -78,7 +78,7 @@ void TweenCore::Goto(double position, bool callbacks) {
         complete = false;
     } else if (!complete) {
         complete = true;
-        if (callbacks && onComplete) onComplete();
+        if (callbacks && onComplete && CallbacksLive()) onComplete();
     }
 }
 
@@ -105,7 +105,7 @@ void TweenCore::Kill(bool silently) {
     if (killed) return;
     killed = true;
     KillChildren();
-    if (!silently && onKill) onKill();
+    if (!silently && onKill && CallbacksLive()) onKill();
 }
 
 }  // namespace engine::detail

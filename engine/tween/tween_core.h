@@ -32,6 +32,9 @@ public:
     bool unscaled = false;
     Ref<Object> target;
     bool hasTarget = false;
+    // The object the callbacks belong to, when set: once it is destroyed they no longer fire.
+    Ref<Object> callbackOwner;
+    bool hasCallbackOwner = false;
     TweenCallback onStart, onUpdate, onComplete, onKill;
 
     // State.
@@ -55,6 +58,7 @@ public:
     // Seconds since the start, delay included.
     double Position() const { return position_; }
     bool TargetLost() const { return hasTarget && !target; }
+    bool CallbacksLive() const { return !hasCallbackOwner || callbackOwner; }
     // Eased progress at an elapsed fraction of one play.
     float EaseAt(double fraction) const;
     void SetTarget(Object* object);

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/tween/core_storage.h"
 #include "engine/tween/sequence_core.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/value_tween_core.h"
@@ -189,14 +190,14 @@ Tweener Tweens::FillAmount(Image* image, float fillAmount, float seconds) {
 Sequence Tweens::NewSequence() {
     TweenRunner* runner = Runner();
     if (!runner) return {};
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = detail::MakeCore<detail::SequenceCore>();
     runner->Add(core);
     return Sequence(core);
 }
 
-Tween Tweens::DelayedCall(float seconds, TweenCallback call, bool unscaled) {
+Tween Tweens::DelayedCall(float seconds, TweenCallback call, bool unscaled, Object* owner) {
     Sequence sequence = NewSequence();
-    sequence.AppendInterval(seconds).SetUpdate(unscaled).OnComplete(std::move(call));
+    sequence.AppendInterval(seconds).SetUpdate(unscaled).SetCallbackOwner(owner).OnComplete(std::move(call));
     return sequence;
 }
 

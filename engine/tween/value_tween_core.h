@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/tween/core_storage.h"
 #include "engine/tween/tween_core.h"
 #include "engine/tween/tween_runner.h"
 
@@ -63,7 +64,7 @@ std::shared_ptr<ValueTweenCore<T>> MakeValueTween(TweenRunner& runner, Object* t
                                                   std::function<T()> getter,
                                                   std::function<void(const T&)> setter, T endValue,
                                                   float seconds) {
-    auto core = std::make_shared<ValueTweenCore<T>>();
+    auto core = MakeCore<ValueTweenCore<T>>();
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->endValue = endValue;

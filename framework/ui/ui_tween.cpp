@@ -270,21 +270,15 @@ void UITween::Show() {
     if (rootTarget) rootTarget->SetActive(true);
     isShow = true;
     isHide = false;
-    engine::Ref<UITween> self(this);
+    // The calls belong to this tween (dropped once it is gone), so they hold it plainly: a
+    // closure of one pointer takes no memory of its own.
     engine::Tweens::DelayedCall(
         showDelayTime,
-        [self] {
-            if (self)
-                self->gameObject->SendMessage("ZEKOUIShow", {},
-                                              engine::SendMessageOptions::DontRequireReceiver);
+        [this] {
+            gameObject->SendMessage("ZEKOUIShow", {}, engine::SendMessageOptions::DontRequireReceiver);
         },
-        ignoreTimeScale);
-    engine::Tweens::DelayedCall(
-        showDelayTime,
-        [self] {
-            if (self) self->TweenStartEvent.Invoke();
-        },
-        true);
+        ignoreTimeScale, this);
+    engine::Tweens::DelayedCall(showDelayTime, [this] { TweenStartEvent.Invoke(); }, true, this);
     PlayLeg(true);
 }
 
@@ -292,15 +286,12 @@ void UITween::Hide() {
     if (rootTarget) rootTarget->SetActive(true);
     isShow = false;
     isHide = true;
-    engine::Ref<UITween> self(this);
     engine::Tweens::DelayedCall(
         hideDelayTime,
-        [self] {
-            if (self)
-                self->gameObject->SendMessage("ZEKOUIHide", {},
-                                              engine::SendMessageOptions::DontRequireReceiver);
+        [this] {
+            gameObject->SendMessage("ZEKOUIHide", {}, engine::SendMessageOptions::DontRequireReceiver);
         },
-        ignoreTimeScale);
+        ignoreTimeScale, this);
     PlayLeg(false);
 }
 
@@ -317,14 +308,12 @@ void UITween::PlayLeg(bool showing) {
             "UITween \"" + tweenName + "\": " + Name() + " lacks the element its kind animates", this);
         return;
     }
-    engine::Ref<UITween> self(this);
     tween.SetDelay(leg.delay)
         .SetLoops(leg.loops, static_cast<engine::LoopType>(leg.loopType))
         .SetUpdate(ignoreTimeScale)
         .SetRelative(isRelated)
-        .OnComplete([self] {
-            if (self) self->TweenOver();
-        });
+        .SetCallbackOwner(this)
+        .OnComplete([this] { TweenOver(); });
     isTweening = true;
     if (leg.useCurve) {
         EaseCurve curve = *leg.curve;

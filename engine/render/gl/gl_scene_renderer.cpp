@@ -89,6 +89,21 @@ int SegmentsFor(float radius) {
     return Mesh::kPrimitiveSegments;
 }
 
+// The radius of a round built-in shape around its axis, in world units (a pole's, not its length:
+// that alone sets how many segments its outline needs); `size` for any other mesh.
+float RoundRadius(const Mesh* mesh, const Matrix4x4& model, float size) {
+    PrimitiveType type{};
+    if (!Mesh::IsPrimitive(mesh, type)) return size;
+    auto stretch = [&model](int column) {
+        return Vector3{model.m[column][0], model.m[column][1], model.m[column][2]}.Magnitude();
+    };
+    // Sphere, cylinder and capsule are all 0.5 in radius; the last two round about their y axis.
+    float across = std::max(stretch(0), stretch(2));
+    if (type == PrimitiveType::Sphere) return 0.5f * std::max(across, stretch(1));
+    if (type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule) return 0.5f * across;
+    return size;
+}
+
 float Determinant3(const Matrix4x4& m) {
     return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[2][1] * m.m[1][2]) -
            m.m[1][0] * (m.m[0][1] * m.m[2][2] - m.m[2][1] * m.m[0][2]) +
@@ -239,9 +254,12 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         bool flat = bounds.extents.y < kFlatHalfHeight;
         if (sun && blend == Blend::Opaque && !flat && renderer->shadowCastingMode != Renderer::ShadowCastingMode::Off &&
             size >= kMinCasterTexels * shadows_.TexelSize() && LayerMask::Contains(sun->cullingMask, layer) &&
-            lightBox.Sees(bounds))
-            casters.push_back({renderer, meshes_.GetCoarse(source, SegmentsFor(size / shadows_.TexelSize())),
-                               &renderer->transform->LocalToWorldMatrix()});
+            lightBox.Sees(bounds)) {
+            // A round shape's outline in the map needs the segments its radius in texels needs.
+            const Matrix4x4& model = renderer->transform->LocalToWorldMatrix();
+            const int segments = SegmentsFor(RoundRadius(source, model, size) / shadows_.TexelSize());
+            casters.push_back({renderer, meshes_.GetCoarse(source, segments), &model});
+        }
         if (!LayerMask::Contains(camera.cullingMask, layer)) continue;
         float distance = Vector3::Distance(eye, bounds.center);
         if (distance > camera.CullDistance(layer) + bounds.extents.Magnitude() || !frustum.Sees(bounds)) continue;

@@ -27,6 +27,7 @@
 #include "engine/render/gui.h"
 #include "engine/render/image_conversion.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/ray.h"
@@ -592,6 +593,60 @@ TEST_F(WindowRenderTest, CastersTurningUnevenlyGetAMapAFrameWhileTheirCornersSta
         EXPECT_LE(maps, c.mostMaps) << c.shape;
         DestroyImmediate(caster->gameObject);
     }
+}
+
+TEST_F(WindowRenderTest, ShadowCastersTakeTheTrianglesTheirSizeInTexelsNeeds) {
+    // The map's texels are about 10 cm here. A round shape casts with the segments its radius needs
+    // for an outline within a quarter of a texel: a 3 m pole 10 cm thick as few as a small ball, a
+    // 3 m ball all of them. A cube under a texel across casts nothing; a larger one its 12 triangles.
+    auto triangles = [](PrimitiveType type, int segments) {
+        return static_cast<int>(Mesh::Build(type, segments)->Triangles().size() / 3);
+    };
+    struct Case {
+        const char* what;
+        const char* shape;
+        Vector3 scale;
+        int shadowTriangles;
+    };
+    const Case cases[] = {
+        {"a thin pole", "Cylinder", {0.1f, 1.5f, 0.1f}, triangles(PrimitiveType::Cylinder, 8)},
+        {"a thin pole lying down", "Capsule", {0.1f, 1.5f, 0.1f}, triangles(PrimitiveType::Capsule, 8)},
+        {"a column", "Cylinder", {1, 2, 1}, triangles(PrimitiveType::Cylinder, 12)},
+        {"a big ball", "Sphere", {3, 3, 3}, triangles(PrimitiveType::Sphere, Mesh::kPrimitiveSegments)},
+        {"a pebble", "Cube", {0.1f, 0.1f, 0.1f}, 0},
+        {"a box", "Cube", {0.5f, 0.5f, 0.5f}, 12},
+    };
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({50, -30, 0});
+    for (const Case& c : cases) {
+        MeshRenderer* caster = MakeShape(c.what, c.shape, {0, 0, 2}, Color::Red(), "Standard");
+        caster->transform->SetLocalScale(c.scale);
+        if (std::string(c.what).find("lying") != std::string::npos) caster->transform->SetEulerAngles({0, 0, 90});
+        // The frame it comes in draws a map of its own with it.
+        Frames(1);
+        EXPECT_EQ(window_.Renderer()->LastShadowCasterCount(), c.shadowTriangles > 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(window_.Renderer()->LastShadowTriangleCount(), c.shadowTriangles) << c.what;
+        DestroyImmediate(caster->gameObject);
+    }
+}
+
+TEST_F(WindowRenderTest, AColumnCastWithFewerSegmentsThrowsItsShadowWhereItFalls) {
+    // A column 1 m across before a white wall, the sun from the right and behind the camera: its
+    // shadow is a band on the wall from 1.67 m to 0.52 m left of the middle, with edges in place.
+    MeshRenderer* column = MakeShape("Column", "Cylinder", {0, 0, 0}, Color::Red(), "Standard");
+    column->transform->SetLocalScale({1, 2, 1});
+    MeshRenderer* wall = MakeShape("Wall", "Cube", {0, 0, 2}, Color::White(), "Standard");
+    wall->transform->SetLocalScale({20, 20, 0.2f});
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({0, -30, 0});
+    Frames(3);
+    auto shot = Shot();
+    auto brightness = [&](float x) {
+        Vector3 p = camera_->WorldToScreenPoint({x, 0, 1.9f});
+        return shot->GetPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y)).r;
+    };
+    for (float x : {-1.85f, -0.35f, 1.0f}) EXPECT_GT(brightness(x), 180) << "lit at " << x;
+    for (float x : {-1.5f, -1.1f, -0.7f}) EXPECT_LT(brightness(x), 100) << "shadowed at " << x;
 }
 
 TEST_F(WindowRenderTest, WhatNoCameraClearsIsClearedToBlackEachFrame) {
