@@ -1,6 +1,10 @@
 # Libraries beneath the engine, all from Debian packages (scripts/setup installs them).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BULLET  REQUIRED IMPORTED_TARGET bullet)
+# Nothing here uses Bullet's soft bodies: linked, the library would be mapped and relocated at every start.
+get_target_property(bullet_libraries PkgConfig::BULLET INTERFACE_LINK_LIBRARIES)
+list(FILTER bullet_libraries EXCLUDE REGEX "BulletSoftBody")
+set_target_properties(PkgConfig::BULLET PROPERTIES INTERFACE_LINK_LIBRARIES "${bullet_libraries}")
 pkg_check_modules(EPOXY   REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB     REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

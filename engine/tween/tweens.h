@@ -60,7 +60,8 @@ public:
     static Sequence NewSequence();
     // Calls `call` after `seconds` of game time (real time when `unscaled`); Kill cancels it. With
     // an `owner`, the call is dropped once the owner is destroyed (so `call` may hold it plainly).
-    static Tween DelayedCall(float seconds, TweenCallback call, bool unscaled = false, Object* owner = nullptr);
+    static Tween DelayedCall(float seconds, TweenCallback call, bool unscaled = false,
+                             Object* owner = nullptr);
 
     // Kills every top-level tween whose target is `target` (completing it first when `complete`);
     // returns how many.

@@ -1,5 +1,7 @@
 #include "engine/audio/openal/openal_audio_backend.h"
 
+#include <AL/efx.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +17,10 @@ std::shared_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(const std::string& 
         Log::Warning("No sound device could be opened (OpenAL); the game plays silently");
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // No effect sends: nothing here uses effects, and each of the context's voices would keep its
+    // own send state (most of a megabyte over all of them).
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         Log::Warning("The sound device gave no OpenAL context; the game plays silently");
         if (context) alcDestroyContext(context);

@@ -49,6 +49,10 @@ namespace {
 // Below this forward speed (m/s) the throttle axis backwards selects reverse, and forwards again
 // selects drive; above it, it brakes.
 constexpr float kStandstill = 1.0f;
+// A car nobody has driven for a while (no gas, no brake) that has slowed to a crawl is held by its
+// brakes, as an idling car in gear would be: its free wheels would let it roll on for minutes.
+constexpr float kIdleHoldSpeed = 0.2f;
+constexpr float kIdleHoldAfter = 3.0f;
 // Reverse runs in first gear up to this share of the top speed.
 constexpr float kReverseSpeedShare = 0.25f;
 constexpr float kStandardGravity = 9.81f;
@@ -112,6 +116,7 @@ void CarPhysicsController::FixedUpdate() {
     speed = velocity.Magnitude() * 3.6f;
     float forwardSpeed = Vector3::Dot(velocity, transform->Forward());
     ReadInput(forwardSpeed);
+    idleSeconds_ = gas_ == 0 && brake_ == 0 && handbrake_ == 0 ? idleSeconds_ + dt : 0;
     RunEngine(dt, forwardSpeed);
     ApplyToWheels();
     LeanChassis(dt);
@@ -192,6 +197,7 @@ void CarPhysicsController::ApplyToWheels() {
     if (shiftTimer_ > 0 || speed >= limit) drive = 0;
     int powered = 0;
     for (auto& wheel : wheels) powered += wheel.power && wheel.wheelCollider;
+    const bool idle = idleSeconds_ >= kIdleHoldAfter && speed < kIdleHoldSpeed * 3.6f;
     for (auto& wheel : wheels) {
         WheelCollider* w = wheel.wheelCollider.Get();
         if (!w) continue;
@@ -200,6 +206,7 @@ void CarPhysicsController::ApplyToWheels() {
         float motor = wheel.power && powered > 0 && !revLimited ? drive / static_cast<float>(powered) : 0;
         float brake = wheel.brake ? std::max(brake_, handbrake_) * brakeTorque : 0;
         if (wheel.handbrake) brake = std::max(brake, handbrake_ * handbrakeTorque);
+        if (idle && wheel.brake) brake = brakeTorque;
         WheelHit hit;
         if (w->GetGroundHit(hit)) {
             // Ask a tyre for a little less than it holds at its peak (its load changes within the

@@ -99,6 +99,7 @@ private:
     float handbrake_ = 0;
     float steer_ = 0;
     float shiftTimer_ = 0;
+    float idleSeconds_ = 0;  // since the last gas, brake or handbrake
     Vector3 lastVelocity_;
     Vector3 lean_;
 };

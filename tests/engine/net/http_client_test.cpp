@@ -189,6 +189,14 @@ TEST(Digest, KnownValues) {
     EXPECT_EQ(engine::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
+TEST_F(HttpClientTest, WithoutTheCryptoLibraryDigestsComeOutEmpty_SaidOnce) {
+    engine::Settings::Set("net.cryptoLibrary", DataDir() + "/no-libcrypto.so");
+    EXPECT_EQ(engine::Sha1Hex("abc"), "");
+    EXPECT_EQ(engine::Md5Hex("abc"), "");
+    EXPECT_EQ(Logged().Count("Digests fail: "), 1);
+    EXPECT_EQ(Logged().Count("no-libcrypto.so cannot be loaded"), 1);
+}
+
 
 ENGINE_REGISTER(Fetcher)
 void Fetcher::Reflect(engine::TypeBuilder<Fetcher>&) {}

@@ -1,6 +1,6 @@
 // The car controller on the stepped fixed clock: acceleration, braking and steering figures,
-// reverse, gears, the engine switch, control handed away, body lean, engine sound and the
-// package's sound sources.
+// reverse, gears, the engine switch, control handed away, a car left alone coming to rest, body
+// lean, engine sound and the package's sound sources.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,6 +169,22 @@ TEST_F(CarPhysicsControllerTest, CarPhysicsController_WithoutControlIgnoresTheAx
     StepPhysicsSeconds(2);
     EXPECT_GT(controller->speed, 10);
     EXPECT_NEAR(car.wheels[0]->steerAngle, controller->steerAngle, 1e-4f);
+}
+
+TEST_F(CarPhysicsControllerTest, CarPhysicsController_LeftAloneAtACrawlComesToRest) {
+    Vehicle car;
+    MakeCar(car);
+    // Coasting with nobody at the controls, it is not held at speed...
+    car.body->AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    StepPhysicsSeconds(4);
+    EXPECT_GT(car.body->Velocity().z, 4.5f);
+    // ...but at a crawl it comes to rest within moments instead of rolling on.
+    car.body->AddForce({0, 0, 0.15f - car.body->Velocity().z}, ForceMode::VelocityChange);
+    StepPhysicsSeconds(2);
+    EXPECT_LT(car.body->Velocity().Magnitude(), 0.01f);
+    float stoppedAt = car.root->transform->Position().z;
+    StepPhysicsSeconds(5);
+    EXPECT_NEAR(car.root->transform->Position().z, stoppedAt, 0.01f);
 }
 
 TEST_F(CarPhysicsControllerTest, CarPhysicsController_SwitchedOffLeavesTheCarOnItsBrakes) {
