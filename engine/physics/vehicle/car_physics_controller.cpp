@@ -52,7 +52,7 @@ constexpr float kStandstill = 1.0f;
 // A car nobody has driven for a while (no gas, no brake) that has slowed to a crawl is held by its
 // brakes, as an idling car in gear would be: its free wheels would let it roll on for minutes.
 constexpr float kIdleHoldSpeed = 0.2f;
-constexpr float kIdleHoldAfter = 3.0f;
+constexpr float kIdleHoldAfter = 1.5f;
 // Reverse runs in first gear up to this share of the top speed.
 constexpr float kReverseSpeedShare = 0.25f;
 constexpr float kStandardGravity = 9.81f;
