@@ -6,7 +6,9 @@
 // "overhead_raycast_vehicles"). Both fleets drive circles at the same top speed (the bare cars
 // stop pulling above it, as the engine's car controller does), so the ratio compares like worlds;
 // "engine_kmh"/"bare_kmh" and "engine_upright"/"bare_upright" (share of cars on their wheels)
-// show it. Prints figures only; the counters are processor time.
+// show it. The label ends with a hash of the engine fleet's state after its 900 steps (every
+// body's pose and velocities, every wheel's spin, to the bit), so that a cut meant to save time can
+// be seen to change nothing. Prints figures only; the counters are processor time.
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -14,6 +16,9 @@
 #include <time.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +57,30 @@ constexpr float kBareEngineForce = 1500;
 struct FleetState {
     double kmh = 0;
     double upright = 0;
+};
+
+// FNV-1a over the bits of floats.
+struct StateHash {
+    std::uint64_t value = 1469598103934665603ull;
+    void Mix(float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            value ^= (bits >> (8 * i)) & 0xffu;
+            value *= 1099511628211ull;
+        }
+    }
+    void Mix(Vector3 v) {
+        Mix(v.x);
+        Mix(v.y);
+        Mix(v.z);
+    }
+    void Mix(Quaternion q) {
+        Mix(q.x);
+        Mix(q.y);
+        Mix(q.z);
+        Mix(q.w);
+    }
 };
 
 // The ground's height: gentle waves on the mesh, flat otherwise.
@@ -129,6 +158,8 @@ public:
             body->SetMass(kMass);
             car->AddComponent<CarPhysicsController>()->maxSpeed = kTopSpeedKmh;
             cars_.push_back(body);
+            for (Transform* child : car->transform->Children())
+                if (auto* wheel = child->gameObject->GetComponent<WheelCollider>()) wheels_.push_back(wheel);
         }
         Input::SetAxisOverride("Vertical", 0.6f);
         Input::SetAxisOverride("Horizontal", 0.25f);
@@ -148,10 +179,23 @@ public:
         return state;
     }
 
+    std::uint64_t Hash() const {
+        StateHash hash;
+        for (Rigidbody* car : cars_) {
+            hash.Mix(car->transform->Position());
+            hash.Mix(car->transform->Rotation());
+            hash.Mix(car->Velocity());
+            hash.Mix(car->AngularVelocity());
+        }
+        for (WheelCollider* wheel : wheels_) hash.Mix(wheel->Rpm());
+        return hash.value;
+    }
+
 private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Mesh> mesh_;
     std::vector<Rigidbody*> cars_;
+    std::vector<WheelCollider*> wheels_;
 };
 
 // The same world in bare Bullet: chassis boxes of the same mass on Bullet's raycast vehicle.
@@ -297,7 +341,10 @@ void BM_EngineStep(benchmark::State& state) {
     state.counters["engine_upright"] = engineState.upright;
     state.counters["bare_kmh"] = bareState.kmh;
     state.counters["bare_upright"] = bareState.upright;
-    state.SetLabel(std::to_string(vehicles) + " cars on " + (mesh ? "a 50k-triangle mesh" : "flat ground"));
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(scene.Hash()));
+    state.SetLabel(std::to_string(vehicles) + " cars on " + (mesh ? "a 50k-triangle mesh" : "flat ground") +
+                   ", state " + hash);
 }
 
 void BM_BareBulletStep(benchmark::State& state) {

@@ -30,55 +30,61 @@ Transform::~Transform() {
     for (Transform* child : children_) child->parent_ = nullptr;
 }
 
+void Transform::MarkPlacementChanged() {
+    localDirty_ = true;
+    placementStamp_ = ++placementClock_;
+    MarkWorldDirty();
+}
+
 void Transform::MarkWorldDirty() {
     worldDirty_ = true;
+    worldToLocalDirty_ = true;
     hasChanged = true;
     OnWorldChanged();
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 
 void Transform::UpdateWorld() const {
-    if (!worldDirty_) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
     if (parent_) {
-        world_ = parent_->LocalToWorldMatrix() * local;
+        world_ = parent_->LocalToWorldMatrix() * local_;
         worldRotation_ = parent_->Rotation() * localRotation_;
     } else {
-        world_ = local;
+        world_ = local_;
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
 }
 
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    const Matrix4x4& world = LocalToWorldMatrix();
+    if (worldToLocalDirty_) {
+        worldToLocal_ = world.Inverse();
+        worldToLocalDirty_ = false;
+    }
+    return worldToLocal_;
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    MarkWorldDirty();
+    MarkPlacementChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.Normalized();
-    MarkWorldDirty();
+    MarkPlacementChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    MarkWorldDirty();
+    MarkPlacementChanged();
 }
-
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    UpdateWorld();
-    return world_;
-}
-
-Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
 
 void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-Quaternion Transform::Rotation() const {
-    UpdateWorld();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -152,7 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                        safeDivide(worldScale.z, parentScale.z)};
     }
-    MarkWorldDirty();
+    MarkPlacementChanged();
 
     // The object joins its new parent's scene, and its active state follows the new parent.
     bool hasWorld = World::Exists();
@@ -266,7 +272,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
-    MarkWorldDirty();
+    MarkPlacementChanged();
 }
 
 void Transform::DetachFromParentForDestroy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@ namespace engine {
 
 enum class Space { World, Self };
 
-// Position, rotation and scale of an object, and its place in the hierarchy. World values are
-// cached and recomputed when this transform or an ancestor changes.
+// Position, rotation and scale of an object, and its place in the hierarchy. The local matrix is
+// cached and recomputed when this transform's own placement changes; the world values and the
+// world-to-local matrix when this transform or an ancestor changes.
 class Transform : public Component {
 public:
     static const TypeInfo* StaticType();
@@ -27,9 +29,12 @@ public:
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return LocalToWorldMatrix().GetPosition(); }
     void SetPosition(Vector3 p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (worldDirty_) UpdateWorld();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion q);
     void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -42,8 +47,11 @@ public:
     void SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
     void SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), up)); }
 
-    const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    const Matrix4x4& LocalToWorldMatrix() const {
+        if (worldDirty_) UpdateWorld();
+        return world_;
+    }
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
@@ -76,6 +84,11 @@ public:
 
     // Set whenever this transform or an ancestor moves; whoever watches clears it.
     bool hasChanged = true;
+    // When this transform's own placement or parent last changed, on a clock that only runs
+    // forward (shared by all transforms): a stamp no later than one taken from `PlacementClock`
+    // means nothing changed here since.
+    std::uint64_t PlacementStamp() const { return placementStamp_; }
+    static std::uint64_t PlacementClock() { return placementClock_; }
 
     // Engine internals.
     void CopyPlacementFrom(const Transform& other);
@@ -92,11 +105,19 @@ private:
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Matrix4x4 local_;
     mutable Matrix4x4 world_;
+    mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;
+    mutable bool localDirty_ = true;
     mutable bool worldDirty_ = true;
+    mutable bool worldToLocalDirty_ = true;
+    std::uint64_t placementStamp_ = ++placementClock_;
+    static inline std::uint64_t placementClock_ = 0;
 
     void UpdateWorld() const;
+    // The local placement or the parent changed.
+    void MarkPlacementChanged();
     void NotifyParentChanged();
 };
 

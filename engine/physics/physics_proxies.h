@@ -76,6 +76,10 @@ struct ColliderProxy {
     Vector3 shapeOffset;
     Vector3 center;        // the collider's shape centre it was placed with
     Matrix4x4 placedFrom;  // static ones: the transform matrix they were placed from
+    // Attached ones: the transforms' placement clock when they were placed (0: place again) and
+    // the body's world scale they were placed with.
+    std::uint64_t placedAt = 0;
+    Vector3 placedBodyScale;
 };
 
 struct BodyProxy {

@@ -44,6 +44,14 @@ void RelativePlacement(const Transform* collider, const Transform* body, Vector3
     position = Vector3::Scale(body->LossyScale(), position);
 }
 
+// Whether a transform from `collider` up to (not including) `body` was placed or reparented after
+// `stamp`, or `body` is no longer above it.
+bool ChainChangedSince(const Transform* collider, const Transform* body, std::uint64_t stamp) {
+    for (const Transform* t = collider; t != body; t = t->Parent())
+        if (!t || t->PlacementStamp() > stamp) return true;
+    return false;
+}
+
 btTransform ChildTransform(const ColliderProxy& c) {
     return ToBullet(c.position + c.shapeOffset - c.body->centerOfMass, c.rotation);
 }
@@ -145,6 +153,7 @@ void PhysicsWorld::Attach(ColliderProxy& c, BodyProxy* body) {
     c.trigger = c.role == ProxyRole::Trigger;
     c.layer = ClampLayer(collider.gameObject->Layer());
     c.collideMask = layers_.Row(c.layer);
+    c.placedAt = 0;
     if (c.role == ProxyRole::Wheel) {
         c.scale = collider.transform->LossyScale();
         ComputePlacement(c);
@@ -209,6 +218,7 @@ void PhysicsWorld::BuildShape(ColliderProxy& c) {
     bool onDynamicBody = c.body && !c.body->rigidbody->IsKinematic();
     bool inCompound = c.role == ProxyRole::Solid && c.body && !c.object;
     c.scale = collider.transform->LossyScale();
+    c.placedAt = 0;
     c.shapeKey = {};
     collider.MakeShapeKey(c.shapeKey);
     c.shapeKey.Add(onDynamicBody);
@@ -242,7 +252,16 @@ bool PhysicsWorld::ComputePlacement(ColliderProxy& c) {
     Vector3 position;
     Quaternion rotation;
     if (c.body) {
-        RelativePlacement(t, c.body->rigidbody->transform, position, rotation);
+        // Nothing between the collider and its body moved, nor did the body's scale: the placement
+        // stands. (A moving body would otherwise cost each of its parts this walk every step.)
+        const Transform* bodyTransform = c.body->rigidbody->transform;
+        const Vector3 bodyScale = bodyTransform->LossyScale();
+        if (c.placedAt != 0 && SameBits(center, c.center) && SameBits(bodyScale, c.placedBodyScale) &&
+            !ChainChangedSince(t, bodyTransform, c.placedAt))
+            return false;
+        c.placedAt = Transform::PlacementClock();
+        c.placedBodyScale = bodyScale;
+        RelativePlacement(t, bodyTransform, position, rotation);
     } else {
         const Matrix4x4& matrix = t->LocalToWorldMatrix();
         if (std::memcmp(&matrix, &c.placedFrom, sizeof matrix) == 0 && SameBits(center, c.center))

@@ -197,6 +197,9 @@ void CarPhysicsController::ApplyToWheels() {
     if (shiftTimer_ > 0 || speed >= limit) drive = 0;
     int powered = 0;
     for (auto& wheel : wheels) powered += wheel.power && wheel.wheelCollider;
+    // Where the centre of mass is, looked up at the first steered wheel, for all of them.
+    bool centreKnown = false;
+    float centre = 0;
     const bool idle = idleSeconds_ >= kIdleHoldAfter && speed < kIdleHoldSpeed * 3.6f;
     for (auto& wheel : wheels) {
         WheelCollider* w = wheel.wheelCollider.Get();
@@ -223,15 +226,18 @@ void CarPhysicsController::ApplyToWheels() {
         }
         w->motorTorque = motor;
         w->brakeTorque = brake;
-        w->steerAngle = wheel.steer ? steer_ * steerAngle * SteerSide(*w) : 0;
+        if (wheel.steer && !centreKnown) {
+            centre = body_ ? body_->CenterOfMass().z : 0;
+            centreKnown = true;
+        }
+        w->steerAngle = wheel.steer ? steer_ * steerAngle * SteerSide(*w, centre) : 0;
     }
     if (CarPhysicsTrailer* trailer = attachedTrailer.Get()) trailer->FollowTruck(*this);
 }
 
-float CarPhysicsController::SteerSide(const WheelCollider& wheel) const {
+float CarPhysicsController::SteerSide(const WheelCollider& wheel, float centre) const {
     // A steered wheel behind the centre of mass turns the other way, as on a forklift, so that a
     // right steer turns the car right whichever axle steers.
-    const float centre = body_ ? body_->CenterOfMass().z : 0;
     return transform->InverseTransformPoint(wheel.transform->Position()).z < centre ? -1.0f : 1.0f;
 }
 

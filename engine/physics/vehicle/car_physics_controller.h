@@ -88,8 +88,8 @@ private:
     // The current gear's ratio through the final drive; RunEngine keeps the gear in range.
     float GearRatio() const;
     void ApplyToWheels();
-    // 1 for a steered wheel ahead of the centre of mass, -1 behind it.
-    float SteerSide(const WheelCollider& wheel) const;
+    // 1 for a steered wheel ahead of the centre of mass (`centre`, along the body's z), -1 behind it.
+    float SteerSide(const WheelCollider& wheel, float centre) const;
     void LeanChassis(float dt);
 
     Rigidbody* body_ = nullptr;
