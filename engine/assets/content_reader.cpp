@@ -13,6 +13,9 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+// The names content files use are looked up as views: a look-up by a C string measures it at every
+// node of the object it searches.
+using namespace std::string_view_literals;
 namespace {
 constexpr int kLayerCount = 32;
 }  // namespace
@@ -47,7 +50,7 @@ int ContentReader::CountObjects(const nlohmann::json& node) {
         open.pop_back();
         ++count;
         if (!current->is_object() || depth >= kMaxNestingDepth) continue;
-        if (auto it = current->find("children"); it != current->end() && it->is_array())
+        if (auto it = current->find("children"sv); it != current->end() && it->is_array())
             for (auto& child : *it) open.push_back({&child, depth + 1});
     }
     return count;
@@ -82,7 +85,7 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
         return nullptr;
     }
     GameObject* object = nullptr;
-    if (auto prefab = node.find("prefab"); prefab != node.end()) {
+    if (auto prefab = node.find("prefab"sv); prefab != node.end()) {
         GameObject* original = prefab->is_string() ? Resources::Load<GameObject>(prefab->get<std::string>()) : nullptr;
         if (!original) {
             Warn("prefab " + prefab->dump() + " not found; instance skipped");
@@ -97,21 +100,21 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
     }
     if (!object) return nullptr;
     const GameObject* savedObject = pathObject_;
-    auto name = node.find("name");
+    auto name = node.find("name"sv);
     if (name != node.end() && name->is_string()) object->SetName(name->get<std::string>());
     pathObject_ = object;
     if (name != node.end() && !name->is_string()) Warn("name is not a string; the object keeps " + object->Name());
 
-    if (auto id = node.find("id"); id != node.end()) {
+    if (auto id = node.find("id"sv); id != node.end()) {
         if (!id->is_string()) Warn("id is not a string; ignored");
         else if (ids_.count(id->get<std::string>())) Warn("id " + id->get<std::string>() + " used twice; the first one holds");
         else ids_[id->get<std::string>()] = object;
     }
     ApplyObjectSettings(object, node);
     ApplyTransform(object, node);
-    if (auto components = node.find("components"); components != node.end()) ApplyComponents(object, *components, true);
-    if (auto overrides = node.find("overrides"); overrides != node.end()) ApplyOverrides(object, *overrides);
-    if (auto children = node.find("children"); children != node.end()) {
+    if (auto components = node.find("components"sv); components != node.end()) ApplyComponents(object, *components, true);
+    if (auto overrides = node.find("overrides"sv); overrides != node.end()) ApplyOverrides(object, *overrides);
+    if (auto children = node.find("children"sv); children != node.end()) {
         if (!children->is_array()) {
             Warn("children is not a list");
         } else if (depth >= kMaxNestingDepth && !children->empty()) {
@@ -128,11 +131,11 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
 }
 
 void ContentReader::ApplyObjectSettings(GameObject* object, const nlohmann::json& node) {
-    if (auto tag = node.find("tag"); tag != node.end()) {
+    if (auto tag = node.find("tag"sv); tag != node.end()) {
         if (tag->is_string()) object->SetTag(tag->get<std::string>());
         else Warn("tag is not a string; ignored");
     }
-    if (auto layer = node.find("layer"); layer != node.end()) {
+    if (auto layer = node.find("layer"sv); layer != node.end()) {
         if (layer->is_number_integer()) {
             long long number = 0;
             field_ = "layer";
@@ -146,14 +149,14 @@ void ContentReader::ApplyObjectSettings(GameObject* object, const nlohmann::json
             Warn("layer is neither a layer name nor a number; ignored");
         }
     }
-    if (auto active = node.find("active"); active != node.end()) {
+    if (auto active = node.find("active"sv); active != node.end()) {
         if (active->is_boolean()) object->SetActive(active->get<bool>());
         else Warn("active is not true or false; ignored");
     }
 }
 
 void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& node) {
-    if (auto rect = node.find("rect"); rect != node.end()) {
+    if (auto rect = node.find("rect"sv); rect != node.end()) {
         const TypeInfo* rectType = TypeRegistry::Find("RectTransform");
         if (!rectType || !rectType->factory) {
             Warn("RectTransform is not available; rect ignored");
@@ -162,14 +165,14 @@ void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& nod
             ApplyFields(*object->transform, rectType, *rect);
         }
     }
-    auto t = node.find("transform");
+    auto t = node.find("transform"sv);
     if (t == node.end()) return;
     if (!t->is_object()) return Warn("transform is not an object");
     Vector3 v;
     Quaternion q;
-    if (auto p = t->find("position"); p != t->end() && detail::ReadFloats(*p, &v.x, 3, *this)) object->transform->SetLocalPosition(v);
-    if (auto r = t->find("rotation"); r != t->end() && detail::ReadRotation(*r, q, *this)) object->transform->SetLocalRotation(q);
-    if (auto s = t->find("scale"); s != t->end()) {
+    if (auto p = t->find("position"sv); p != t->end() && detail::ReadFloats(*p, &v.x, 3, *this)) object->transform->SetLocalPosition(v);
+    if (auto r = t->find("rotation"sv); r != t->end() && detail::ReadRotation(*r, q, *this)) object->transform->SetLocalRotation(q);
+    if (auto s = t->find("scale"sv); s != t->end()) {
         v = Vector3::One();
         if (s->is_number()) v = Vector3::One() * s->get<float>();
         else if (!detail::ReadFloats(*s, &v.x, 3, *this)) return;
@@ -179,11 +182,10 @@ void ContentReader::ApplyTransform(GameObject* object, const nlohmann::json& nod
 
 void ContentReader::ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields) {
     if (!fields.is_object()) return Warn(type->name + ": fields are not an object");
-    using namespace std::string_view_literals;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string& key = it.key();
         if (key == "enabled"sv || key == "component"sv || key == "reset"sv ||
-            (key == "type"sv && !fields.contains("component")))
+            (key == "type"sv && !fields.contains("component"sv)))
             continue;
         const FieldInfo* field = type->FindField(key);
         if (!field) {
@@ -207,10 +209,10 @@ void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& co
             if (type->IsA(Transform::StaticType())) return Warn("use \"rect\" or \"transform\" for " + typeName);
             component = object->AddComponent(type->factory());
         }
-        if (auto enabled = fields.find("enabled"); enabled != fields.end() && enabled->is_boolean())
+        if (auto enabled = fields.find("enabled"sv); enabled != fields.end() && enabled->is_boolean())
             if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(enabled->get<bool>());
         ApplyFields(*component, type, fields);
-        if (auto reset = fields.find("reset"); reset != fields.end()) {
+        if (auto reset = fields.find("reset"sv); reset != fields.end()) {
             if (!reset->is_boolean()) Warn(typeName + ": reset is not true or false");
             else if (reset->get<bool>()) resets_.push_back({Ref<Component>(component), LoggedPath()});
         }
@@ -218,7 +220,7 @@ void ContentReader::ApplyComponents(GameObject* object, const nlohmann::json& co
     if (components.is_array()) {
         for (auto& entry : components) {
             // "component" names the type where the component has a field called "type" of its own.
-            const char* typeKey = entry.is_object() && entry.contains("component") ? "component" : "type";
+            const char* typeKey = entry.is_object() && entry.contains("component"sv) ? "component" : "type";
             if (!entry.is_object() || !entry.contains(typeKey) || !entry[typeKey].is_string()) {
                 Warn("a component entry has no type; skipped");
                 continue;
@@ -245,10 +247,10 @@ void ContentReader::ApplyOverrides(GameObject* root, const nlohmann::json& overr
         if (!change.is_object()) continue;
         const GameObject* savedObject = pathObject_;
         pathObject_ = target->gameObject;
-        if (change.contains("name") && change["name"].is_string()) target->gameObject->SetName(change["name"]);
+        if (change.contains("name"sv) && change["name"].is_string()) target->gameObject->SetName(change["name"]);
         ApplyObjectSettings(target->gameObject, change);
         ApplyTransform(target->gameObject, change);
-        if (auto components = change.find("components"); components != change.end()) {
+        if (auto components = change.find("components"sv); components != change.end()) {
             bool asList = components->is_array();
             ApplyComponents(target->gameObject, *components, asList);
         }
@@ -258,7 +260,7 @@ void ContentReader::ApplyOverrides(GameObject* root, const nlohmann::json& overr
 
 void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget& target,
                               std::function<void(Object*)> assign) {
-    if (value.is_object() && value.contains("asset")) {
+    if (value.is_object() && value.contains("asset"sv)) {
         const auto& asset = value["asset"];
         Object* loaded = nullptr;
         // A field of a component type may name a prefab: take that component of its root (looked
@@ -277,7 +279,7 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
         assign(loaded ? target.cast(loaded) : nullptr);
         return;
     }
-    if (!value.is_object() || !value.contains("ref")) {
+    if (!value.is_object() || !value.contains("ref"sv)) {
         Warn("a reference must be {\"ref\": id} or {\"asset\": path}");
         assign(nullptr);
         return;
@@ -294,7 +296,7 @@ Object* ContentReader::Resolve(const PendingReference& reference) {
         return nullptr;
     }
     GameObject* object = found->second;
-    if (auto path = value.find("path"); path != value.end() && path->is_string()) {
+    if (auto path = value.find("path"sv); path != value.end() && path->is_string()) {
         Transform* t = object->transform->Find(path->get<std::string>());
         if (!t) {
             Warn("reference path " + path->get<std::string>() + " not found under " + idValue.dump());
@@ -304,7 +306,7 @@ Object* ContentReader::Resolve(const PendingReference& reference) {
     }
     if (reference.target.wantsGameObject) return object;
     const TypeInfo* named = nullptr;
-    if (auto component = value.find("component"); component != value.end() && component->is_string()) {
+    if (auto component = value.find("component"sv); component != value.end() && component->is_string()) {
         named = TypeRegistry::Find(component->get<std::string>());
         if (!named) {
             Warn("reference names unknown component type " + component->get<std::string>());

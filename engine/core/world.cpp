@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 World* current = nullptr;
+std::uint64_t worldsMade = 0;
 
 bool IsEnabledComponent(const Component* c) { return c->EnabledFlag(); }
 }  // namespace
@@ -23,7 +24,8 @@ bool IsEnabledComponent(const Component* c) { return c->EnabledFlag(); }
 World::World(std::string contentDir)
     : contentDir_(std::move(contentDir)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      routines_(std::make_unique<RoutineScheduler>()) {
+      routines_(std::make_unique<RoutineScheduler>()),
+      serial_(++worldsMade) {
     if (current) Log::Error("A second World was made while one exists; the newest one is current");
     current = this;
     Time::Reset();
@@ -42,6 +44,8 @@ World::~World() {
     UnloadScene(persistent_.get());
     loader_.reset();
     graveyard_.clear();
+    // Extensions asked for from here on are made anew, as in a world of their own.
+    serial_ = ++worldsMade;
     extensions_.clear();
     routines_.reset();
     deadScenes_.clear();

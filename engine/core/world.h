@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,9 +59,18 @@ public:
     // dropped with the world after its scenes.
     template <typename T>
     T& Extension() {
+        // The last world's slot is remembered per type: a load asks for the resource cache and the
+        // render registry thousands of times, and a look-up by type hashes the type's name.
+        struct Remembered {
+            std::uint64_t world = 0;
+            T* extension = nullptr;
+        };
+        static Remembered remembered;
+        if (remembered.world == serial_) return *remembered.extension;
         auto& slot = extensions_[typeid(T)];
         if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        remembered = {serial_, static_cast<T*>(slot.get())};
+        return *remembered.extension;
     }
     RoutineScheduler& Routines() { return *routines_; }
 
@@ -164,6 +174,8 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;  // destroyed now, freed at the end of the frame
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+    // Tells this world from every other one made in the process (one may take a freed one's address).
+    std::uint64_t serial_;
     bool quitRequested_ = false;
     bool inFrame_ = false;
     bool componentsDestroyed_ = false;  // since the last sweep of the objects' component lists

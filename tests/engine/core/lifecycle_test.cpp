@@ -188,4 +188,28 @@ TEST_F(LifecycleTest, AsyncLoad_ReportsProgressOverSeveralFrames) {
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Large");
 }
 
+// Per-world state (World::Extension): every new world starts with its own, also one made where a
+// freed one stood; the objects freed with a world still see that world's state.
+struct Tally {
+    int count = 0;
+};
+
+class CountsWhenFreed : public Component {
+public:
+    static inline int seen = -1;
+    ~CountsWhenFreed() override { seen = ++World::Current().Extension<Tally>().count; }
+};
+
+TEST_F(LifecycleTest, WorldState_IsEachWorldsOwnUntilItsObjectsAreFreed) {
+    for (int round = 0; round < 4; ++round) {
+        MakeWorld(testing_support::SourceDir() + "/content");
+        EXPECT_EQ(world_->Extension<Tally>().count, 0) << "world " << round;
+        world_->Extension<Tally>().count = 7;
+        EXPECT_EQ(world_->Extension<Tally>().count, 7);
+    }
+    Create("Counter")->AddComponent<CountsWhenFreed>();
+    world_.reset();
+    EXPECT_EQ(CountsWhenFreed::seen, 8);
+}
+
 }  // namespace
