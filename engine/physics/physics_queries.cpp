@@ -48,40 +48,27 @@ struct Candidates : btCollisionWorld::RayResultCallback {
 // ray walk, in the same order, with a few more candidates, which the exact tests turn away.
 constexpr float kBoxLookupLength = 5;
 
-const btCollisionObject* ObjectOf(const btDbvtNode* leaf) {
-    return static_cast<const btCollisionObject*>(static_cast<btDbvtProxy*>(leaf->data)->m_clientObject);
-}
-
-// Each broadphase leaf whose box meets the box from `low` to `high`. The physics world's broadphase
-// is a box tree; its moving and its standing sets, in the order its ray walk takes them.
-template <typename Found>
-void ForEachLeafWithin(PhysicsWorld& world, const btVector3& low, const btVector3& high, Found&& found) {
-    struct Visit : btDbvt::ICollide {
-        explicit Visit(Found& found) : found(found) {}
-        void Process(const btDbvtNode* leaf) override { found(leaf); }
-        Found& found;
-    } visit(found);
-    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
-    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.Dynamics().getBroadphase());
-    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, visit);
-}
-
-bool ShortSegment(const btVector3& from, const btVector3& to) {
-    return (to - from).length2() <= kBoxLookupLength * kBoxLookupLength;
-}
-
-void FindCandidates(PhysicsWorld& world, const btVector3& from, const btVector3& to, Candidates& candidates,
-                    const RayRegion* region) {
-    if (!ShortSegment(from, to)) {
+void FindCandidates(PhysicsWorld& world, const btVector3& from, const btVector3& to, Candidates& candidates) {
+    if ((to - from).length2() > kBoxLookupLength * kBoxLookupLength) {
         world.Dynamics().rayTest(from, to, candidates);
         return;
     }
-    if (region && region->ForEach(from, to, [&](const btDbvtNode* leaf) { candidates.Add(ObjectOf(leaf)); }))
-        return;
+    struct Visit : btDbvt::ICollide {
+        explicit Visit(Candidates& candidates) : candidates(candidates) {}
+        void Process(const btDbvtNode* leaf) override {
+            candidates.Add(
+                static_cast<const btCollisionObject*>(static_cast<btDbvtProxy*>(leaf->data)->m_clientObject));
+        }
+        Candidates& candidates;
+    } visit(candidates);
     btVector3 low = from, high = from;
     low.setMin(to);
     high.setMax(to);
-    ForEachLeafWithin(world, low, high, [&](const btDbvtNode* leaf) { candidates.Add(ObjectOf(leaf)); });
+    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    // The physics world's broadphase is a box tree; its moving and its standing sets, in the
+    // order its ray walk takes them.
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*world.Dynamics().getBroadphase());
+    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, visit);
 }
 
 // The nearest hit on one shape.
@@ -179,36 +166,6 @@ bool MeshRay(const ColliderProxy* collider, const btCollisionShape* shape, const
     return true;
 }
 
-}  // namespace
-
-RayRegion::RayRegion(PhysicsWorld& world, const btVector3& low, const btVector3& high) : low_(low), high_(high) {
-    usable_ = true;
-    ForEachLeafWithin(world, low, high, [&](const btDbvtNode* leaf) {
-        if (count_ < kMost)
-            leaves_[count_++] = leaf;
-        else
-            usable_ = false;
-    });
-}
-
-template <typename Visit>
-bool RayRegion::ForEach(const btVector3& from, const btVector3& to, Visit&& visit) const {
-    btVector3 low = from, high = from;
-    low.setMin(to);
-    high.setMax(to);
-    // A leaf the segment's own walk reports meets the segment's box, and so every node above it
-    // meets the region's: the walk over the region met it too, in the same order.
-    if (!usable_) return false;
-    for (int k = 0; k < 3; ++k)
-        if (low[k] < low_[k] || high[k] > high_[k]) return false;
-    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
-    for (int i = 0; i < count_; ++i)
-        if (Intersect(leaves_[i]->volume, box)) visit(leaves_[i]);
-    return true;
-}
-
-namespace {
-
 bool BodyMayPass(const BodyProxy& body, const QueryFilter& filter) {
     return &body != filter.ignoreBody && (body.layerBits & static_cast<std::uint32_t>(filter.layerMask)) != 0;
 }
@@ -227,9 +184,9 @@ bool QueryFilter::Accepts(const ColliderProxy& c) const {
 // fraction beyond which hits no longer matter (1 to see them all).
 template <typename Report>
 void Cast(PhysicsWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
-          Report&& report, const RayRegion* region = nullptr) {
+          Report&& report) {
     Candidates candidates;
-    FindCandidates(world, from, to, candidates, region);
+    FindCandidates(world, from, to, candidates);
     btTransform fromPose(btQuaternion::getIdentity(), from);
     btTransform toPose(btQuaternion::getIdentity(), to);
     float limit = 1;
@@ -286,16 +243,13 @@ void CastRay(PhysicsWorld& world, const btVector3& from, const btVector3& to, co
 }
 
 bool CastRayClosest(PhysicsWorld& world, const btVector3& from, const btVector3& to,
-                    const QueryFilter& filter, RayHitRecord& hit, const RayRegion* region) {
+                    const QueryFilter& filter, RayHitRecord& hit) {
     bool found = false;
-    Cast(
-        world, from, to, filter,
-        [&](const RayHitRecord& candidate) {
-            if (!found || candidate.fraction < hit.fraction) hit = candidate;
-            found = true;
-            return hit.fraction;
-        },
-        region);
+    Cast(world, from, to, filter, [&](const RayHitRecord& candidate) {
+        if (!found || candidate.fraction < hit.fraction) hit = candidate;
+        found = true;
+        return hit.fraction;
+    });
     return found;
 }
 

@@ -35,31 +35,12 @@ struct RayHitRecord {
     btTransform shapeTransform;  // where the hit shape stood
 };
 
-// What the broadphase holds within a box, looked up once for several short rays inside it (a
-// body's wheels): each ray then takes the same candidates, in the same order, as a lookup of its
-// own would find. A region that holds too many, or none, leaves each ray to look for itself.
-class RayRegion {
-public:
-    RayRegion(PhysicsWorld& world, const btVector3& low, const btVector3& high);
-    // The candidates of the segment, in the order its own lookup finds them; false when the
-    // segment is to look for itself.
-    template <typename Visit>
-    bool ForEach(const btVector3& from, const btVector3& to, Visit&& visit) const;
-
-private:
-    static constexpr int kMost = 32;
-    const btDbvtNode* leaves_[kMost];
-    int count_ = 0;
-    bool usable_ = false;
-    btVector3 low_, high_;
-};
-
 // The colliders that the segment meets, nearest first.
 void CastRay(PhysicsWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& filter,
              std::vector<RayHitRecord>& hits);
 // The nearest of them; false when there is none. Allocates nothing (wheels cast every step).
 bool CastRayClosest(PhysicsWorld& world, const btVector3& from, const btVector3& to,
-                    const QueryFilter& filter, RayHitRecord& hit, const RayRegion* region = nullptr);
+                    const QueryFilter& filter, RayHitRecord& hit);
 // A hit as callers see it; `length` is the segment's.
 RaycastHit ToRaycastHit(const RayHitRecord& record, const btVector3& from, const btVector3& to);
 // Colliders that overlap the shape placed at `pose`, in a fixed order.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -163,26 +162,10 @@ void WheelCollider::SimulateWheels(detail::BodyProxy& b, PhysicsWorld& world, fl
         contacts = moreContacts.data();
         grips = moreGrips.data();
     }
-    // Every wheel's ray first, so that the broadphase is looked at once around them all.
-    Ray rays[kInPlace];
-    const bool fewWheels = b.wheels.size() <= kInPlace;
-    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
-    for (size_t i = 0; fewWheels && i < b.wheels.size(); ++i) {
-        rays[i] = static_cast<WheelCollider*>(b.wheels[i]->collider)->SuspensionRay();
-        for (Vector3 end : {rays[i].top, rays[i].bottom}) {
-            low.setMin(ToBullet(end));
-            high.setMax(ToBullet(end));
-        }
-    }
-    std::optional<detail::RayRegion> region;
-    if (fewWheels) region.emplace(world, low, high);
     size_t count = 0;
-    for (size_t i = 0; i < b.wheels.size(); ++i) {
-        auto* wheel = static_cast<WheelCollider*>(b.wheels[i]->collider);
-        if (wheel->Probe(b, world, dt, drives, fewWheels ? rays[i] : wheel->SuspensionRay(),
-                         region ? &*region : nullptr, contacts[count]))
+    for (detail::ColliderProxy* proxy : b.wheels)
+        if (static_cast<WheelCollider*>(proxy->collider)->Probe(b, world, dt, drives, contacts[count]))
             ++count;
-    }
     if (!drives || count == 0) return;
     for (size_t i = 0; i < count; ++i) {
         const Contact& c = contacts[i];
@@ -201,21 +184,13 @@ void WheelCollider::SimulateWheels(detail::BodyProxy& b, PhysicsWorld& world, fl
         ApplyImpulse(body, contacts[i].ground, grips[i] * dt, contacts[i].forcePoint, contacts[i].point);
 }
 
-WheelCollider::Ray WheelCollider::SuspensionRay() const {
+bool WheelCollider::Probe(detail::BodyProxy& b, PhysicsWorld& world, float dt, bool drives,
+                          Contact& contact) {
+    btRigidBody& body = *b.body;
     float r = std::max(radius, 0.01f);
     float travel = std::max(suspensionDistance, 0.0f);
     Vector3 up = transform->Up();
     Vector3 top = transform->TransformPoint(center);
-    return {top, up, top - up * (travel + r)};
-}
-
-bool WheelCollider::Probe(detail::BodyProxy& b, PhysicsWorld& world, float dt, bool drives, const Ray& ray,
-                          const detail::RayRegion* region, Contact& contact) {
-    btRigidBody& body = *b.body;
-    float r = std::max(radius, 0.01f);
-    float travel = std::max(suspensionDistance, 0.0f);
-    const Vector3 up = ray.up;
-    const Vector3 top = ray.top;
 
     detail::QueryFilter filter;
     filter.hitTriggers = false;
@@ -223,7 +198,7 @@ bool WheelCollider::Probe(detail::BodyProxy& b, PhysicsWorld& world, float dt, b
     filter.touchesLayers = world.Layers().Row(proxy ? proxy->layer : 0);
     detail::RayHitRecord ground;
     bool onGround =
-        detail::CastRayClosest(world, ToBullet(top), ToBullet(ray.bottom), filter, ground, region);
+        detail::CastRayClosest(world, ToBullet(top), ToBullet(top - up * (travel + r)), filter, ground);
     hit_ = {};
     if (!onGround) {
         grounded_ = false;

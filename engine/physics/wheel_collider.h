@@ -10,7 +10,6 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodyProxy;
-class RayRegion;
 }
 
 // Where a wheel stands on the ground, after the last step.
@@ -77,19 +76,10 @@ public:
 
 private:
     struct Contact;
-    // The suspension's ray from the wheel's top down over the travel and the radius.
-    struct Ray {
-        Vector3 top;
-        Vector3 up;
-        Vector3 bottom;
-    };
     void ResetState();
     void SpinFree(float dt);
-    Ray SuspensionRay() const;
-    // Casts the suspension and finds its load; false in the air. `region` holds what the
-    // broadphase has around the body's wheels, or is none.
-    bool Probe(detail::BodyProxy& body, PhysicsWorld& world, float dt, bool drives, const Ray& ray,
-               const detail::RayRegion* region, Contact& contact);
+    // Casts the suspension and finds its load; false in the air.
+    bool Probe(detail::BodyProxy& body, PhysicsWorld& world, float dt, bool drives, Contact& contact);
     // The tyre's force on the ground plane; `share` is this wheel's part of the body's mass.
     Vector3 Grip(detail::BodyProxy& body, const Contact& contact, float dt, float share);
 
