@@ -248,17 +248,27 @@ def spawn_points(name, points):
         at = tuple(points[0][k] + (points[-1][k] - points[0][k]) * t for k in range(3))
         gaps = len(points) - 1
         index = next(i for i in range(len(points)) if i / gaps >= t - 1e-6)
-        out.append({"name": "CarTriggerPoint", "layer": "Trigger",
+        # Copies of the spawn point the traffic system lays itself (CarTriggerPoint, below): one
+        # point read and built, the rest copied.
+        out.append({"prefab": "CarTriggerPoint",
                     "transform": {"position": list(at), "rotation": [0, yaw_towards(points[0], points[-1]), 0]},
-                    "components": [{"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 4], "center": [0, 1.5, 0]},
-                                   {"type": "CreatCarTrigger", "rootSystem": {"ref": "traffic", "component": "EasyTrafficSystem"},
-                                    "target": {"ref": "%s:%d" % (name, index), "component": "SplineControlPoint"}}]})
+                    "overrides": {"": {"components": {"CreatCarTrigger": {
+                        "rootSystem": {"ref": "traffic", "component": "EasyTrafficSystem"},
+                        "target": {"ref": "%s:%d" % (name, index), "component": "SplineControlPoint"}}}}}})
         d += 10
     return out
 
 
 def npc_car(n, colour):
     body = mat("Npc%d" % n, colour)
+    if n > 1:
+        # The same car in another paint and speed: a copy of the first with those changed, so the
+        # level reads and builds one car, not three.
+        paint = {"components": {"MeshRenderer": {"materials": [body]}}}
+        data = {"prefab": "Traffic/NpcCar1", "name": "NpcCar%d" % n,
+                "overrides": {"": {"components": {"NpcCar": {"speed": 6 + n}}}, "Body": paint, "Roof": paint}}
+        write_json(os.path.join(ROOT, "Traffic", "NpcCar%d.prefab.json" % n), data, "A traffic car.")
+        return {"asset": "Traffic/NpcCar%d" % n}
     glass = mat("NpcGlass", "#2E3B4A")
     tyre = mat("NpcTyre", "#18181A")
     light = mat("NpcLight", "#FFF3C2")

@@ -42,6 +42,23 @@ bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
     return true;
 }
 
+void ContentReader::CountPrefabUses(const nlohmann::json& node) {
+    std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
+    while (!open.empty()) {
+        auto [current, depth] = open.back();
+        open.pop_back();
+        if (!current->is_object()) continue;
+        if (auto prefab = current->find("prefab"sv); prefab != current->end() && prefab->is_string()) {
+            const auto& path = prefab->get_ref<const std::string&>();
+            if (auto known = prefabUses_.find(path); known != prefabUses_.end()) ++known->second;
+            else prefabUses_.emplace(path, 1);
+        }
+        if (depth >= kMaxNestingDepth) continue;
+        if (auto it = current->find("children"sv); it != current->end() && it->is_array())
+            for (auto& child : *it) open.push_back({&child, depth + 1});
+    }
+}
+
 int ContentReader::CountObjects(const nlohmann::json& node) {
     int count = 0;
     std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
@@ -86,12 +103,15 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
     }
     GameObject* object = nullptr;
     if (auto prefab = node.find("prefab"sv); prefab != node.end()) {
-        GameObject* original = prefab->is_string() ? Resources::Load<GameObject>(prefab->get<std::string>()) : nullptr;
-        if (!original) {
+        if (prefab->is_string()) {
+            const auto& path = prefab->get_ref<const std::string&>();
+            auto uses = prefabUses_.find(path);
+            object = Resources::BuildInstance(path, scene, parent, uses != prefabUses_.end() && uses->second == 1);
+        }
+        if (!object) {
             Warn("prefab " + prefab->dump() + " not found; instance skipped");
             return nullptr;
         }
-        object = InstantiateInto(original, scene, parent);
     } else {
         auto owned = std::make_unique<GameObject>("GameObject");
         object = owned.get();

@@ -33,6 +33,9 @@ public:
     // Also runs the Reset operation of the components marked "reset": true, as the editor does
     // when a component is added, after their fields and references are in place.
     void ResolveReferences();
+    // Counts the prefab instances that the node and its children hold, before they are built: a
+    // prefab the file instances once is built in place rather than copied from a template.
+    void CountPrefabUses(const nlohmann::json& node);
     // The objects BuildObject makes of the node, down to the nesting limit.
     static int CountObjects(const nlohmann::json& node);
 
@@ -74,6 +77,7 @@ private:
     const std::string* fieldKey_ = nullptr;
     bool depthReported_ = false;
     std::map<std::string, GameObject*> ids_;
+    std::map<std::string, int, std::less<>> prefabUses_;
     std::vector<PendingReference> pending_;
     // Components marked "reset": their Reset operation runs once the file is read.
     struct PendingReset {

@@ -70,14 +70,15 @@ bool ReachesItself(const ResourceCache& cache, const std::string& path) {
 
 // Reads the prefab file of `path` and builds its objects into `scene`; none when the file is
 // missing or broken.
-GameObject* BuildPrefab(ResourceCache& cache, const std::string& path, Scene* scene) {
+GameObject* BuildPrefab(ResourceCache& cache, const std::string& path, Scene* scene, Transform* parent = nullptr) {
     std::string file = Resources::Locate(path, {".prefab.json"});
     if (file.empty()) return nullptr;
     ContentReader reader("Resources/" + path + ".prefab.json");
     nlohmann::json document;
     if (!reader.ParseFile(file, document)) return nullptr;
+    reader.CountPrefabUses(document);
     cache.building.push_back(path);
-    GameObject* root = reader.BuildObject(document, scene, nullptr);
+    GameObject* root = reader.BuildObject(document, scene, parent);
     reader.ResolveReferences();
     cache.building.pop_back();
     return root;
@@ -165,6 +166,23 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
         return nullptr;
     }
     return AdmitInstance(root, root->Name(), parent, false);
+}
+
+GameObject* Resources::BuildInstance(const std::string& path, Scene* scene, Transform* parent, bool onlyOnceInFile) {
+    if (!World::Exists()) return nullptr;
+    auto& cache = World::Current().Extension<ResourceCache>();
+    if (!onlyOnceInFile || cache.prefabs.count(path) || !cache.instantiatedOnce.insert(path).second) {
+        GameObject* original = Load<GameObject>(path);
+        return original ? InstantiateInto(original, scene, parent) : nullptr;
+    }
+    // An instance inside itself is skipped and said, as its template's load would.
+    const bool loop = ReachesItself(cache, path);
+    GameObject* root = loop ? nullptr : BuildPrefab(cache, path, scene, parent);
+    if (!root) {
+        if (!loop) cache.prefabs[path] = nullptr;  // a broken prefab is reported once, as a template would be
+        Log::Warning("Resource not found: " + path);
+    }
+    return root;
 }
 
 void Resources::UnloadAsset(Object* asset) {

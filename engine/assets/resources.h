@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 class Transform;
 
 // A text or JSON file from the resources.
@@ -34,6 +35,11 @@ public:
     // the file and no template is kept: a level's content, instantiated once, is not built twice.
     // None (and a log line) when there is no such prefab.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+    // The objects of a prefab instance that a content file holds, built into `scene` under `parent`
+    // (a scene that is not loaded, so nothing runs). A prefab the file instances only once
+    // (`onlyOnceInFile`) is built straight from its file the first time, with no template kept and
+    // copied; otherwise it is a copy of the template. None when there is no such prefab.
+    static GameObject* BuildInstance(const std::string& path, Scene* scene, Transform* parent, bool onlyOnceInFile);
     // Full path of the first file for `path` with one of `extensions`, or empty.
     static std::string Locate(const std::string& path, const std::vector<std::string>& extensions);
     // Whether `path` names a prefab file; looked up once per path for the life of the world.

@@ -106,7 +106,10 @@ bool SceneLoader::Work(Job& job, bool wholeJob) {
         }
         job.scene = std::make_unique<Scene>(job.name, job.buildIndex);
         job.total = 0;
-        for (auto& node : job.document["objects"]) job.total += ContentReader::CountObjects(node);
+        for (auto& node : job.document["objects"]) {
+            job.total += ContentReader::CountObjects(node);
+            job.reader->CountPrefabUses(node);
+        }
         job.stage = Job::Stage::Build;
         if (!wholeJob) return false;
     }

@@ -7,10 +7,21 @@ namespace {
 std::atomic<std::uint64_t> nextInstanceId{1};
 }
 
-Object::Object() : instanceId_(nextInstanceId++), lifeline_(std::make_shared<Lifeline>()) { lifeline_->object = this; }
+Object::Object() : instanceId_(nextInstanceId++) {}
 
-Object::~Object() { lifeline_->object = nullptr; }
+Object::~Object() {
+    if (lifeline_) lifeline_->object = nullptr;
+}
 
-void Object::ClearLifeline() { lifeline_->object = nullptr; }
+const std::shared_ptr<Lifeline>& Object::MakeLifeline() const {
+    lifeline_ = std::make_shared<Lifeline>();
+    if (!lifelineCleared_) lifeline_->object = const_cast<Object*>(this);
+    return lifeline_;
+}
+
+void Object::ClearLifeline() {
+    lifelineCleared_ = true;
+    if (lifeline_) lifeline_->object = nullptr;
+}
 
 }  // namespace engine

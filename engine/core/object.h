@@ -27,7 +27,8 @@ public:
     // Registered type of this object (most derived), or none for unregistered types.
     virtual const TypeInfo* GetType() const { return nullptr; }
 
-    const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline_; }
+    // Made when the first handle asks for it: most objects of a level never get one.
+    const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline_ ? lifeline_ : MakeLifeline(); }
     // True once Destroy was asked for (the object still lives until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }
     void MarkDestroyRequested() { destroyRequested_ = true; }
@@ -35,10 +36,13 @@ public:
     void ClearLifeline();
 
 private:
+    const std::shared_ptr<Lifeline>& MakeLifeline() const;
+
     std::string name_;
     std::uint64_t instanceId_;
-    std::shared_ptr<Lifeline> lifeline_;
+    mutable std::shared_ptr<Lifeline> lifeline_;
     bool destroyRequested_ = false;
+    bool lifelineCleared_ = false;  // a lifeline made from now on reads none at once
 };
 
 }  // namespace engine
