@@ -11,7 +11,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_plane_content import ROOT, box, placement, write_json  # noqa: E402
+from make_plane_content import ROOT, box, write_json  # noqa: E402
 import minimap_blocks as mm  # noqa: E402
 
 CONTENT = os.path.join(ROOT, "..")
@@ -83,8 +83,18 @@ def country_piece(name, colour, builtin="Cube"):
 
 
 def placed(name, pos, scale, kind, rot=(0, 0, 0)):
-    """An instance of the countryside piece `kind`, placed, turned and sized."""
-    return {"prefab": kind, "name": name, "transform": placement(pos, scale, rot)}
+    """An instance of the countryside piece `kind` named `name` (its number left off), placed,
+    turned and sized: position, rotation and scale as one list of numbers."""
+    return kind, re.sub(r"[0-9_]+$", "", name), [*pos, *rot, *scale]
+
+
+def placement_lists(pieces):
+    """The pieces as one entry per kind and name, each listing where its instances go, in the order
+    they first come: hundreds of pieces read at every load, as a few short lists of numbers."""
+    groups = {}
+    for kind, name, numbers in pieces:
+        groups.setdefault((kind, name), []).append(numbers)
+    return [{"prefab": kind, "name": name, "placements": lists} for (kind, name), lists in groups.items()]
 
 
 def countryside(hills):
@@ -171,7 +181,7 @@ def countryside(hills):
             parts.append(placed("Crown%d_%d" % (c, k), (x, h * 0.65, z), (h * 0.7, h * 0.8, h * 0.7), leaf))
         woods += mm.blocks("WoodMap", cx, cz, 100, 100, mm.GREEN)
 
-    dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": parts}
+    dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": placement_lists(parts)}
     minimap = {"name": "MiniMap", "children": houses + woods + water + roads + fields}
     return dressing, minimap
 

@@ -91,6 +91,8 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
             Warn("prefab " + prefab->dump() + " not found; instance skipped");
             return nullptr;
         }
+        if (auto placements = node.find("placements"sv); placements != node.end())
+            return BuildPlacements(node, *placements, original, scene, parent);
         object = InstantiateInto(original, scene, parent);
     } else {
         auto owned = std::make_unique<GameObject>("GameObject");
