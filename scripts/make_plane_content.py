@@ -43,8 +43,19 @@ def material(name, colour, shader="Standard", texture=None):
     return {"asset": "Plane/Materials/" + name}
 
 
+def placement(pos, scale, rot=(0, 0, 0)):
+    """A transform entry: a rotation or scale the reader would take anyway (none, one) is left out,
+    which a level of many pieces pays for at every load."""
+    out = {"position": list(pos)}
+    if any(rot):
+        out["rotation"] = list(rot)
+    if any(s != 1 for s in scale):
+        out["scale"] = list(scale)
+    return out
+
+
 def box(name, pos, scale, mat, rot=(0, 0, 0), collider=False, builtin="Cube", extra=None, oid=None, children=None):
-    obj = {"name": name, "transform": {"position": list(pos), "rotation": list(rot), "scale": list(scale)},
+    obj = {"name": name, "transform": placement(pos, scale, rot),
            "components": [{"type": "MeshFilter", "builtin": builtin}, {"type": "MeshRenderer", "materials": [mat]}]}
     if collider:
         obj["components"].append({"type": "BoxCollider"})

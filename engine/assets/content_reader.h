@@ -26,7 +26,8 @@ public:
     // walks over a hierarchy stay short, and no file can exhaust the stack.
     static constexpr int kMaxNestingDepth = 100;
 
-    // Builds one object node (and its children) into `scene`, under `parent` when given.
+    // Builds one object node (and its children) into `scene`, under `parent` when given. The node
+    // must stay until ResolveReferences: references wait in it, not in a copy.
     GameObject* BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent);
     // Resolves the references gathered so far; call once the whole file is built.
     // Also runs the Reset operation of the components marked "reset": true, as the editor does
@@ -40,11 +41,16 @@ public:
     void Warn(const std::string& message) override;
 
 private:
+    // Where a reference was read is kept as pointers, made into text only if it is logged: the
+    // object (alive until the file is built), else the path; the field's type and key names.
     struct PendingReference {
-        nlohmann::json value;
+        const nlohmann::json* value;
         ReferenceTarget target;
         std::function<void(Object*)> assign;
+        const GameObject* object;
         std::string objectPath;
+        const std::string* fieldType;
+        const std::string* fieldKey;
         std::string field;
     };
     GameObject* BuildNode(const nlohmann::json& node, Scene* scene, Transform* parent, int depth);
