@@ -50,8 +50,10 @@ void ContentReader::CountPrefabUses(const nlohmann::json& node) {
         if (!current->is_object()) continue;
         if (auto prefab = current->find("prefab"sv); prefab != current->end() && prefab->is_string()) {
             const auto& path = prefab->get_ref<const std::string&>();
-            if (auto known = prefabUses_.find(path); known != prefabUses_.end()) ++known->second;
-            else prefabUses_.emplace(path, 1);
+            // Placements make many instances of their one template.
+            const int uses = current->contains("placements"sv) ? 2 : 1;
+            if (auto known = prefabUses_.find(path); known != prefabUses_.end()) known->second += uses;
+            else prefabUses_.emplace(path, uses);
         }
         if (depth >= kMaxNestingDepth) continue;
         if (auto it = current->find("children"sv); it != current->end() && it->is_array())
@@ -105,8 +107,13 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
     if (auto prefab = node.find("prefab"sv); prefab != node.end()) {
         if (prefab->is_string()) {
             const auto& path = prefab->get_ref<const std::string&>();
-            auto uses = prefabUses_.find(path);
-            object = Resources::BuildInstance(path, scene, parent, uses != prefabUses_.end() && uses->second == 1);
+            if (auto placements = node.find("placements"sv); placements != node.end()) {
+                if (const GameObject* original = Resources::Load<GameObject>(path))
+                    return BuildPlacements(node, *placements, original, scene, parent);
+            } else {
+                auto uses = prefabUses_.find(path);
+                object = Resources::BuildInstance(path, scene, parent, uses != prefabUses_.end() && uses->second == 1);
+            }
         }
         if (!object) {
             Warn("prefab " + prefab->dump() + " not found; instance skipped");

@@ -36,7 +36,8 @@ public:
     // Counts the prefab instances that the node and its children hold, before they are built: a
     // prefab the file instances once is built in place rather than copied from a template.
     void CountPrefabUses(const nlohmann::json& node);
-    // The objects BuildObject makes of the node, down to the nesting limit.
+    // The objects BuildObject makes of the node, down to the nesting limit; a node of placements
+    // counts as one (the count paces a scene's loading; it is looked through for nothing else).
     static int CountObjects(const nlohmann::json& node);
 
     void Reference(const nlohmann::json& value, const ReferenceTarget& target,
@@ -57,6 +58,10 @@ private:
         std::string field;
     };
     GameObject* BuildNode(const nlohmann::json& node, Scene* scene, Transform* parent, int depth);
+    // A prefab node with "placements": one instance of `original` for each placement, under
+    // `parent`; the first of them.
+    GameObject* BuildPlacements(const nlohmann::json& node, const nlohmann::json& placements,
+                                const GameObject* original, Scene* scene, Transform* parent);
     void ApplyObjectSettings(GameObject* object, const nlohmann::json& node);
     void ApplyTransform(GameObject* object, const nlohmann::json& node);
     void ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields);
