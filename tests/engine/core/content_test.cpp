@@ -203,6 +203,33 @@ TEST_F(ContentTest, Resources_InstantiateByPathBuildsWhatACopyOfTheTemplateHolds
     ExpectNothingLoggedAbove(LogLevel::Info);
 }
 
+TEST_F(ContentTest, PrefabInstance_TheOnlyOneInItsFileIsBuiltFromItsFileAsTheTemplatesCopyWouldBe) {
+    // Board holds the one instance of Sign in its file, Boards two: the first is built straight from
+    // Sign's file, the others are copies of a template of Sign.
+    std::uint64_t before = Create("Before")->GetInstanceID();
+    GameObject* board = Resources::Instantiate("Board");
+    ASSERT_NE(board, nullptr);
+    // Before's transform, then Board, Sign and Face with their transforms and two holders, then
+    // After: nothing made twice.
+    EXPECT_EQ(Create("After")->GetInstanceID() - before, 1u + 8 + 1);
+    GameObject* boards = Resources::Instantiate("Boards");
+    ASSERT_NE(boards, nullptr);
+    Transform* read = board->transform->Find("Sign");
+    Transform* copied = boards->transform->Children()[0];
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Describe(read->gameObject), Describe(copied->gameObject));
+    EXPECT_EQ(Describe(boards->transform->Children()[1]->gameObject),
+              Describe(Instantiate(Resources::Load<GameObject>("Sign"))).replace(0, 11, "Sign"));
+    for (GameObject* root : {board, boards}) {
+        auto* sign = root->GetComponent<Holder>()->peer.Get();
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->title, "Exit");
+        EXPECT_EQ(sign->anchor.Get(), sign->transform->Find("Face"));
+        EXPECT_EQ(sign->gameObject, root->transform->Children()[0]->gameObject);
+    }
+    ExpectNothingLoggedAbove(LogLevel::Info);
+}
+
 TEST_F(ContentTest, Resources_InstantiateByPathUnderAParentAndOfAMissingPrefab) {
     GameObject* parent = Create("Parent");
     GameObject* level = Resources::Instantiate("Level", parent->transform);
