@@ -6,6 +6,7 @@ import json
 import math
 import os
 import random
+import re
 import struct
 import wave
 import zlib
@@ -14,11 +15,18 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content",
 PLANE = os.path.join(ROOT, "Plane")
 
 
+NUMBER_LIST = re.compile(r"\[\s*(-?[0-9][0-9.eE+-]*(?:,\s*-?[0-9][0-9.eE+-]*)*)\s*\]")
+
+
 def write_json(path, data, comment):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    # A list of numbers (a vector, a colour, a placement) on one line: as readable, and no reader
+    # skips a line of blanks before each number.
+    text = NUMBER_LIST.sub(lambda m: "[" + ", ".join(n.strip() for n in m.group(1).split(",")) + "]",
+                           json.dumps(data, indent=1))
     with open(path, "w") as out:
         out.write("// " + comment + "\n// Written by scripts/make_plane_content.py: edit the script, not this file.\n")
-        json.dump(data, out, indent=1)
+        out.write(text)
         out.write("\n")
 
 
@@ -43,8 +51,19 @@ def material(name, colour, shader="Standard", texture=None):
     return {"asset": "Plane/Materials/" + name}
 
 
+def placement(pos, scale, rot=(0, 0, 0)):
+    """A transform entry: a rotation or scale the reader would take anyway (none, one) is left out,
+    which a level of many pieces pays for at every load."""
+    out = {"position": list(pos)}
+    if any(rot):
+        out["rotation"] = list(rot)
+    if any(s != 1 for s in scale):
+        out["scale"] = list(scale)
+    return out
+
+
 def box(name, pos, scale, mat, rot=(0, 0, 0), collider=False, builtin="Cube", extra=None, oid=None, children=None):
-    obj = {"name": name, "transform": {"position": list(pos), "rotation": list(rot), "scale": list(scale)},
+    obj = {"name": name, "transform": placement(pos, scale, rot),
            "components": [{"type": "MeshFilter", "builtin": builtin}, {"type": "MeshRenderer", "materials": [mat]}]}
     if collider:
         obj["components"].append({"type": "BoxCollider"})

@@ -71,31 +71,58 @@ def ring_template(path, name, radius, thickness, colour, message, use_arrow, tri
 
 # ---------------------------------------------------------------- plane level
 
+def country_piece(name, colour, builtin="Cube"):
+    """A prefab of one kind of countryside piece (its shape and material), of which the level holds
+    instances placed and sized each its own: hundreds of pieces, each read at every load, so each
+    names its kind instead of spelling out its mesh and material."""
+    path = "Level/Plane/Country/" + name
+    data = {"name": name, "components": [{"type": "MeshFilter", "builtin": builtin},
+                                         {"type": "MeshRenderer", "materials": [mat(name, colour)]}]}
+    write_json(os.path.join(ROOT, path + ".prefab.json"), data, "A countryside piece of the plane's level.")
+    return path
+
+
+def placed(name, pos, scale, kind, rot=(0, 0, 0)):
+    """An instance of the countryside piece `kind` named `name` (its number left off), placed,
+    turned and sized: position, rotation and scale as one list of numbers."""
+    return kind, re.sub(r"[0-9_]+$", "", name), [*pos, *rot, *scale]
+
+
+def placement_lists(pieces):
+    """The pieces as one entry per kind and name, each listing where its instances go, in the order
+    they first come: hundreds of pieces read at every load, as a few short lists of numbers."""
+    groups = {}
+    for kind, name, numbers in pieces:
+        groups.setdefault((kind, name), []).append(numbers)
+    return [{"prefab": kind, "name": name, "placements": lists} for (kind, name), lists in groups.items()]
+
+
 def countryside(hills):
     """What the plane flies over: the airfield's hangar and tower, a patchwork of fields, country
     roads, a river, villages with red roofs and woods. Static and without colliders (only the
     ground is solid), merged into a few meshes; and the minimap's blocks of it."""
     rng = __import__("random").Random(11)
-    crops = [mat("FieldWheat", "#CDB85C"), mat("FieldMeadow", "#8CC45E"), mat("FieldPlough", "#8B6B47"),
-             mat("FieldRape", "#D9CF48"), mat("FieldPasture", "#5E9E4E")]
-    lane = mat("CountryRoad", "#8A857A")
-    river = mat("River", "#4C8CC4")
-    concrete = mat("Apron", "#A9AEB4")
-    hangar = mat("Hangar", "#7E93A8")
-    wall = mat("HouseWall", "#EDE3CF")
-    roof = mat("HouseRoof", "#B8483A")
-    barn = mat("Barn", "#9C3B2E")
-    bark = mat("TreeBark", "#6B4A2F")
-    leaf = mat("TreeLeaf", "#3F7D3A")
-    glass = mat("TowerGlass", "#6FA3C8")
+    crops = [country_piece("FieldWheat", "#CDB85C"), country_piece("FieldMeadow", "#8CC45E"),
+             country_piece("FieldPlough", "#8B6B47"), country_piece("FieldRape", "#D9CF48"),
+             country_piece("FieldPasture", "#5E9E4E")]
+    lane = country_piece("CountryRoad", "#8A857A")
+    river = country_piece("River", "#4C8CC4")
+    concrete = country_piece("Apron", "#A9AEB4")
+    hangar = country_piece("Hangar", "#7E93A8")
+    wall = country_piece("HouseWall", "#EDE3CF")
+    roof = country_piece("HouseRoof", "#B8483A")
+    barn = country_piece("Barn", "#9C3B2E")
+    bark = country_piece("TreeBark", "#6B4A2F", "Cylinder")
+    leaf = country_piece("TreeLeaf", "#3F7D3A", "Sphere")
+    glass = country_piece("TowerGlass", "#6FA3C8")
     parts, fields, roads, water, houses, woods = [], [], [], [], [], []
 
     # The airfield beside the runway: an apron, a hangar and the control tower.
-    parts.append(box("Apron", (-45, 0.012, 20), (46, 0.02, 70), concrete))
-    parts.append(box("Hangar", (-52, 6, 5), (28, 12, 26), hangar))
-    parts.append(box("HangarRoof", (-52, 12.4, 5), (29, 0.8, 27), roof))
-    parts.append(box("Tower", (-40, 9, 62), (6, 18, 6), wall))
-    parts.append(box("TowerCab", (-40, 19.5, 62), (8, 3, 8), glass))
+    parts.append(placed("Apron", (-45, 0.012, 20), (46, 0.02, 70), concrete))
+    parts.append(placed("Hangar", (-52, 6, 5), (28, 12, 26), hangar))
+    parts.append(placed("HangarRoof", (-52, 12.4, 5), (29, 0.8, 27), roof))
+    parts.append(placed("Tower", (-40, 9, 62), (6, 18, 6), wall))
+    parts.append(placed("TowerCab", (-40, 19.5, 62), (8, 3, 8), glass))
     houses += mm.blocks("HangarMap", -52, 5, 28, 26, mm.BUILDING) + mm.blocks("TowerMap", -40, 62, 8, 8, mm.BUILDING)
     roads += mm.blocks("ApronMap", -45, 20, 46, 70, mm.YARD) + mm.strip("RunwayMap", 0, 40, 22, 220, mm.ROAD)
 
@@ -109,17 +136,17 @@ def countryside(hills):
             w, d = rng.uniform(180, 290), rng.uniform(180, 290)
             if not clear_of_hills(x, z, max(w, d) / 2):
                 continue
-            parts.append(box("Field%d_%d" % (row, col), (x, -0.09 + 0.002 * (col % 3), z), (w, 0.02, d),
-                             crops[(row * 3 + col) % len(crops)], rot=(0, rng.uniform(-8, 8), 0)))
+            parts.append(placed("Field%d_%d" % (row, col), (x, -0.09 + 0.002 * (col % 3), z), (w, 0.02, d),
+                                crops[(row * 3 + col) % len(crops)], rot=(0, rng.uniform(-8, 8), 0)))
             fields += mm.blocks("FieldMap", x, z, w, d, mm.GREEN)
 
     # Country roads: two running north beside the flight and lanes across every 800.
     # On the minimap the roads north are drawn wider, in fewer squares; the lanes across are left off.
     for x in (-170, 430):
-        parts.append(box("RoadNorth", (x, -0.06, 2000), (9, 0.02, 4300), lane))
+        parts.append(placed("RoadNorth", (x, -0.06, 2000), (9, 0.02, 4300), lane))
         roads += mm.road("RoadMap", x, -150, x, 4150, 30, stripe=True)
     for z in range(400, 4200, 800):
-        parts.append(box("RoadAcross", (-100, -0.055, z), (2600, 0.02, 9), lane))
+        parts.append(placed("RoadAcross", (-100, -0.055, z), (2600, 0.02, 9), lane))
 
     # A river winding west to east across the flight, at about a third of the way.
     points = [(-1400, 1150), (-900, 1320), (-450, 1240), (0, 1380), (450, 1300), (900, 1460), (1400, 1400)]
@@ -127,7 +154,7 @@ def countryside(hills):
         length = math.dist(a, b)
         heading = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
         mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-        parts.append(box("River%d" % i, (mid[0], -0.04, mid[1]), (36, 0.02, length + 36), river, rot=(0, heading, 0)))
+        parts.append(placed("River%d" % i, (mid[0], -0.04, mid[1]), (36, 0.02, length + 36), river, rot=(0, heading, 0)))
         water += mm.strip("RiverMap", mid[0], mid[1], 36, length + 36, mm.WATER, heading)
 
     # Villages beside the roads: white houses with red roofs, a barn at each.
@@ -136,11 +163,11 @@ def countryside(hills):
             x, z = vx + rng.uniform(-70, 70), vz + rng.uniform(-70, 70)
             w, d, h = rng.uniform(8, 13), rng.uniform(9, 15), rng.choice([5, 6, 7])
             heading = rng.choice([0, 90]) + rng.uniform(-6, 6)
-            parts.append(box("House%d_%d" % (v, k), (x, h / 2, z), (w, h, d), wall, rot=(0, heading, 0)))
-            parts.append(box("Roof%d_%d" % (v, k), (x, h + 1.2, z), (w * 0.75, 2.4, d + 0.6), roof,
-                             rot=(0, heading, 45)))
+            parts.append(placed("House%d_%d" % (v, k), (x, h / 2, z), (w, h, d), wall, rot=(0, heading, 0)))
+            parts.append(placed("Roof%d_%d" % (v, k), (x, h + 1.2, z), (w * 0.75, 2.4, d + 0.6), roof,
+                                rot=(0, heading, 45)))
             houses += mm.blocks("HouseMap", x, z, w, d, mm.BUILDING, heading)
-        parts.append(box("Barn%d" % v, (vx + 95, 5, vz), (16, 10, 26), barn))
+        parts.append(placed("Barn%d" % v, (vx + 95, 5, vz), (16, 10, 26), barn))
         houses += mm.blocks("BarnMap", vx + 95, vz, 16, 26, mm.BUILDING)
 
     # Woods: clumps of trees between the fields.
@@ -150,11 +177,11 @@ def countryside(hills):
             continue
         for k in range(9):
             x, z, h = cx + rng.uniform(-45, 45), cz + rng.uniform(-45, 45), rng.uniform(9, 15)
-            parts.append(box("Trunk%d_%d" % (c, k), (x, h * 0.2, z), (1.2, h * 0.2, 1.2), bark, builtin="Cylinder"))
-            parts.append(box("Crown%d_%d" % (c, k), (x, h * 0.65, z), (h * 0.7, h * 0.8, h * 0.7), leaf, builtin="Sphere"))
+            parts.append(placed("Trunk%d_%d" % (c, k), (x, h * 0.2, z), (1.2, h * 0.2, 1.2), bark))
+            parts.append(placed("Crown%d_%d" % (c, k), (x, h * 0.65, z), (h * 0.7, h * 0.8, h * 0.7), leaf))
         woods += mm.blocks("WoodMap", cx, cz, 100, 100, mm.GREEN)
 
-    dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": parts}
+    dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": placement_lists(parts)}
     minimap = {"name": "MiniMap", "children": houses + woods + water + roads + fields}
     return dressing, minimap
 

@@ -91,6 +91,8 @@ GameObject* ContentReader::BuildNode(const nlohmann::json& node, Scene* scene, T
             Warn("prefab " + prefab->dump() + " not found; instance skipped");
             return nullptr;
         }
+        if (auto placements = node.find("placements"sv); placements != node.end())
+            return BuildPlacements(node, *placements, original, scene, parent);
         object = InstantiateInto(original, scene, parent);
     } else {
         auto owned = std::make_unique<GameObject>("GameObject");
@@ -284,11 +286,12 @@ void ContentReader::Reference(const nlohmann::json& value, const ReferenceTarget
         assign(nullptr);
         return;
     }
-    pending_.push_back({value, target, std::move(assign), LoggedPath(), LoggedField()});
+    pending_.push_back({&value, target, std::move(assign), pathObject_, pathObject_ ? std::string() : objectPath_,
+                        fieldType_, fieldKey_, fieldKey_ ? std::string() : field_});
 }
 
 Object* ContentReader::Resolve(const PendingReference& reference) {
-    const auto& value = reference.value;
+    const auto& value = *reference.value;
     const auto& idValue = value["ref"];
     auto found = idValue.is_string() ? ids_.find(idValue.get<std::string>()) : ids_.end();
     if (found == ids_.end()) {
@@ -326,14 +329,20 @@ Object* ContentReader::Resolve(const PendingReference& reference) {
 void ContentReader::ResolveReferences() {
     auto pending = std::move(pending_);
     pending_.clear();
+    const GameObject* savedObject = pathObject_;
     for (auto& reference : pending) {
-        std::string savedPath = objectPath_;
-        objectPath_ = reference.objectPath;
-        field_ = reference.field;
+        std::string savedPath = std::move(objectPath_);
+        pathObject_ = reference.object;
+        objectPath_ = std::move(reference.objectPath);
+        fieldType_ = reference.fieldType;
+        fieldKey_ = reference.fieldKey;
+        field_ = std::move(reference.field);
         reference.assign(Resolve(reference));
+        fieldType_ = fieldKey_ = nullptr;
         field_.clear();
-        objectPath_ = savedPath;
+        objectPath_ = std::move(savedPath);
     }
+    pathObject_ = savedObject;
     auto resets = std::move(resets_);
     resets_.clear();
     for (auto& reset : resets) {

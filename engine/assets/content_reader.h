@@ -26,13 +26,15 @@ public:
     // walks over a hierarchy stay short, and no file can exhaust the stack.
     static constexpr int kMaxNestingDepth = 100;
 
-    // Builds one object node (and its children) into `scene`, under `parent` when given.
+    // Builds one object node (and its children) into `scene`, under `parent` when given. The node
+    // must stay until ResolveReferences: references wait in it, not in a copy.
     GameObject* BuildObject(const nlohmann::json& node, Scene* scene, Transform* parent);
     // Resolves the references gathered so far; call once the whole file is built.
     // Also runs the Reset operation of the components marked "reset": true, as the editor does
     // when a component is added, after their fields and references are in place.
     void ResolveReferences();
-    // The objects BuildObject makes of the node, down to the nesting limit.
+    // The objects BuildObject makes of the node, down to the nesting limit; a node of placements
+    // counts as one (the count paces a scene's loading; it is looked through for nothing else).
     static int CountObjects(const nlohmann::json& node);
 
     void Reference(const nlohmann::json& value, const ReferenceTarget& target,
@@ -40,14 +42,23 @@ public:
     void Warn(const std::string& message) override;
 
 private:
+    // Where a reference was read is kept as pointers, made into text only if it is logged: the
+    // object (alive until the file is built), else the path; the field's type and key names.
     struct PendingReference {
-        nlohmann::json value;
+        const nlohmann::json* value;
         ReferenceTarget target;
         std::function<void(Object*)> assign;
+        const GameObject* object;
         std::string objectPath;
+        const std::string* fieldType;
+        const std::string* fieldKey;
         std::string field;
     };
     GameObject* BuildNode(const nlohmann::json& node, Scene* scene, Transform* parent, int depth);
+    // A prefab node with "placements": one instance of `original` for each placement, under
+    // `parent`; the first of them.
+    GameObject* BuildPlacements(const nlohmann::json& node, const nlohmann::json& placements,
+                                const GameObject* original, Scene* scene, Transform* parent);
     void ApplyObjectSettings(GameObject* object, const nlohmann::json& node);
     void ApplyTransform(GameObject* object, const nlohmann::json& node);
     void ApplyFields(Object& target, const TypeInfo* type, const nlohmann::json& fields);

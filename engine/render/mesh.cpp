@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -91,6 +92,66 @@ void Mesh::RecalculateBounds() {
         max = {Mathf::Max(max.x, v.x), Mathf::Max(max.y, v.y), Mathf::Max(max.z, v.z)};
     }
     bounds_.SetMinMax(min, max);
+}
+
+void Mesh::SetRoundParts(std::vector<RoundPart> parts) {
+    float radius = 0;
+    for (const RoundPart& part : parts) {
+        auto stretch = [&part](int column) {
+            return Vector3{part.toMesh.m[column][0], part.toMesh.m[column][1], part.toMesh.m[column][2]}.Magnitude();
+        };
+        // All three are 0.5 in radius; a cylinder and a capsule round about their y axis only.
+        float across = std::max(stretch(0), stretch(2));
+        if (part.type == PrimitiveType::Sphere) across = std::max(across, stretch(1));
+        radius = std::max(radius, 0.5f * across);
+    }
+    roundParts_ = std::move(parts);
+    roundPartRadius_ = roundParts_.empty() ? 0 : radius;
+}
+
+std::unique_ptr<Mesh> Mesh::WithRoundSegments(int segments) const {
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<int> triangles;
+    const bool hasNormals = normals_.size() == vertices_.size(), hasUv = uv_.size() == vertices_.size();
+    // What lies between round parts is copied as it is, its indices moved by what the parts before
+    // it gained or lost.
+    size_t vertex = 0, index = 0;
+    auto copyUpTo = [&](size_t endVertex, size_t endIndex) {
+        const int shift = static_cast<int>(vertices.size()) - static_cast<int>(vertex);
+        vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertex),
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(endVertex));
+        if (hasNormals)
+            normals.insert(normals.end(), normals_.begin() + static_cast<std::ptrdiff_t>(vertex),
+                           normals_.begin() + static_cast<std::ptrdiff_t>(endVertex));
+        if (hasUv)
+            uv.insert(uv.end(), uv_.begin() + static_cast<std::ptrdiff_t>(vertex), uv_.begin() + static_cast<std::ptrdiff_t>(endVertex));
+        for (size_t i = index; i < endIndex; ++i) triangles.push_back(triangles_[i] + shift);
+        vertex = endVertex;
+        index = endIndex;
+    };
+    std::unique_ptr<Mesh> shapes[6];
+    for (const RoundPart& part : roundParts_) {
+        copyUpTo(part.firstVertex, part.firstIndex);
+        auto& shape = shapes[static_cast<int>(part.type)];
+        if (!shape) shape = Build(part.type, segments);
+        const int base = static_cast<int>(vertices.size());
+        for (const Vector3& p : shape->vertices_) vertices.push_back(part.toMesh.MultiplyPoint3x4(p));
+        if (hasNormals)
+            for (const Vector3& n : shape->normals_) normals.push_back(part.turnToMesh.MultiplyVector(n));
+        if (hasUv) uv.insert(uv.end(), shape->uv_.begin(), shape->uv_.end());
+        for (int i : shape->triangles_) triangles.push_back(base + i);
+        vertex += part.vertexCount;
+        index += part.indexCount;
+    }
+    copyUpTo(vertices_.size(), triangles_.size());
+    auto mesh = std::make_unique<Mesh>();
+    mesh->SetName(Name());
+    mesh->SetVertices(std::move(vertices));
+    if (hasNormals) mesh->SetNormals(std::move(normals));
+    if (hasUv) mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
 }
 
 Mesh* Mesh::Primitive(PrimitiveType type) {

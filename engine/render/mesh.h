@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/math/bounds.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -19,6 +20,16 @@ enum class PrimitiveType { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plan
 // Every change bumps Version(), which the renderer watches to upload the mesh again.
 class Mesh : public Object {
 public:
+    // A built-in round shape (sphere, capsule, cylinder) merged into this mesh: the vertices and
+    // triangle indices it took and how it was placed, so that the mesh can be made again with
+    // fewer segments around each such part when it is drawn small.
+    struct RoundPart {
+        PrimitiveType type;
+        Matrix4x4 toMesh;      // the shape's points into this mesh
+        Matrix4x4 turnToMesh;  // its normals
+        size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
     const std::vector<Vector3>& Vertices() const { return vertices_; }
     const std::vector<Vector3>& Normals() const { return normals_; }
     const std::vector<Vector2>& UV() const { return uv_; }
@@ -33,6 +44,14 @@ public:
     void RecalculateNormals();  // smooth, from the faces around each vertex
     void RecalculateBounds();
     const Bounds& GetBounds() const { return bounds_; }
+    // Set after the arrays, in the order of their vertices; any later change of the arrays drops them.
+    void SetRoundParts(std::vector<RoundPart> parts);
+    const std::vector<RoundPart>& RoundParts() const { return roundParts_; }
+    // The largest radius around its own axis of a round part, in this mesh's units; 0 for none.
+    float RoundPartRadius() const { return roundPartRadius_; }
+    // This mesh with `segments` around each round part instead of kPrimitiveSegments, every other
+    // vertex and triangle as it is.
+    std::unique_ptr<Mesh> WithRoundSegments(int segments) const;
     std::uint64_t Version() const { return version_; }
 
     // The shared built-in mesh of this world (made on first use); none outside a world.
@@ -47,13 +66,19 @@ public:
     static std::unique_ptr<Mesh> Build(PrimitiveType type, int segments = kPrimitiveSegments);
 
 private:
-    void Changed() { ++version_; }
+    void Changed() {
+        ++version_;
+        roundParts_.clear();
+        roundPartRadius_ = 0;
+    }
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
     Bounds bounds_;
+    std::vector<RoundPart> roundParts_;
+    float roundPartRadius_ = 0;
     std::uint64_t version_ = 1;
 };
 

@@ -77,6 +77,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
         std::vector<Vector3> vertices, normals;
         std::vector<Vector2> uv;
         std::vector<int> triangles;
+        std::vector<Mesh::RoundPart> roundParts;
     };
     std::map<BatchKey, Batch> batches;
     std::vector<MeshRenderer*> merged;
@@ -132,6 +133,11 @@ int StaticMeshCombiner::Combine(const Options& with) {
             batch.triangles.resize(firstIndex + triangles.size());
             int* indices = batch.triangles.data() + firstIndex;
             for (size_t k = 0; k < triangles.size(); ++k) indices[k] = base + triangles[k];
+            // Remembered so that the merged mesh can be drawn with fewer segments when small.
+            PrimitiveType type{};
+            if (Mesh::IsPrimitive(mesh, type) &&
+                (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder))
+                batch.roundParts.push_back({type, toHost, turnToHost, first, count, firstIndex, triangles.size()});
         }
     }
     int number = 0;
@@ -141,6 +147,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
         mesh->SetNormals(std::move(batch.normals));
         mesh->SetUV(std::move(batch.uv));
         mesh->SetTriangles(std::move(batch.triangles));
+        mesh->SetRoundParts(std::move(batch.roundParts));
         GameObject* holder = GameObject::Create("Combined Mesh (" + std::to_string(number++) + ")");
         holder->SetLayer(key.layer);
         holder->transform->SetParent(host, false);

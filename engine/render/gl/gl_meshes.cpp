@@ -63,6 +63,16 @@ GlMesh* GlMeshes::Get(Mesh* mesh) {
 }
 
 GlMesh* GlMeshes::GetCoarse(Mesh* mesh, int segments) {
+    if (mesh && !mesh->RoundParts().empty() && segments < Mesh::kPrimitiveSegments) {
+        CoarseCopy& copy = coarseCopies_[{mesh, segments}];
+        // The same address may hold a new mesh after the old one went: the handle tells them apart.
+        if (!copy.mesh || copy.source.Get() != mesh || copy.version != mesh->Version()) {
+            copy.mesh = mesh->WithRoundSegments(segments);
+            copy.source = mesh;
+            copy.version = mesh->Version();
+        }
+        return Get(copy.mesh.get());
+    }
     PrimitiveType type{};
     if (segments >= Mesh::kPrimitiveSegments || !Mesh::IsPrimitive(mesh, type) ||
         (type != PrimitiveType::Sphere && type != PrimitiveType::Capsule && type != PrimitiveType::Cylinder))
@@ -73,6 +83,8 @@ GlMesh* GlMeshes::GetCoarse(Mesh* mesh, int segments) {
 }
 
 void GlMeshes::Purge() {
+    // First the copies of merged meshes that are gone, so that their own uploads go below.
+    std::erase_if(coarseCopies_, [](const auto& entry) { return !entry.second.source; });
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (!it->second.mesh) {
             Free(it->second);

@@ -35,7 +35,8 @@ public:
     // None for a mesh without triangles.
     GlMesh* Get(Mesh* mesh);
     // A built-in round shape (sphere, capsule, cylinder) with `segments` around its axis instead of
-    // the usual count, for when it is drawn small; any other mesh as it is.
+    // the usual count, for when it is drawn small; a merged mesh with its round parts so; any
+    // other mesh as it is.
     GlMesh* GetCoarse(Mesh* mesh, int segments);
     // Frees the copies of meshes that are gone.
     void Purge();
@@ -45,6 +46,14 @@ private:
     std::unordered_map<const Mesh*, GlMesh> meshes_;
     // The coarse shapes made so far, by shape and segment count.
     std::map<std::pair<int, int>, std::unique_ptr<Mesh>> coarse_;
+    // Merged meshes made again with fewer segments, by source and segment count; made when first
+    // drawn so, dropped with their source.
+    struct CoarseCopy {
+        Ref<Mesh> source;
+        std::uint64_t version = 0;
+        std::unique_ptr<Mesh> mesh;
+    };
+    std::map<std::pair<const Mesh*, int>, CoarseCopy> coarseCopies_;
 };
 
 }  // namespace engine

@@ -90,13 +90,16 @@ int SegmentsFor(float radius) {
 }
 
 // The radius of a round built-in shape around its axis, in world units (a pole's, not its length:
-// that alone sets how many segments its outline needs); `size` for any other mesh.
+// that alone sets how many segments its outline needs), or of a merged mesh's largest round part;
+// `size` for any other mesh.
 float RoundRadius(const Mesh* mesh, const Matrix4x4& model, float size) {
-    PrimitiveType type{};
-    if (!Mesh::IsPrimitive(mesh, type)) return size;
     auto stretch = [&model](int column) {
         return Vector3{model.m[column][0], model.m[column][1], model.m[column][2]}.Magnitude();
     };
+    // A merged mesh's largest round part sets the segments of all of them.
+    if (!mesh->RoundParts().empty()) return mesh->RoundPartRadius() * std::max({stretch(0), stretch(1), stretch(2)});
+    PrimitiveType type{};
+    if (!Mesh::IsPrimitive(mesh, type)) return size;
     // Sphere, cylinder and capsule are all 0.5 in radius; the last two round about their y axis.
     float across = std::max(stretch(0), stretch(2));
     if (type == PrimitiveType::Sphere) return 0.5f * std::max(across, stretch(1));
@@ -266,7 +269,15 @@ void GlSceneRenderer::Draw(Camera& camera, int targetWidth, int targetHeight) {
         // Small on screen, a round shape needs far fewer triangles to look the same.
         float pixels = size * pixelsPerUnit / (camera.orthographic ? 1.0f : std::max(distance, 1e-3f));
         if (pixels < kMinVisiblePixels) continue;
-        DrawCall draw{meshes_.GetCoarse(source, SegmentsFor(pixels)), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
+        // A merged mesh's round parts may lie anywhere in it: the nearest is taken to be as near
+        // as its bounds come.
+        int segments = SegmentsFor(pixels);
+        if (!source->RoundParts().empty()) {
+            const Vector3 nearest = Vector3::Min(Vector3::Max(eye, bounds.Min()), bounds.Max());
+            const float away = camera.orthographic ? 1.0f : std::max(Vector3::Distance(eye, nearest), 1e-3f);
+            segments = SegmentsFor(RoundRadius(source, renderer->transform->LocalToWorldMatrix(), size) * pixelsPerUnit / away);
+        }
+        DrawCall draw{meshes_.GetCoarse(source, segments), material, renderer->transform->LocalToWorldMatrix(), layer, distance,
                   blend, LitShader(material->Shader()),
                       // Outside the shadow map's box, the lookup would always find light.
                       renderer->receiveShadows && sun && lightBox.Sees(bounds), bounds};

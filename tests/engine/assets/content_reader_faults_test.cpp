@@ -191,3 +191,61 @@ TEST_F(ContentReaderFaultsTest, PrefabCyclesAreLoggedWithTheirChainAndTheInnerIn
 }
 
 }  // namespace
+
+namespace {
+
+// A prefab's "placements" make the instances that nodes of their own with the same transforms make.
+TEST_F(ContentReaderFaultsTest, Placements_EachEntryIsTheInstanceANodeWithItsTransformWouldBe) {
+    Write("Resources/Piece.prefab.json", R"({ "name": "Piece", "transform": { "rotation": [0, 30, 0], "scale": 5 },
+        "components": [ { "type": "FaultHolder", "count": 7 } ], "children": [ { "name": "Top" } ] })");
+    LoadObject(R"({ "name": "Holder", "children": [
+        { "name": "Listed", "children": [ { "prefab": "Piece", "name": "Post",
+            "placements": [ [1, 2, 3], [4, 5, 6, 0, 90, 0], [7, 8, 9, 10, 20, 45, 2, 3.5, 4] ] } ] },
+        { "name": "Separate", "children": [
+            { "prefab": "Piece", "name": "Post", "transform": { "position": [1, 2, 3] } },
+            { "prefab": "Piece", "name": "Post", "transform": { "position": [4, 5, 6], "rotation": [0, 90, 0] } },
+            { "prefab": "Piece", "name": "Post",
+              "transform": { "position": [7, 8, 9], "rotation": [10, 20, 45], "scale": [2, 3.5, 4] } } ] } ] })");
+
+    EXPECT_EQ(Logged().Count("Bad.scene.json"), 0);
+    Transform* listed = GameObject::Find("Holder")->transform->Find("Listed");
+    Transform* separate = GameObject::Find("Holder")->transform->Find("Separate");
+    ASSERT_EQ(listed->ChildCount(), 3);
+    ASSERT_EQ(separate->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Transform* a = listed->GetChild(i);
+        Transform* b = separate->GetChild(i);
+        EXPECT_EQ(a->gameObject->Name(), "Post");
+        // Exactly, not within the operators' tolerance.
+        const Vector3 pa = a->LocalPosition(), pb = b->LocalPosition(), sa = a->LocalScale(), sb = b->LocalScale();
+        const Quaternion ra = a->LocalRotation(), rb = b->LocalRotation();
+        EXPECT_TRUE(pa.x == pb.x && pa.y == pb.y && pa.z == pb.z) << i;
+        EXPECT_TRUE(ra.x == rb.x && ra.y == rb.y && ra.z == rb.z && ra.w == rb.w) << i;
+        EXPECT_TRUE(sa.x == sb.x && sa.y == sb.y && sa.z == sb.z) << i;
+        ASSERT_NE(a->gameObject->GetComponent<FaultHolder>(), nullptr);
+        EXPECT_EQ(a->gameObject->GetComponent<FaultHolder>()->count, 7);
+        EXPECT_NE(a->Find("Top"), nullptr);
+    }
+    // Three numbers leave the prefab's own turn and size.
+    EXPECT_EQ(listed->GetChild(0)->LocalScale(), Vector3(5, 5, 5));
+    EXPECT_EQ(listed->GetChild(0)->LocalRotation(), Quaternion::Euler(0, 30, 0));
+}
+
+TEST_F(ContentReaderFaultsTest, Placements_OfAnotherShapeAreLoggedAndSkippedAndTheRestPlaced) {
+    Write("Resources/Piece.prefab.json", R"({ "name": "Piece" })");
+    LoadObject(R"({ "name": "Holder", "children": [
+        { "prefab": "Piece", "name": "Post", "transform": { "position": [9, 9, 9] },
+          "placements": [ [1, 2], [1, 2, 3, 4], [1, "two", 3], [1, 1e30, 3], 5, [1, 2, 3] ] },
+        { "prefab": "Piece", "name": "Lone", "placements": { "at": [1, 2, 3] } } ] })");
+
+    EXPECT_EQ(Logged().Count("Bad.scene.json: Holder: transform does not apply to placements; ignored"), 1);
+    EXPECT_EQ(Logged().Count("Bad.scene.json: Holder: a placement is not 3, 6 or 9 numbers (position, rotation, scale); skipped"), 5);
+    EXPECT_EQ(Logged().Count("1e+30 is out of range"), 1);
+    EXPECT_EQ(Logged().Count("Bad.scene.json: Holder: placements is not a list; nothing placed"), 1);
+    Transform* holder = GameObject::Find("Holder")->transform;
+    ASSERT_EQ(holder->ChildCount(), 1);
+    EXPECT_EQ(holder->GetChild(0)->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
+}  // namespace

@@ -21,11 +21,11 @@ namespace {
 
 class StaticMeshCombinerTest : public testing_support::SceneFixture {
 protected:
-    MeshRenderer* Piece(Transform* group, Vector3 at, Material* material) {
+    MeshRenderer* Piece(Transform* group, Vector3 at, Material* material, const char* shape = "Cube") {
         GameObject* piece = Create("Piece");
         piece->transform->SetParent(group, false);
         piece->transform->SetPosition(at);
-        piece->AddComponent<MeshFilter>()->builtin = "Cube";
+        piece->AddComponent<MeshFilter>()->builtin = shape;
         auto* renderer = piece->AddComponent<MeshRenderer>();
         renderer->SetSharedMaterial(material);
         return renderer;
@@ -93,6 +93,61 @@ TEST_F(StaticMeshCombinerTest, PiecesOnOtherLayersOrWithOtherShadowsAreMergedApa
                       renderer->receiveShadows});
     const std::set<std::tuple<int, bool, bool>> expected = {{0, true, true}, {0, false, true}, {0, true, false}, {5, true, true}};
     EXPECT_EQ(kinds, expected);
+}
+
+TEST_F(StaticMeshCombinerTest, MergedRoundPiecesAreMadeAgainWithFewerSegmentsAndTheRestAsItWas) {
+    // Boxes between a turned, stretched ball and a column: made again with all their segments the
+    // mesh is the one merged; with 8 the boxes keep every vertex and triangle and the round pieces
+    // take the triangles of their coarse shapes, in the same place and size.
+    GameObject* group = Create("Group");
+    group->transform->SetPosition({1, 0, 2});
+    Piece(group->transform, {0, 0, 0}, &stone);
+    MeshRenderer* ball = Piece(group->transform, {3, 1, 0}, &stone, "Sphere");
+    ball->transform->SetLocalScale({2, 3, 2});
+    ball->transform->SetEulerAngles({0, 30, 0});
+    Piece(group->transform, {6, 0, 0}, &stone);
+    Piece(group->transform, {9, 0, 1}, &stone, "Cylinder")->transform->SetLocalScale({1, 4, 1});
+    auto* combiner = group->AddComponent<StaticMeshCombiner>();
+    ASSERT_EQ(combiner->Combine({}), 4);
+    ASSERT_EQ(combiner->CombinedMeshes().size(), 1u);
+    const Mesh& merged = *combiner->CombinedMeshes().front();
+    ASSERT_EQ(merged.RoundParts().size(), 2u);
+    // The ball's widest radius: 1.5 along its stretched axis.
+    EXPECT_NEAR(merged.RoundPartRadius(), 1.5f, 1e-4f);
+
+    auto same = [](const Mesh& a, const Mesh& b, size_t fromA, size_t fromB, size_t count, const std::string& what) {
+        for (size_t i = 0; i < count; ++i) {
+            ASSERT_LT(Vector3::Distance(a.Vertices()[fromA + i], b.Vertices()[fromB + i]), 1e-4f) << what << " vertex " << i;
+            ASSERT_LT(Vector3::Distance(a.Normals()[fromA + i], b.Normals()[fromB + i]), 1e-4f) << what << " normal " << i;
+            ASSERT_EQ(a.UV()[fromA + i], b.UV()[fromB + i]) << what << " uv " << i;
+        }
+    };
+    auto full = merged.WithRoundSegments(Mesh::kPrimitiveSegments);
+    ASSERT_EQ(full->Vertices().size(), merged.Vertices().size());
+    same(*full, merged, 0, 0, merged.Vertices().size(), "all segments");
+    EXPECT_EQ(full->Triangles(), merged.Triangles());
+
+    auto cube = Mesh::Build(PrimitiveType::Cube);
+    auto sphere = Mesh::Build(PrimitiveType::Sphere, 8), column = Mesh::Build(PrimitiveType::Cylinder, 8);
+    auto coarse = merged.WithRoundSegments(8);
+    const size_t boxVertices = cube->Vertices().size(), boxIndices = cube->Triangles().size();
+    ASSERT_EQ(coarse->Vertices().size(), 2 * boxVertices + sphere->Vertices().size() + column->Vertices().size());
+    ASSERT_EQ(coarse->Triangles().size(), 2 * boxIndices + sphere->Triangles().size() + column->Triangles().size());
+    const size_t secondBox = boxVertices + sphere->Vertices().size();
+    same(*coarse, merged, 0, 0, boxVertices, "first box");
+    same(*coarse, merged, secondBox, merged.RoundParts()[0].firstVertex + merged.RoundParts()[0].vertexCount, boxVertices,
+         "second box");
+    const size_t secondBoxIndex = boxIndices + sphere->Triangles().size();
+    for (size_t i = 0; i < boxIndices; ++i) {
+        EXPECT_EQ(coarse->Triangles()[i], merged.Triangles()[i]);
+        EXPECT_EQ(coarse->Triangles()[secondBoxIndex + i], cube->Triangles()[i] + static_cast<int>(secondBox));
+    }
+    for (size_t i = 0; i < sphere->Triangles().size(); ++i)
+        EXPECT_EQ(coarse->Triangles()[boxIndices + i], sphere->Triangles()[i] + static_cast<int>(boxVertices));
+    // Eight segments still reach the poles and the four sides: the same box around it all.
+    EXPECT_LT(Vector3::Distance(coarse->GetBounds().Min(), merged.GetBounds().Min()), 0.05f);
+    EXPECT_LT(Vector3::Distance(coarse->GetBounds().Max(), merged.GetBounds().Max()), 0.05f);
+    EXPECT_TRUE(coarse->RoundParts().empty());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/static_mesh_combiner.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/overlay.h"
@@ -630,6 +631,34 @@ TEST_F(WindowRenderTest, ShadowCastersTakeTheTrianglesTheirSizeInTexelsNeeds) {
     }
 }
 
+TEST_F(WindowRenderTest, MergedRoundCastersTakeTheSegmentsTheirLargestPieceNeeds) {
+    // Texels of about 10 cm: three merged balls 30 cm across cast with the fewest segments, as each
+    // would alone; with a 3 m ball among them, all cast with every segment.
+    auto sphereTriangles = [](int segments) {
+        return static_cast<int>(Mesh::Build(PrimitiveType::Sphere, segments)->Triangles().size() / 3);
+    };
+    auto* sun = Create("Sun")->AddComponent<Light>();
+    sun->transform->SetEulerAngles({50, -30, 0});
+    Material stone("Standard");
+    for (float bigBall : {0.0f, 3.0f}) {
+        GameObject* group = Create("Balls");
+        for (int i = 0; i < 3; ++i) {
+            GameObject* ball = Create("Ball");
+            ball->transform->SetParent(group->transform, false);
+            ball->transform->SetPosition({i - 1.0f, 0, 2});
+            ball->transform->SetLocalScale(Vector3::One() * (i == 2 && bigBall > 0 ? bigBall : 0.3f));
+            ball->AddComponent<MeshFilter>()->builtin = "Sphere";
+            ball->AddComponent<MeshRenderer>()->SetSharedMaterial(&stone);
+        }
+        ASSERT_EQ(group->AddComponent<StaticMeshCombiner>()->Combine({}), 3);
+        Frames(1);
+        EXPECT_EQ(window_.Renderer()->LastShadowCasterCount(), 1);
+        EXPECT_EQ(window_.Renderer()->LastShadowTriangleCount(), 3 * sphereTriangles(bigBall > 0 ? Mesh::kPrimitiveSegments : 8))
+            << (bigBall > 0 ? "with a big ball" : "small balls");
+        DestroyImmediate(group);
+    }
+}
+
 TEST_F(WindowRenderTest, AColumnCastWithFewerSegmentsThrowsItsShadowWhereItFalls) {
     // A column 1 m across before a white wall, the sun from the right and behind the camera: its
     // shadow is a band on the wall from 1.67 m to 0.52 m left of the middle, with edges in place.
@@ -944,6 +973,62 @@ TEST_F(WindowRenderTest, PanelsAndGradientsPartlyUnderOpaquePanelsShowTheSameAro
         EXPECT_NEAR(shot->GetPixel(940, y).r, expected, 2) << "tent row " << y;
         EXPECT_NEAR(shot->GetPixel(940, y).g, 100, 1) << "tent row " << y;
     }
+}
+
+TEST_F(WindowRenderTest, MergedRoundShapesDrawnSmallTakeFewerTrianglesAndKeepTheirSizeAndPlace) {
+    // Groups of a ball, a column and a box, each merged into one mesh: near the camera the round
+    // pieces keep all their segments; 120 m away, a few pixels across, they take the fewest and
+    // each ball still covers its disc where it stands; come near, all of them again.
+    camera_->farClipPlane = 500;
+    const float pixelsPerUnit = 360 / std::tan(30 * Mathf::Deg2Rad);  // at one unit away
+    auto triangles = [](PrimitiveType type, int segments) {
+        return static_cast<int>(Mesh::Build(type, segments)->Triangles().size() / 3);
+    };
+    auto groupTriangles = [&](int segments) {
+        return triangles(PrimitiveType::Sphere, segments) + triangles(PrimitiveType::Cylinder, segments) + 12;
+    };
+    struct Group {
+        Color color;
+        float distance;
+        float x;  // pixels right of the middle
+    };
+    const Group groups[] = {{Color::Red(), 8, -300}, {Color::Green(), 120, 0}, {Color::Yellow(), 120, 300}};
+    std::vector<std::unique_ptr<Material>> materials;
+    auto ballAt = [&](const Group& g) { return Vector3{g.x * g.distance / pixelsPerUnit, 0, g.distance - 5}; };
+    for (const Group& g : groups) {
+        materials.push_back(std::make_unique<Material>("Unlit"));
+        materials.back()->SetMainColor(g.color);
+        GameObject* group = Create("Group");
+        const char* shapes[] = {"Sphere", "Cylinder", "Cube"};
+        for (int i = 0; i < 3; ++i) {
+            GameObject* piece = Create(shapes[i]);
+            piece->transform->SetParent(group->transform, false);
+            // The column 3 m over the ball, the box 3 m under it.
+            piece->transform->SetPosition(ballAt(g) + Vector3{0, i == 0 ? 0.0f : i == 1 ? 3.0f : -3.0f, 0});
+            piece->AddComponent<MeshFilter>()->builtin = shapes[i];
+            piece->AddComponent<MeshRenderer>()->SetSharedMaterial(materials.back().get());
+        }
+        ASSERT_EQ(group->AddComponent<StaticMeshCombiner>()->Combine({}), 3);
+    }
+    Frames(1);
+    EXPECT_EQ(window_.Renderer()->LastDrawCount(), 3);
+    EXPECT_EQ(window_.Renderer()->LastTriangleCount(), groupTriangles(Mesh::kPrimitiveSegments) + 2 * groupTriangles(8));
+    auto shot = Shot();
+    for (const Group& g : groups) {
+        const float r = 0.5f * pixelsPerUnit / g.distance;
+        const Vector3 at = camera_->WorldToScreenPoint(ballAt(g));
+        const Color32 want = Color32::From(g.color);
+        // Around the ball only, clear of the column and the box.
+        const float half = 1.5f * pixelsPerUnit / g.distance;
+        const int covered = Count(*shot, Rect(at.x - half, 720 - at.y - half, 2 * half, 2 * half),
+                                  [&](Color32 p) { return Near(p, want, 8); });
+        EXPECT_NEAR(covered, Mathf::PI * r * r, Mathf::PI * r * r * 0.15f + 4) << "ball " << g.distance << " m away at " << g.x;
+    }
+    // Near the second group, with the others behind the camera or off to the side.
+    camera_->transform->SetPosition({0, 0, 100});
+    Frames(1);
+    EXPECT_EQ(window_.Renderer()->LastDrawCount(), 1);
+    EXPECT_EQ(window_.Renderer()->LastTriangleCount(), groupTriangles(Mesh::kPrimitiveSegments));
 }
 
 TEST_F(WindowRenderTest, ShapesTooSmallToCoverAPixelAreNotDrawn) {
