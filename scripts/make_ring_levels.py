@@ -182,7 +182,7 @@ def countryside(hills):
         woods += mm.blocks("WoodMap", cx, cz, 100, 100, mm.GREEN)
 
     dressing = {"name": "Countryside", "components": [{"type": "BatchScene"}], "children": placement_lists(parts)}
-    minimap = {"name": "MiniMap", "children": houses + woods + water + roads + fields}
+    minimap = {"name": "MiniMap", "children": mm.grouped(houses + woods + water + roads + fields)}
     return dressing, minimap
 
 

@@ -89,3 +89,22 @@ def road(name, x0, z0, x1, z1, width, colour=ROAD, stripe=False):
     heading = math.degrees(math.atan2(x1 - x0, z1 - z0))
     lay = strip if stripe else blocks
     return lay(name, (x0 + x1) / 2, (z0 + z1) / 2, width, length + width, colour, heading)
+
+
+def grouped(items):
+    """The blocks `blocks` and `strip` made, as one `MiniMapBlocks` list for each run of blocks of
+    one name and look, in their order (the map draws later blocks beneath earlier ones): the same
+    blocks, each four numbers (X, Z, heading, size) instead of an object of its own to read."""
+    out = []
+    for item in items:
+        (block,) = item["components"]
+        look = {"blockName": item["name"], "uiColor": block["uiColor"]}
+        if "mapSprite" in block:
+            look["mapSprite"] = block["mapSprite"]
+        x, _, z = item["transform"]["position"]
+        heading = item["transform"].get("rotation", [0, 0, 0])[1]
+        if not out or out[-1]["look"] != look:
+            out.append({"look": look, "blocks": []})
+        out[-1]["blocks"].append([x, z, heading, block["size"]])
+    return [{"name": run["look"]["blockName"] + "Blocks",
+             "components": [dict(type="MiniMapBlocks", **run["look"], blocks=run["blocks"])]} for run in out]

@@ -10,6 +10,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/time.h"
+#include "levels/ui/minimap/mini_map_blocks.h"
 #include "levels/ui/minimap/mini_map_kuai.h"
 #include "levels/ui/minimap/mini_map_point.h"
 #include "tests/support/scene_fixture.h"
@@ -236,6 +237,50 @@ TEST_F(MiniMapTest, MiniMapKuai_OneShapeBeneathTheIconsRemovedWhenDisabled) {
     Step(1);
     EXPECT_EQ(mini->kuais.size(), 1u);
     EXPECT_EQ(mini->map->ChildCount(), 2);
+}
+
+// A list of blocks wakes as the blocks it lists: each a child block of the list's look, placed and
+// sized by its entry, on the map in the list's order as blocks one after the other would be.
+TEST_F(MiniMapTest, MiniMapBlocks_MakeABlockOfTheirLookForEachEntry) {
+    auto* object = Create("Fields");
+    object->SetActive(false);
+    auto* list = object->AddComponent<MiniMapBlocks>();
+    list->blockName = "FieldMap";
+    list->uiColor = engine::Color(0.2f, 0.6f, 0.3f, 1);
+    list->blocks = {{40, -30, 30, 50}, {10, 20, 0, 8}};
+    object->SetActive(true);
+    Step(1);
+
+    ASSERT_EQ(object->transform->ChildCount(), 2);
+    ASSERT_EQ(mini->kuais.size(), 2u);
+    const struct {
+        float x, z, turn, size;
+    } expected[] = {{40, -30, -30, 50}, {10, 20, 0, 8}};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* child = object->transform->GetChild(i)->gameObject;
+        EXPECT_EQ(child->Name(), "FieldMap");
+        auto* block = child->GetComponent<MiniMapKuai>();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->size, expected[i].size);
+        EXPECT_EQ(block->uiColor, list->uiColor);
+        EXPECT_EQ(mini->kuais[i].Get(), block) << "registered in the list's order";
+        ASSERT_NE(block->inMiniMapUI, nullptr);
+        auto* shape = engine::RectTransform::Ensure(block->inMiniMapUI->gameObject);
+        EXPECT_NEAR(shape->LocalPosition().x, expected[i].x, 1e-3);
+        EXPECT_NEAR(shape->LocalPosition().y, expected[i].z, 1e-3);
+        EXPECT_NEAR(TurnZ(shape), expected[i].turn, 0.01);
+        EXPECT_EQ(shape->sizeDelta, engine::Vector2(expected[i].size, expected[i].size));
+        EXPECT_EQ(shape->gameObject->GetComponent<engine::Image>()->color, list->uiColor);
+    }
+    // The later block lies beneath the earlier one, as with blocks read one by one.
+    EXPECT_EQ(mini->map->GetChild(0), mini->kuais[1]->inMiniMapUI->transform);
+    const engine::Quaternion turned = object->transform->GetChild(0)->LocalRotation(), plain = object->transform->GetChild(1)->LocalRotation();
+    // Exactly the turn a block read with "rotation": [0, 30, 0] is given.
+    auto* reference = Create("Reference");
+    reference->transform->SetLocalRotation(engine::Quaternion::Euler(0, 30, 0));
+    const engine::Quaternion read = reference->transform->LocalRotation();
+    EXPECT_TRUE(turned.x == read.x && turned.y == read.y && turned.z == read.z && turned.w == read.w);
+    EXPECT_TRUE(plain.x == 0 && plain.y == 0 && plain.z == 0 && plain.w == 1);
 }
 
 // Blocks leaving in any order: every block still on the map keeps exactly one shape and one entry.
