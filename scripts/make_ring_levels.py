@@ -29,8 +29,9 @@ def yaw_towards(a, b):
     return math.degrees(math.atan2(b[0] - a[0], b[2] - a[2]))
 
 
-def spline(name, oid, points, next_ids=None, point_ids=None):
-    """A road: control points facing along the road; the last one carries its continuations."""
+def spline(name, oid, points, next_ids=None, point_ids=None, point_prefab=None):
+    """A road: control points facing along the road; the last one carries its continuations. With
+    `point_prefab`, the points between those that carry an id or continuations are placements."""
     children = []
     for i, p in enumerate(points):
         q = points[i + 1] if i + 1 < len(points) else None
@@ -44,6 +45,19 @@ def spline(name, oid, points, next_ids=None, point_ids=None):
         if point_ids and i in point_ids:
             child["id"] = point_ids[i]
         children.append(child)
+    if point_prefab:
+        # The plain points (no id, nothing but the point) as a list of placements of the point's
+        # prefab, in their order along the road.
+        def plain(child):
+            return "id" not in child and len(child["components"]) == 1
+        listed = [c for c in children if plain(c)]
+        if listed:
+            at = children.index(listed[0])
+            rest = [c for c in children if not plain(c)]
+            entry = {"prefab": point_prefab, "name": "P",
+                     "placements": [c["transform"]["position"] + c["transform"]["rotation"] for c in listed]}
+            assert children[at:at + len(listed)] == listed, "the plain points run in one stretch"
+            children = rest[:at] + [entry] + rest[at:]
     return {"name": name, "id": oid, "components": [{"type": "SplinePath"}], "children": children}
 
 
@@ -211,13 +225,16 @@ def plane_level():
 
     dressing, minimap = countryside(hills)
     scenery.append(dressing)
+    sky_point = "Level/Plane/SkyRoadPoint"
+    write_json(os.path.join(ROOT, sky_point + ".prefab.json"), {"name": "P", "components": [{"type": "SplineControlPoint"}]},
+               "A point of the plane's sky roads.")
     out = [(0, 40, -20 + 100 * i) for i in range(41)]
     back = [(300, 50, 4150), (600, 60, 3980)] + [(600, 60, 3880 - 100 * i) for i in range(42)] + [(300, 50, -300)]
     sky = {"name": "SkyRoads", "id": "skyRoads", "components": [
         {"type": "SkyRoads", "roads": [{"ref": "outRoad", "component": "SplinePath"},
                                        {"ref": "backRoad", "component": "SplinePath"}]}],
-        "children": [spline("OutRoad", "outRoad", out, ["back0"], {0: "out0"}),
-                     spline("BackRoad", "backRoad", back, ["out0"], {0: "back0"})]}
+        "children": [spline("OutRoad", "outRoad", out, ["back0"], {0: "out0"}, sky_point),
+                     spline("BackRoad", "backRoad", back, ["out0"], {0: "back0"}, sky_point)]}
 
     plane = {"prefab": "Plane/Plane", "id": "plane", "name": "Plane", "transform": {"position": [0, 0.35, -40]}}
     mission = {"name": "Mission", "children": [
