@@ -70,20 +70,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return {h.x / h.w, h.y / h.w, h.z / h.w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    const Vector4 h = *this * Vector4(p, 1);
-    return {h.x, h.y, h.z};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    const Vector4 h = *this * Vector4(v, 0);
-    return {h.x, h.y, h.z};
-}
-
-Vector4 Matrix4x4::operator*(Vector4 v) const {
-    return FromGlm(ToGlm(*this) * ToGlm(v));
-}
-
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return FromGlm(ToGlm(a) * ToGlm(b));
 }

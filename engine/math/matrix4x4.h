@@ -21,10 +21,20 @@ struct Matrix4x4 {
 
     Matrix4x4 Inverse() const;  // the zero matrix when this one has no inverse
     Matrix4x4 Transpose() const;
-    Vector3 MultiplyPoint(Vector3 p) const;        // with perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 p) const;     // affine
-    Vector3 MultiplyVector(Vector3 v) const;       // no translation
-    Vector4 operator*(Vector4 v) const;
+    Vector3 MultiplyPoint(Vector3 p) const;  // with perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const {  // affine
+        const Vector4 h = *this * Vector4(p, 1);
+        return {h.x, h.y, h.z};
+    }
+    Vector3 MultiplyVector(Vector3 v) const {  // no translation
+        const Vector4 h = *this * Vector4(v, 0);
+        return {h.x, h.y, h.z};
+    }
+    // Inline, summed in GLM's order (columns 0+1 and 2+3, then both), so results are the same bits.
+    Vector4 operator*(Vector4 v) const {
+        return (Column(0) * v.x + Column(1) * v.y) + (Column(2) * v.z + Column(3) * v.w);
+    }
+    Vector4 Column(int i) const { return {m[i][0], m[i][1], m[i][2], m[i][3]}; }
     Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
     const float* Data() const { return &m[0][0]; }
 };

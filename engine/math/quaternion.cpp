@@ -118,12 +118,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return dot > 1.0f - kSameRotationEpsilon ? 0.0f : 2.0f * std::acos(dot) * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(Dot(*this, *this));
-    if (length < 1e-5f) return Identity();
-    return {x / length, y / length, z / length, w / length};
-}
-
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     const Quaternion q = Normalized();
     const float sinHalf = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
@@ -134,14 +128,6 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     }
     degrees = 2.0f * std::atan2(sinHalf, q.w) * Mathf::Rad2Deg;
     axis = Vector3{q.x, q.y, q.z} / sinHalf;
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return FromGlm(ToGlm(a) * ToGlm(b));
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    return FromGlm(ToGlm(q) * ToGlm(v));
 }
 
 bool operator==(Quaternion a, Quaternion b) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/math/vector.h"
 
+#include <cmath>
+
 namespace engine {
 
 // Rotations. Euler angles are degrees composed roll about z, then pitch about x, then yaw about y.
@@ -24,12 +26,26 @@ struct Quaternion {
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
     Vector3 EulerAngles() const;  // each angle in [0, 360)
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        const float length = std::sqrt(Dot(*this, *this));
+        if (length < 1e-5f) return Identity();
+        return {x / length, y / length, z / length, w / length};
+    }
     void ToAngleAxis(float& degrees, Vector3& axis) const;
 };
 
-Quaternion operator*(Quaternion a, Quaternion b);
-Vector3 operator*(Quaternion q, Vector3 v);
+// Inline, and the very arithmetic GLM does (so results are the same bits as before): these run in
+// every placement and wheel step.
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    const Vector3 axis{q.x, q.y, q.z};
+    const Vector3 uv = Vector3::Cross(axis, v);
+    const Vector3 uuv = Vector3::Cross(axis, uv);
+    return v + ((uv * q.w) + uuv) * 2.0f;
+}
 inline Quaternion& operator*=(Quaternion& a, Quaternion b) { return a = a * b; }
 bool operator==(Quaternion a, Quaternion b);  // same rotation within a small angle
 inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }

@@ -10,16 +10,6 @@ namespace engine {
 
 namespace {
 
-// Below this length a vector has no usable direction.
-constexpr float kNormalizeEpsilon = 1e-5f;
-
-// Shared by every vector type, so that the 2, 3 and 4 component versions cannot drift apart.
-template <class V>
-V NormalizedOf(V v) {
-    const float magnitude = std::sqrt(v.SqrMagnitude());
-    return magnitude > kNormalizeEpsilon ? v / magnitude : V{};
-}
-
 template <class V>
 V LerpOf(V a, V b, float t) {
     return a + (b - a) * t;
@@ -31,11 +21,6 @@ V MoveTowardsOf(V current, V target, float maxDelta) {
     const float distance = std::sqrt(offset.SqrMagnitude());
     if (distance <= maxDelta || distance == 0) return target;
     return current + offset * (maxDelta / distance);
-}
-
-template <class V>
-bool ApproximatelyEqual(V a, V b) {
-    return (a - b).SqrMagnitude() < 1e-10f;
 }
 
 template <class V>
@@ -53,15 +38,6 @@ Vector3 RotateDirection(Vector3 from, Vector3 to, float radians) {
 
 }  // namespace
 
-float Vector2::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-Vector2 Vector2::Normalized() const {
-    return NormalizedOf(*this);
-}
-float Vector2::Distance(Vector2 a, Vector2 b) {
-    return (a - b).Magnitude();
-}
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
     return LerpOf(a, b, Mathf::Clamp01(t));
 }
@@ -92,20 +68,6 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, 
     return SmoothDampOf(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Vector3::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-Vector3 Vector3::Normalized() const {
-    return NormalizedOf(*this);
-}
-
-Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float Vector3::Distance(Vector3 a, Vector3 b) {
-    return (a - b).Magnitude();
-}
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return LerpOf(a, b, Mathf::Clamp01(t));
 }
@@ -117,7 +79,7 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
     const float lengthA = a.Magnitude();
     const float lengthB = b.Magnitude();
-    if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return LerpOf(a, b, t);
+    if (lengthA < detail::kNormalizeEpsilon || lengthB < detail::kNormalizeEpsilon) return LerpOf(a, b, t);
     const Vector3 directionA = a / lengthA;
     const Vector3 directionB = b / lengthB;
     const float radians = Angle(directionA, directionB) * Mathf::Deg2Rad;
@@ -132,7 +94,7 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
                                float maxMagnitudeDelta) {
     const float lengthCurrent = current.Magnitude();
     const float lengthTarget = target.Magnitude();
-    if (lengthCurrent < kNormalizeEpsilon || lengthTarget < kNormalizeEpsilon)
+    if (lengthCurrent < detail::kNormalizeEpsilon || lengthTarget < detail::kNormalizeEpsilon)
         return MoveTowards(current, target, maxMagnitudeDelta);
     const Vector3 directionCurrent = current / lengthCurrent;
     const Vector3 directionTarget = target / lengthTarget;
@@ -183,77 +145,8 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
     return SmoothDampOf(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Vector4::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
 Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {
     return LerpOf(a, b, Mathf::Clamp01(t));
-}
-
-Vector2 operator+(Vector2 a, Vector2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Vector2 operator-(Vector2 a, Vector2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Vector2 operator-(Vector2 a) {
-    return {-a.x, -a.y};
-}
-Vector2 operator*(Vector2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-Vector2 operator*(float s, Vector2 a) {
-    return a * s;
-}
-Vector2 operator/(Vector2 a, float s) {
-    return {a.x / s, a.y / s};
-}
-bool operator==(Vector2 a, Vector2 b) {
-    return ApproximatelyEqual(a, b);
-}
-
-Vector3 operator+(Vector3 a, Vector3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vector3 operator-(Vector3 a, Vector3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vector3 operator-(Vector3 a) {
-    return {-a.x, -a.y, -a.z};
-}
-Vector3 operator*(Vector3 a, float s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-Vector3 operator*(float s, Vector3 a) {
-    return a * s;
-}
-Vector3 operator/(Vector3 a, float s) {
-    return {a.x / s, a.y / s, a.z / s};
-}
-bool operator==(Vector3 a, Vector3 b) {
-    return ApproximatelyEqual(a, b);
-}
-
-Vector4 operator+(Vector4 a, Vector4 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-Vector4 operator-(Vector4 a, Vector4 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-Vector4 operator-(Vector4 a) {
-    return {-a.x, -a.y, -a.z, -a.w};
-}
-Vector4 operator*(Vector4 a, float s) {
-    return {a.x * s, a.y * s, a.z * s, a.w * s};
-}
-Vector4 operator*(float s, Vector4 a) {
-    return a * s;
-}
-Vector4 operator/(Vector4 a, float s) {
-    return {a.x / s, a.y / s, a.z / s, a.w / s};
-}
-bool operator==(Vector4 a, Vector4 b) {
-    return ApproximatelyEqual(a, b);
 }
 
 }  // namespace engine
