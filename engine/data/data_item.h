@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/color.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,8 @@ public:
 
     // Sets or replaces a field; used by the store while loading.
     void Set(std::string name, DataValue value);
+    // Room for this many fields, so that setting them one by one moves none.
+    void Reserve(std::size_t fields) { fields_.reserve(fields); }
 
 private:
     std::string key_;

@@ -298,6 +298,7 @@ bool DataStore::LoadFromText(std::string_view jsonText, const std::string& sourc
             continue;
         }
         DataItem loaded(key, schema->name);
+        loaded.Reserve(item.size() - 1);  // all but the schema's name
         for (auto& [fieldName, value] : item.items()) {
             if (fieldName == kSchemaMember) continue;
             const DataFieldDef* def = schema->FindField(fieldName);
