@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 #include "engine/assets/resources.h"
@@ -28,13 +29,13 @@ bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
         Log::Error(file_ + ": file not found (" + path + ")");
         return false;
     }
-    std::string text;
     in.seekg(0, std::ios::end);
-    text.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    const auto size = static_cast<size_t>(std::max<std::streamoff>(0, in.tellg()));
     in.seekg(0, std::ios::beg);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    out = ParseJsonText(text);
+    // Not cleared first: the read fills it, and clearing a level file costs an instruction a byte.
+    auto text = std::make_unique_for_overwrite<char[]>(size);
+    in.read(text.get(), static_cast<std::streamsize>(size));
+    out = ParseJsonText(std::string_view(text.get(), static_cast<size_t>(in.gcount())));
     if (out.is_discarded() || !out.is_object()) {
         Log::Error(file_ + ": malformed content file, nothing loaded");
         return false;
