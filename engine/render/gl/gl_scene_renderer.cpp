@@ -34,10 +34,12 @@ constexpr float kFlatHalfHeight = 0.025f;
 // not drawn. A caster smaller than this many shadow-map texels leaves no shadow worth one.
 constexpr float kMinVisiblePixels = 0.75f;
 constexpr float kMinCasterTexels = 0.75f;
-// The drawing is handed to the driver in parts of about this many triangles: a software
-// rasteriser then draws one part while the next is sorted into tiles, and holds less of a big
-// frame's sorted triangles at once (the plane's view about 10 MB less) at the same frame time.
-constexpr int kTrianglesPerHandOver = 4000;
+// A big view's drawing is handed to the driver in parts of about this many triangles: a software
+// rasteriser then draws one part while the next is sorted into tiles, and holds less of the
+// frame's sorted triangles at once (the plane's view about 9 MB less) at the same frame time.
+// Smaller parts gain nothing more, and each costs a tile list of its own: a view of fewer
+// triangles goes whole.
+constexpr int kTrianglesPerHandOver = 12000;
 
 enum class Blend { Opaque, Alpha, Additive };
 
