@@ -187,8 +187,6 @@ void Cast(PhysicsWorld& world, const btVector3& from, const btVector3& to, const
           Report&& report) {
     Candidates candidates;
     FindCandidates(world, from, to, candidates);
-    btTransform fromPose(btQuaternion::getIdentity(), from);
-    btTransform toPose(btQuaternion::getIdentity(), to);
     float limit = 1;
     auto test = [&](const btCollisionObject* object, ColliderProxy* collider, const btCollisionShape* shape,
                     const btTransform& placed) {
@@ -201,6 +199,9 @@ void Cast(PhysicsWorld& world, const btVector3& from, const btVector3& to, const
         } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
             hit = RayOnBall(*static_cast<const btSphereShape*>(shape), placed, from, to, fraction, normal);
         } else if (!MeshRay(collider, shape, placed, from, to, fraction, normal, triangle, hit)) {
+            // Only shapes without an exact test of their own need the ray as poses.
+            const btTransform fromPose(btQuaternion::getIdentity(), from);
+            const btTransform toPose(btQuaternion::getIdentity(), to);
             SingleShape single;
             single.placed = placed;
             single.m_closestHitFraction = limit;

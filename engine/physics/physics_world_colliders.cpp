@@ -10,12 +10,14 @@
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/physics_proxies.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/placement_chain.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
 namespace {
 
 using detail::BodyProxy;
+using detail::ChainChangedSince;
 using detail::ColliderProxy;
 using detail::ProxyRole;
 using detail::ToBullet;
@@ -42,14 +44,6 @@ void RelativePlacement(const Transform* collider, const Transform* body, Vector3
         rotation = t->LocalRotation() * rotation;
     }
     position = Vector3::Scale(body->LossyScale(), position);
-}
-
-// Whether a transform from `collider` up to (not including) `body` was placed or reparented after
-// `stamp`, or `body` is no longer above it.
-bool ChainChangedSince(const Transform* collider, const Transform* body, std::uint64_t stamp) {
-    for (const Transform* t = collider; t != body; t = t->Parent())
-        if (!t || t->PlacementStamp() > stamp) return true;
-    return false;
 }
 
 btTransform ChildTransform(const ColliderProxy& c) {

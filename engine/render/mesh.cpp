@@ -56,6 +56,66 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
     Changed();
 }
 
+void Mesh::Reserve(size_t vertexCount, size_t indexCount) {
+    vertices_.reserve(vertices_.size() + vertexCount);
+    normals_.reserve(vertices_.size() + vertexCount);
+    uv_.reserve(vertices_.size() + vertexCount);
+    triangles_.reserve(triangles_.size() + indexCount);
+}
+
+namespace {
+
+// `t` times (p, w): w 1 for a point, 0 for a direction (the matrix is column-major). Inlined into
+// the loops over a merged level's vertices.
+[[gnu::always_inline]] inline Vector3 Affine(const Matrix4x4& t, const Vector3& p, float w) {
+    return {t.m[0][0] * p.x + t.m[1][0] * p.y + t.m[2][0] * p.z + t.m[3][0] * w,
+            t.m[0][1] * p.x + t.m[1][1] * p.y + t.m[2][1] * p.z + t.m[3][1] * w,
+            t.m[0][2] * p.x + t.m[1][2] * p.y + t.m[2][2] * p.z + t.m[3][2] * w};
+}
+
+}  // namespace
+
+bool Mesh::Append(const Mesh& piece, const Matrix4x4& toMesh, const Matrix4x4& turnToMesh) {
+    // Each array is copied whole and then worked on in place: no pass filling it first, and the
+    // piece's indices are checked in the same pass that moves them past this mesh's vertices.
+    const size_t first = vertices_.size(), firstIndex = triangles_.size();
+    const size_t count = piece.vertices_.size();
+    const auto& from = piece.triangles_;
+    triangles_.insert(triangles_.end(), from.begin(), from.end());
+    // Plain locals, so that the loop does not read the arrays' ends again after every store.
+    int* indices = triangles_.data() + firstIndex;
+    int* const end = indices + from.size();
+    const int base = static_cast<int>(first);
+    unsigned largest = 0;
+    for (; indices != end; ++indices) {
+        largest = std::max(largest, static_cast<unsigned>(*indices));
+        *indices += base;
+    }
+    const bool tooMany = first + count > static_cast<size_t>(std::numeric_limits<int>::max());
+    if (tooMany || (!from.empty() && largest >= count)) {
+        triangles_.resize(firstIndex);
+        Log::Error("Mesh " + Name() + ": the piece " + piece.Name() +
+                   " has a triangle past its vertices; left out of the merge");
+        return false;
+    }
+    normals_.resize(first);
+    uv_.resize(first);
+    vertices_.insert(vertices_.end(), piece.vertices_.begin(), piece.vertices_.end());
+    Vector3* points = vertices_.data() + first;
+    for (size_t k = 0; k < count; ++k) points[k] = Affine(toMesh, points[k], 1);
+    if (piece.normals_.size() == count) {
+        normals_.insert(normals_.end(), piece.normals_.begin(), piece.normals_.end());
+        Vector3* normals = normals_.data() + first;
+        for (size_t k = 0; k < count; ++k) normals[k] = Affine(turnToMesh, normals[k], 0);
+    } else {
+        normals_.resize(first + count, Affine(turnToMesh, Vector3::Up(), 0));
+    }
+    if (piece.uv_.size() == count) uv_.insert(uv_.end(), piece.uv_.begin(), piece.uv_.end());
+    else uv_.resize(first + count, Vector2(0, 0));
+    ++version_;
+    return true;
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();

@@ -41,6 +41,13 @@ public:
     // vertices, logs one line and leaves the triangles unchanged.
     void SetTriangles(std::vector<int> triangles);
     void Clear();
+    // Room for this many more vertices and triangle indices, for a mesh put together by Append.
+    void Reserve(size_t vertexCount, size_t indexCount);
+    // Adds `piece`'s vertices placed by `toMesh` (its normals turned by `turnToMesh`, or its up
+    // turned for a piece without normals; no uv are zeros) and its triangles after this mesh's.
+    // A piece whose triangles name a vertex past its own logs one line and adds nothing. Keeps the
+    // round parts recorded so far; the bounds follow on RecalculateBounds once the pieces are in.
+    bool Append(const Mesh& piece, const Matrix4x4& toMesh, const Matrix4x4& turnToMesh);
     void RecalculateNormals();  // smooth, from the faces around each vertex
     void RecalculateBounds();
     const Bounds& GetBounds() const { return bounds_; }

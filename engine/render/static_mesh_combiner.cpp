@@ -14,14 +14,6 @@
 namespace engine {
 namespace {
 
-// `t` times (p, w): w 1 for a point, 0 for a direction (the matrix is column-major). Inlined into
-// the loop over a level's vertices.
-[[gnu::always_inline]] inline Vector3 Affine(const Matrix4x4& t, const Vector3& p, float w) {
-    return {t.m[0][0] * p.x + t.m[1][0] * p.y + t.m[2][0] * p.z + t.m[3][0] * w,
-            t.m[0][1] * p.x + t.m[1][1] * p.y + t.m[2][1] * p.z + t.m[3][1] * w,
-            t.m[0][2] * p.x + t.m[1][2] * p.y + t.m[2][2] * p.z + t.m[3][2] * w};
-}
-
 // Pieces are merged within square cells of the ground, so that a merged mesh stays small enough
 // for what lies off screen or outside the sun's shadow square to be left out of the drawing, yet
 // holds many pieces: cells of at least this side in metres, and at most this many along the
@@ -53,7 +45,9 @@ int StaticMeshCombiner::Combine(const Options& with) {
     Transform* host = gameObject->transform;
     struct Piece {
         MeshRenderer* renderer;
+        Mesh* mesh;
         Vector3 centre;
+        bool merged = false;
     };
     std::vector<Piece> pieces;
     // The cells start at the pieces' lowest corner, so a group smaller than a cell stays whole.
@@ -67,99 +61,67 @@ int StaticMeshCombiner::Combine(const Options& with) {
         cornerZ = pieces.empty() ? centre.z : std::min(cornerZ, centre.z);
         farX = pieces.empty() ? centre.x : std::max(farX, centre.x);
         farZ = pieces.empty() ? centre.z : std::max(farZ, centre.z);
-        pieces.push_back({renderer, centre});
+        pieces.push_back({renderer, mesh, centre, false});
     }
     const float cell = std::max(kSmallestCell, std::max(farX - cornerX, farZ - cornerZ) / kMostCellsAcross);
     auto cellOf = [cell](float coordinate) { return static_cast<int>(std::floor(coordinate / cell)); };
     struct Batch {
-        std::vector<MeshRenderer*> sources;
+        std::vector<Piece*> sources;
         size_t vertexCount = 0, indexCount = 0;
-        std::vector<Vector3> vertices, normals;
-        std::vector<Vector2> uv;
-        std::vector<int> triangles;
-        std::vector<Mesh::RoundPart> roundParts;
     };
     std::map<BatchKey, Batch> batches;
-    std::vector<MeshRenderer*> merged;
-    for (const auto& [renderer, centre] : pieces) {
+    for (Piece& piece : pieces) {
+        MeshRenderer* renderer = piece.renderer;
         Batch& batch = batches[{renderer->SharedMaterial(), renderer->gameObject->Layer(),
                                 static_cast<int>(renderer->shadowCastingMode), renderer->receiveShadows,
-                                cellOf(centre.x - cornerX), cellOf(centre.z - cornerZ)}];
-        Mesh* mesh = renderer->DrawnMesh();
-        batch.sources.push_back(renderer);
-        batch.vertexCount += mesh->Vertices().size();
-        batch.indexCount += mesh->Triangles().size();
-        merged.push_back(renderer);
+                                cellOf(piece.centre.x - cornerX), cellOf(piece.centre.z - cornerZ)}];
+        batch.sources.push_back(&piece);
+        batch.vertexCount += piece.mesh->Vertices().size();
+        batch.indexCount += piece.mesh->Triangles().size();
     }
     // Worked out once, not per vertex: an inverse is dear and the host does not move meanwhile.
     const Matrix4x4 worldToHost = host->WorldToLocalMatrix();
     const Quaternion worldToHostRotation = Quaternion::Inverse(host->Rotation());
+    int number = 0;
     for (auto& [key, batch] : batches) {
+        auto mesh = std::make_unique<Mesh>();
         // Sized exactly: the merged mesh keeps these arrays for as long as the level runs.
-        batch.vertices.reserve(batch.vertexCount);
-        batch.normals.reserve(batch.vertexCount);
-        batch.uv.reserve(batch.vertexCount);
-        batch.triangles.reserve(batch.indexCount);
-        for (MeshRenderer* renderer : batch.sources) {
-            Mesh* mesh = renderer->DrawnMesh();
-            Transform* source = renderer->gameObject->transform;
-            const size_t first = batch.vertices.size();
-            const int base = static_cast<int>(first);
-            const bool hasNormals = mesh->Normals().size() == mesh->Vertices().size();
-            const bool hasUv = mesh->UV().size() == mesh->Vertices().size();
+        mesh->Reserve(batch.vertexCount, batch.indexCount);
+        std::vector<Mesh::RoundPart> roundParts;
+        for (Piece* piece : batch.sources) {
+            Transform* source = piece->renderer->gameObject->transform;
             // One matrix for the points and one for the normals per piece: a level's dressing is
             // some hundred thousand vertices.
             const Matrix4x4 toHost = worldToHost * source->LocalToWorldMatrix();
             const Matrix4x4 turnToHost = Matrix4x4::Rotate(worldToHostRotation * source->Rotation());
-            const auto& vertices = mesh->Vertices();
-            const size_t count = vertices.size();
-            // Written in place into arrays sized for the piece (capacity is reserved above).
-            batch.vertices.resize(first + count);
-            batch.normals.resize(first + count);
-            Vector3* points = batch.vertices.data() + first;
-            Vector3* normals = batch.normals.data() + first;
-            for (size_t k = 0; k < count; ++k) points[k] = Affine(toHost, vertices[k], 1);
-            if (hasNormals) {
-                const Vector3* from = mesh->Normals().data();
-                for (size_t k = 0; k < count; ++k) normals[k] = Affine(turnToHost, from[k], 0);
-            } else {
-                const Vector3 up = Affine(turnToHost, Vector3::Up(), 0);
-                std::fill(normals, normals + count, up);
-            }
-            if (hasUv) batch.uv.insert(batch.uv.end(), mesh->UV().begin(), mesh->UV().end());
-            else batch.uv.resize(batch.uv.size() + count, Vector2(0, 0));
-            const auto& triangles = mesh->Triangles();
-            const size_t firstIndex = batch.triangles.size();
-            batch.triangles.resize(firstIndex + triangles.size());
-            int* indices = batch.triangles.data() + firstIndex;
-            for (size_t k = 0; k < triangles.size(); ++k) indices[k] = base + triangles[k];
+            const size_t first = mesh->Vertices().size(), firstIndex = mesh->Triangles().size();
+            if (!mesh->Append(*piece->mesh, toHost, turnToHost)) continue;
+            piece->merged = true;
             // Remembered so that the merged mesh can be drawn with fewer segments when small.
             PrimitiveType type{};
-            if (Mesh::IsPrimitive(mesh, type) &&
+            if (Mesh::IsPrimitive(piece->mesh, type) &&
                 (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder))
-                batch.roundParts.push_back({type, toHost, turnToHost, first, count, firstIndex, triangles.size()});
+                roundParts.push_back({type, toHost, turnToHost, first, mesh->Vertices().size() - first, firstIndex,
+                                      mesh->Triangles().size() - firstIndex});
         }
-    }
-    int number = 0;
-    for (auto& [key, batch] : batches) {
-        auto mesh = std::make_unique<Mesh>();
-        mesh->SetVertices(std::move(batch.vertices));
-        mesh->SetNormals(std::move(batch.normals));
-        mesh->SetUV(std::move(batch.uv));
-        mesh->SetTriangles(std::move(batch.triangles));
-        mesh->SetRoundParts(std::move(batch.roundParts));
+        mesh->RecalculateBounds();
+        mesh->SetRoundParts(std::move(roundParts));
         GameObject* holder = GameObject::Create("Combined Mesh (" + std::to_string(number++) + ")");
         holder->SetLayer(key.layer);
         holder->transform->SetParent(host, false);
         holder->AddComponent<MeshFilter>()->SetSharedMesh(mesh.get());
         auto* renderer = holder->AddComponent<MeshRenderer>();
-        const MeshRenderer* first = batch.sources.front();
+        const MeshRenderer* first = batch.sources.front()->renderer;
         renderer->materials = first->materials;
         renderer->shadowCastingMode = first->shadowCastingMode;
         renderer->receiveShadows = first->receiveShadows;
         meshes_.push_back(std::move(mesh));
     }
-    for (MeshRenderer* renderer : merged) {
+    int count = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.merged) continue;
+        ++count;
+        MeshRenderer* renderer = piece.renderer;
         if (!options.removeLeftovers) {
             renderer->SetEnabled(false);
             continue;
@@ -168,7 +130,7 @@ int StaticMeshCombiner::Combine(const Options& with) {
         DestroyImmediate(renderer);
         if (auto* filter = source->GetComponent<MeshFilter>()) DestroyImmediate(filter);
     }
-    return static_cast<int>(merged.size());
+    return count;
 }
 
 }  // namespace engine

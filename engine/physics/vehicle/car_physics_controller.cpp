@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/placement_chain.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/vehicle/car_physics_audio.h"
 #include "engine/physics/vehicle/car_physics_trailer.h"
@@ -201,7 +203,8 @@ void CarPhysicsController::ApplyToWheels() {
     bool centreKnown = false;
     float centre = 0;
     const bool idle = idleSeconds_ >= kIdleHoldAfter && speed < kIdleHoldSpeed * 3.6f;
-    for (auto& wheel : wheels) {
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const CarPhysicsWheel& wheel = wheels[i];
         WheelCollider* w = wheel.wheelCollider.Get();
         if (!w) continue;
         // The engine cannot turn a spinning wheel past its top revolutions.
@@ -230,15 +233,24 @@ void CarPhysicsController::ApplyToWheels() {
             centre = body_ ? body_->CenterOfMass().z : 0;
             centreKnown = true;
         }
-        w->steerAngle = wheel.steer ? steer_ * steerAngle * SteerSide(*w, centre) : 0;
+        w->steerAngle = wheel.steer ? steer_ * steerAngle * SteerSide(i, *w, centre) : 0;
     }
     if (CarPhysicsTrailer* trailer = attachedTrailer.Get()) trailer->FollowTruck(*this);
 }
 
-float CarPhysicsController::SteerSide(const WheelCollider& wheel, float centre) const {
+float CarPhysicsController::SteerSide(size_t index, const WheelCollider& wheel, float centre) {
+    if (steerSides_.size() != wheels.size()) steerSides_.assign(wheels.size(), {});
+    KnownSteerSide& known = steerSides_[index];
+    if (known.wheel == &wheel && std::memcmp(&known.centre, &centre, sizeof centre) == 0 &&
+        !detail::ChainChangedSince(wheel.transform, transform, known.at))
+        return known.side;
+    known.wheel = &wheel;
+    known.centre = centre;
+    known.at = Transform::PlacementClock();
     // A steered wheel behind the centre of mass turns the other way, as on a forklift, so that a
     // right steer turns the car right whichever axle steers.
-    return transform->InverseTransformPoint(wheel.transform->Position()).z < centre ? -1.0f : 1.0f;
+    known.side = transform->InverseTransformPoint(wheel.transform->Position()).z < centre ? -1.0f : 1.0f;
+    return known.side;
 }
 
 void CarPhysicsController::LeanChassis(float dt) {

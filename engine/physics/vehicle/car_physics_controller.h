@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -88,8 +90,9 @@ private:
     // The current gear's ratio through the final drive; RunEngine keeps the gear in range.
     float GearRatio() const;
     void ApplyToWheels();
-    // 1 for a steered wheel ahead of the centre of mass (`centre`, along the body's z), -1 behind it.
-    float SteerSide(const WheelCollider& wheel, float centre) const;
+    // 1 for a steered wheel ahead of the centre of mass (`centre`, along the body's z), -1 behind it;
+    // `index` is the wheel's place in `wheels`.
+    float SteerSide(size_t index, const WheelCollider& wheel, float centre);
     void LeanChassis(float dt);
 
     Rigidbody* body_ = nullptr;
@@ -102,6 +105,15 @@ private:
     float idleSeconds_ = 0;  // since the last gas, brake or handbrake
     Vector3 lastVelocity_;
     Vector3 lean_;
+    // Each steered wheel's side, worked out again only when the transforms between it and the body
+    // or the centre of mass changed: a wheel stays where it is on a moving car.
+    struct KnownSteerSide {
+        const WheelCollider* wheel = nullptr;
+        float centre = 0;
+        std::uint64_t at = 0;  // placement clock when worked out
+        float side = 1;
+    };
+    std::vector<KnownSteerSide> steerSides_;
 };
 
 }  // namespace engine

@@ -150,4 +150,32 @@ TEST_F(StaticMeshCombinerTest, MergedRoundPiecesAreMadeAgainWithFewerSegmentsAnd
     EXPECT_TRUE(coarse->RoundParts().empty());
 }
 
+TEST_F(StaticMeshCombinerTest, APieceWhoseTrianglesNameVerticesItLacksIsLeftOutAndDrawnOnItsOwn) {
+    // Its triangles were set for four vertices, then it was given three: merged, its last index
+    // would name a vertex of the next piece or none at all.
+    Mesh broken;
+    broken.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    broken.SetTriangles({0, 2, 1, 1, 2, 3});
+    broken.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    GameObject* group = Create("Group");
+    Piece(group->transform, {0, 0, 0}, &stone);
+    MeshRenderer* odd = Piece(group->transform, {2, 0, 0}, &stone);
+    odd->GetComponent<MeshFilter>()->SetSharedMesh(&broken);
+    Piece(group->transform, {4, 0, 0}, &stone);
+    auto* combiner = group->AddComponent<StaticMeshCombiner>();
+    EXPECT_EQ(combiner->Combine({}), 2);
+    ASSERT_EQ(combiner->CombinedMeshes().size(), 1u);
+    const Mesh& merged = *combiner->CombinedMeshes().front();
+    auto cube = Mesh::Build(PrimitiveType::Cube);
+    EXPECT_EQ(merged.Vertices().size(), 2 * cube->Vertices().size());
+    ASSERT_EQ(merged.Triangles().size(), 2 * cube->Triangles().size());
+    for (int index : merged.Triangles()) EXPECT_LT(index, static_cast<int>(merged.Vertices().size()));
+    EXPECT_LT(Vector3::Distance(merged.GetBounds().Min(), {-0.5f, -0.5f, -0.5f}), 1e-5f);
+    EXPECT_LT(Vector3::Distance(merged.GetBounds().Max(), {4.5f, 0.5f, 0.5f}), 1e-5f);
+    // The broken piece keeps its own renderer, the others lost theirs to the merge.
+    EXPECT_EQ(odd->GetComponent<MeshFilter>()->SharedMesh(), &broken);
+    EXPECT_EQ(group->GetComponentsInChildren<MeshRenderer>().size(), 2u);
+    EXPECT_EQ(Logged().Count("left out of the merge"), 1);
+}
+
 }  // namespace
