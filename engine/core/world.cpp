@@ -300,7 +300,11 @@ void World::RunPendingDestroys() {
 }
 
 void World::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
+    // A component is told by its registered type, not by dynamic_cast with its type-name compares
+    // across the shared libraries: a merge destroys a renderer and a filter for every piece.
+    if (const TypeInfo* type = object->GetType(); type && type->IsA(Component::StaticType()))
+        DestroyComponentNow(static_cast<Component*>(object));
+    else if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
     else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
     else object->ClearLifeline();
 }

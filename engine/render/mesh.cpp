@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -82,17 +83,34 @@ bool Mesh::Append(const Mesh& piece, const Matrix4x4& toMesh, const Matrix4x4& t
     const size_t count = piece.vertices_.size();
     const auto& from = piece.triangles_;
     triangles_.insert(triangles_.end(), from.begin(), from.end());
-    // Plain locals, so that the loop does not read the arrays' ends again after every store.
+    // Four indices at a time (a merged level has some hundred thousand), in unsigned arithmetic so
+    // that a bad index cannot overflow before it is found.
+    using Lanes = unsigned __attribute__((vector_size(16)));
+    using Mask = int __attribute__((vector_size(16)));
+    constexpr size_t kLanes = sizeof(Lanes) / sizeof(unsigned);
     int* indices = triangles_.data() + firstIndex;
-    int* const end = indices + from.size();
-    const int base = static_cast<int>(first);
-    unsigned largest = 0;
-    for (; indices != end; ++indices) {
-        largest = std::max(largest, static_cast<unsigned>(*indices));
-        *indices += base;
+    const size_t indexCount = from.size();
+    const auto base = static_cast<unsigned>(first);
+    const auto pieceCount = static_cast<unsigned>(std::min(count, static_cast<size_t>(~0u)));
+    const Lanes bases = Lanes{} + base, limits = Lanes{} + pieceCount;
+    Mask past{};
+    size_t k = 0;
+    for (; k + kLanes <= indexCount; k += kLanes) {
+        Lanes lanes;
+        std::memcpy(&lanes, indices + k, sizeof lanes);
+        past |= lanes >= limits;
+        lanes += bases;
+        std::memcpy(indices + k, &lanes, sizeof lanes);
+    }
+    bool bad = false;
+    for (size_t lane = 0; lane < kLanes; ++lane) bad |= past[lane] != 0;
+    for (; k < indexCount; ++k) {
+        const auto index = static_cast<unsigned>(indices[k]);
+        bad |= index >= pieceCount;
+        indices[k] = static_cast<int>(index + base);
     }
     const bool tooMany = first + count > static_cast<size_t>(std::numeric_limits<int>::max());
-    if (tooMany || (!from.empty() && largest >= count)) {
+    if (tooMany || bad) {
         triangles_.resize(firstIndex);
         Log::Error("Mesh " + Name() + ": the piece " + piece.Name() +
                    " has a triangle past its vertices; left out of the merge");

@@ -151,16 +151,22 @@ TEST_F(StaticMeshCombinerTest, MergedRoundPiecesAreMadeAgainWithFewerSegmentsAnd
 }
 
 TEST_F(StaticMeshCombinerTest, APieceWhoseTrianglesNameVerticesItLacksIsLeftOutAndDrawnOnItsOwn) {
-    // Its triangles were set for four vertices, then it was given three: merged, its last index
-    // would name a vertex of the next piece or none at all.
-    Mesh broken;
-    broken.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-    broken.SetTriangles({0, 2, 1, 1, 2, 3});
-    broken.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    // Their triangles were set for four vertices, then they were given three: merged, the last
+    // index would name a vertex of the next piece or none at all. The bad index comes among the
+    // first four of one and last of the other.
+    Mesh early, late;
+    for (auto& [mesh, triangles] : {std::pair<Mesh*, std::vector<int>>{&early, {1, 2, 3, 0, 2, 1}},
+                                    std::pair<Mesh*, std::vector<int>>{&late, {0, 2, 1, 1, 2, 3}}}) {
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+        mesh->SetTriangles(triangles);
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    }
     GameObject* group = Create("Group");
     Piece(group->transform, {0, 0, 0}, &stone);
-    MeshRenderer* odd = Piece(group->transform, {2, 0, 0}, &stone);
-    odd->GetComponent<MeshFilter>()->SetSharedMesh(&broken);
+    MeshRenderer* first = Piece(group->transform, {2, 0, 0}, &stone);
+    first->GetComponent<MeshFilter>()->SetSharedMesh(&early);
+    MeshRenderer* second = Piece(group->transform, {3, 0, 0}, &stone);
+    second->GetComponent<MeshFilter>()->SetSharedMesh(&late);
     Piece(group->transform, {4, 0, 0}, &stone);
     auto* combiner = group->AddComponent<StaticMeshCombiner>();
     EXPECT_EQ(combiner->Combine({}), 2);
@@ -172,10 +178,11 @@ TEST_F(StaticMeshCombinerTest, APieceWhoseTrianglesNameVerticesItLacksIsLeftOutA
     for (int index : merged.Triangles()) EXPECT_LT(index, static_cast<int>(merged.Vertices().size()));
     EXPECT_LT(Vector3::Distance(merged.GetBounds().Min(), {-0.5f, -0.5f, -0.5f}), 1e-5f);
     EXPECT_LT(Vector3::Distance(merged.GetBounds().Max(), {4.5f, 0.5f, 0.5f}), 1e-5f);
-    // The broken piece keeps its own renderer, the others lost theirs to the merge.
-    EXPECT_EQ(odd->GetComponent<MeshFilter>()->SharedMesh(), &broken);
-    EXPECT_EQ(group->GetComponentsInChildren<MeshRenderer>().size(), 2u);
-    EXPECT_EQ(Logged().Count("left out of the merge"), 1);
+    // The broken pieces keep their own renderers, the others lost theirs to the merge.
+    EXPECT_EQ(first->GetComponent<MeshFilter>()->SharedMesh(), &early);
+    EXPECT_EQ(second->GetComponent<MeshFilter>()->SharedMesh(), &late);
+    EXPECT_EQ(group->GetComponentsInChildren<MeshRenderer>().size(), 3u);
+    EXPECT_EQ(Logged().Count("left out of the merge"), 2);
 }
 
 }  // namespace
