@@ -19,6 +19,20 @@ namespace engine {
 using namespace std::string_view_literals;
 namespace {
 constexpr int kLayerCount = 32;
+
+// Visits a node and the children below it, depth first, no deeper than a file may nest.
+template <typename Visit>
+void WalkNodes(const nlohmann::json& node, Visit&& visit) {
+    std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
+    while (!open.empty()) {
+        auto [current, depth] = open.back();
+        open.pop_back();
+        visit(*current);
+        if (!current->is_object() || depth >= ContentReader::kMaxNestingDepth) continue;
+        if (auto it = current->find("children"sv); it != current->end() && it->is_array())
+            for (auto& child : *it) open.push_back({&child, depth + 1});
+    }
+}
 }  // namespace
 
 ContentReader::ContentReader(std::string fileLabel) : file_(std::move(fileLabel)) {}
@@ -44,35 +58,20 @@ bool ContentReader::ParseFile(const std::string& path, nlohmann::json& out) {
 }
 
 void ContentReader::CountPrefabUses(const nlohmann::json& node) {
-    std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
-    while (!open.empty()) {
-        auto [current, depth] = open.back();
-        open.pop_back();
-        if (!current->is_object()) continue;
-        if (auto prefab = current->find("prefab"sv); prefab != current->end() && prefab->is_string()) {
-            const auto& path = prefab->get_ref<const std::string&>();
-            // Placements make many instances of their one template.
-            const int uses = current->contains("placements"sv) ? 2 : 1;
-            if (auto known = prefabUses_.find(path); known != prefabUses_.end()) known->second += uses;
-            else prefabUses_.emplace(path, uses);
-        }
-        if (depth >= kMaxNestingDepth) continue;
-        if (auto it = current->find("children"sv); it != current->end() && it->is_array())
-            for (auto& child : *it) open.push_back({&child, depth + 1});
-    }
+    WalkNodes(node, [this](const nlohmann::json& current) {
+        if (!current.is_object()) return;
+        auto prefab = current.find("prefab"sv);
+        if (prefab == current.end() || !prefab->is_string()) return;
+        const auto& path = prefab->get_ref<const std::string&>();
+        // Placements make many instances of their one template.
+        const int uses = current.contains("placements"sv) ? 2 : 1;
+        prefabUses_[path] += uses;
+    });
 }
 
 int ContentReader::CountObjects(const nlohmann::json& node) {
     int count = 0;
-    std::vector<std::pair<const nlohmann::json*, int>> open{{&node, 0}};
-    while (!open.empty()) {
-        auto [current, depth] = open.back();
-        open.pop_back();
-        ++count;
-        if (!current->is_object() || depth >= kMaxNestingDepth) continue;
-        if (auto it = current->find("children"sv); it != current->end() && it->is_array())
-            for (auto& child : *it) open.push_back({&child, depth + 1});
-    }
+    WalkNodes(node, [&count](const nlohmann::json&) { ++count; });
     return count;
 }
 
